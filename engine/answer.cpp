@@ -1,0 +1,6 @@
+#include "answer.h"
+
+QString AnswerForm(const QString &text)
+{
+    return text.toLower().normalized(QString::NormalizationForm_C);
+}

@@ -1,0 +1,140 @@
+#include "bank.h"
+
+#include "answer.h"
+#include "control_states.h"
+#include "text_file.h"
+
+namespace {
+
+const QString kEndLine = QStringLiteral("END OF FILE");
+const QString kBankError = QStringLiteral("Error in question file");
+
+} // namespace
+
+BankRead ReadBankFile(QuizState &state, const QString &path)
+{
+    const std::optional<QStringList> read = ReadTextFileLines(path);
+    if (!read)
+        return BankRead::Failed;
+    const QStringList &lines = *read;
+    qsizetype next = 0;
+    auto readLine = [&](QString &into) {
+        if (next >= lines.size())
+            return false;
+        into = lines.at(next++);
+        return true;
+    };
+
+    QString line;
+    for (int i = 1; i <= 5; ++i) {
+        if (!readLine(line))
+            return BankRead::Failed;
+        if (i == 4)
+            state.bankTitle = line;
+    }
+    for (int marker = 0; marker < kMaxMarkerReads; ++marker) {
+        if (!readLine(line))
+            return BankRead::Failed;
+        if (line == kEndLine) {
+            state.bankSize = state.recordCounter;
+            return BankRead::Complete;
+        }
+        // The counter may pass the last slot once; that record has no room.
+        if (state.recordCounter <= kBankSlots)
+            ++state.recordCounter;
+        if (state.recordCounter > kBankSlots)
+            return BankRead::Failed;
+        const int slot = state.recordCounter;
+        if (!readLine(state.bankQuestions[slot]) || !readLine(line))
+            return BankRead::Failed;
+        state.bankAnswers[slot] = AnswerForm(line);
+    }
+    return BankRead::Exhausted;
+}
+
+void LoadDefaultBank(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    s.sessionTotal = 0;
+    s.sessionAverage = 0;
+    s.sessionCount = 1;
+    s.answerMode = -1;
+    ApplyControlState(quiz.windows, ControlState::Idle);
+    s.recordCounter = 0;
+    s.bankSize = 0;
+    if (ReadBankFile(s, quiz.programFile(kDefaultBankName)) == BankRead::Failed)
+        quiz.windows.messageBox(kBankError);
+    ApplyTestLengthRule(quiz);
+    quiz.windows.setText(Element::QuestionBox, QString());
+    quiz.windows.setText(Element::SessionLine,
+                         QStringLiteral("This session's average pass rate is 0 percent."));
+    quiz.windows.setText(Element::AllTimeLine,
+                         QStringLiteral("All time average is %1").arg(s.allTimeAverage));
+    s.welcomeDone = 1;
+    quiz.windows.setMainWindowEnabled(true);
+    quiz.windows.hideDialog(Dialog::Welcome);
+}
+
+void LoadChosenBank(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    s.questionFile = quiz.windows.openFileDialog(kBankFilter);
+    ApplyControlState(quiz.windows, ControlState::Idle);
+    s.recordCounter = 0;
+    s.bankSize = 0;
+    if (ReadBankFile(s, s.questionFile) == BankRead::Failed)
+        quiz.windows.messageBox(kBankError);
+
+    const QString defaultBank = quiz.programFile(kDefaultBankName);
+    for (;;) {
+        ApplyTestLengthRule(quiz);
+        quiz.windows.setText(Element::QuestionBox, QString());
+        if (s.bankSize >= 20)
+            return;
+        quiz.windows.messageBox(QStringLiteral("You must have at least 20 Questions"));
+        const qint16 before = s.recordCounter;
+        switch (ReadBankFile(s, defaultBank)) {
+        case BankRead::Complete:
+            // A default bank that is complete but empty would top up forever.
+            if (s.recordCounter == before)
+                return;
+            break;
+        case BankRead::Exhausted:
+            return;
+        case BankRead::Failed:
+            quiz.windows.messageBox(kBankError);
+            return;
+        }
+    }
+}
+
+void ApplyTestLengthRule(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    if (s.bankSize < 30) {
+        w.setTicked(Element::TenMenu, true);
+        w.setTicked(Element::TwentyMenu, false);
+        w.setTicked(Element::ThirtyMenu, false);
+        s.questionsPerTest = 10;
+    }
+    switch (s.questionsPerTest) {
+    case 10: w.setTicked(Element::TenMenu, true); break;
+    case 20: w.setTicked(Element::TwentyMenu, true); break;
+    case 30: w.setTicked(Element::ThirtyMenu, true); break;
+    default: break;
+    }
+}
+
+void ChooseTestLength(Quiz &quiz, int n)
+{
+    QuizState &s = quiz.state;
+    if (s.bankSize > n) {
+        quiz.windows.setTicked(Element::TenMenu, n == 10);
+        quiz.windows.setTicked(Element::TwentyMenu, n == 20);
+        quiz.windows.setTicked(Element::ThirtyMenu, n == 30);
+        s.questionsPerTest = static_cast<qint16>(n);
+    } else if (s.bankSize < n) {
+        quiz.windows.messageBox(QStringLiteral("Not enough questions"));
+    }
+}

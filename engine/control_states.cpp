@@ -1,0 +1,35 @@
+#include "control_states.h"
+
+#include <optional>
+
+namespace {
+
+using Switch = std::optional<bool>; // nullopt: the set leaves it as it is
+
+struct ControlSet {
+    Switch answerBox, questionBox, answerButton, nextButton;
+    Switch startMenu, resetScoreMenu, restartMenu, endMenu;
+};
+
+constexpr ControlSet kIdle{false, false, false, false, true, true, false, false};
+constexpr ControlSet kTestStarted{true, true, true, false, false, false, true, true};
+constexpr ControlSet kAnswered{std::nullopt, std::nullopt, false, true,
+                               std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+
+} // namespace
+
+void ApplyControlState(WindowOps &windows, ControlState set)
+{
+    const ControlSet &s = set == ControlState::Idle          ? kIdle
+                          : set == ControlState::TestStarted ? kTestStarted
+                                                             : kAnswered;
+    const std::pair<Element, Switch> switches[] = {
+        {Element::AnswerBox, s.answerBox},       {Element::QuestionBox, s.questionBox},
+        {Element::AnswerButton, s.answerButton}, {Element::NextButton, s.nextButton},
+        {Element::StartMenu, s.startMenu},       {Element::ResetScoreMenu, s.resetScoreMenu},
+        {Element::RestartMenu, s.restartMenu},   {Element::EndMenu, s.endMenu},
+    };
+    for (const auto &[element, on] : switches)
+        if (on)
+            windows.setEnabled(element, *on);
+}

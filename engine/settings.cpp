@@ -1,0 +1,99 @@
+#include "settings.h"
+
+#include "scores.h"
+#include "text_file.h"
+#include "../sound/sound_cues.h"
+
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <limits>
+
+namespace {
+
+void ApplyDefaults(QuizState &s)
+{
+    s.questionsPerTest = 20;
+    s.soundSetting = 1;
+    s.questionFile = QStringLiteral("\\dutch.txt");
+    s.allTimeTotal = 0;
+    s.allTimeAverage = 0;
+    s.allTimeCount = 1;
+}
+
+template <typename Int>
+bool Convert(const QString &line, Int &into)
+{
+    const auto value = ParseSettingsNumber(line, std::numeric_limits<Int>::min(),
+                                           std::numeric_limits<Int>::max());
+    if (value)
+        into = static_cast<Int>(*value);
+    return value.has_value();
+}
+
+} // namespace
+
+std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint64 high)
+{
+    static const QRegularExpression number(
+        QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+))[ \t]*$)"));
+    const QRegularExpressionMatch match = number.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = match.captured(1).toDouble(&ok);
+    // Compared as doubles first, so that a huge value is refused, not wrapped.
+    if (!ok || !(value > low - 1.0 && value < high + 1.0))
+        return std::nullopt;
+    const qint64 rounded = RoundHalfEven(value);
+    if (rounded < low || rounded > high)
+        return std::nullopt;
+    return rounded;
+}
+
+void LoadSettings(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    const auto lines = ReadTextFileLines(quiz.programFile(kSettingsName));
+    // Converted into a copy so that a failed read leaves nothing half taken.
+    QuizState read = s;
+    bool ok = lines && lines->size() >= 6;
+    if (ok) {
+        read.questionFile = lines->at(2);
+        ok = Convert(lines->at(0), read.questionsPerTest) && Convert(lines->at(1), read.soundSetting)
+             && Convert(lines->at(3), read.allTimeTotal) && Convert(lines->at(5), read.allTimeAverage)
+             && Convert(lines->at(4), read.allTimeCount);
+    }
+    if (!ok) {
+        quiz.windows.messageBox(QStringLiteral("CFG Malfunction. Using default settings"));
+        ApplyDefaults(s);
+        return;
+    }
+    s.questionsPerTest = read.questionsPerTest;
+    s.soundSetting = read.soundSetting;
+    s.questionFile = read.questionFile;
+    s.allTimeTotal = read.allTimeTotal;
+    s.allTimeCount = read.allTimeCount;
+    s.allTimeAverage = read.allTimeAverage;
+}
+
+bool SaveSettings(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    if (s.soundSetting == 1)
+        StopSound(quiz);
+
+    const QString path = quiz.programFile(kSettingsName);
+    const QStringList lines = {QString::number(s.questionsPerTest), QString::number(s.soundSetting),
+                               s.questionFile,
+                               QString::number(s.allTimeTotal), QString::number(s.allTimeCount),
+                               QString::number(s.allTimeAverage)};
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    // Written beside the old file and renamed over it, so a crash, a full disk
+    // or a killed process leaves the previous settings whole.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+        return true;
+    quiz.windows.messageBox(QStringLiteral("The settings could not be saved to %1: %2")
+                                .arg(path, file.errorString()));
+    return false;
+}

@@ -1,0 +1,136 @@
+#include "test_run.h"
+
+#include "answer.h"
+#include "control_states.h"
+#include "scores.h"
+#include "../sound/sound_cues.h"
+
+namespace {
+
+void ShowQuestion(Quiz &quiz)
+{
+    const QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    w.setText(Element::Heading, QStringLiteral("Question %1").arg(s.currentQuestion));
+    w.setText(Element::ProgressLine,
+              QStringLiteral("You currently have %1 out of %2 questions right.")
+                  .arg(s.rightCount)
+                  .arg(s.questionsPerTest));
+    w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
+    w.setText(Element::AnswerBox, QString());
+}
+
+} // namespace
+
+void DrawTest(Quiz &quiz, int length)
+{
+    QuizState &s = quiz.state;
+    for (int k = 1; k <= length; ++k) {
+        qint16 pick;
+        bool taken;
+        do {
+            pick = static_cast<qint16>(1 + static_cast<int>(s.bankSize * quiz.random.next()));
+            // Only this draw's slots count: testOrder still holds the last test's.
+            taken = std::find(s.testOrder.begin() + 1, s.testOrder.begin() + k, pick)
+                    != s.testOrder.begin() + k;
+        } while (taken);
+        s.testOrder[k] = pick;
+        s.testQuestions[k] = s.bankQuestions[pick];
+        s.testAnswers[k] = s.bankAnswers[pick];
+    }
+}
+
+void StartTest(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    w.setMainWindowEnabled(true);
+    w.hideDialog(Dialog::Start);
+
+    // A test that cannot be drawn is not started; the window stays as it was.
+    const int length = s.questionsPerTest;
+    if (length < 1 || length > kTestSlots) {
+        w.messageBox(QStringLiteral("A test has 10, 20 or 30 questions. "
+                                    "Choose one in the Option menu."));
+        return;
+    }
+    if (s.bankSize < length) {
+        w.messageBox(QStringLiteral("Not enough questions"));
+        return;
+    }
+
+    w.setEnabled(Element::StartMenu, false);
+    w.setEnabled(Element::ResetScoreMenu, false);
+    w.setEnabled(Element::RestartMenu, true);
+    w.setEnabled(Element::EndMenu, true);
+    w.setText(Element::TitleLine, s.bankTitle);
+    DrawTest(quiz, length);
+    ApplyControlState(w, ControlState::TestStarted);
+    s.currentQuestion = 1;
+    s.rightCount = 0;
+    s.answerMode = -1;
+    ShowQuestion(quiz);
+}
+
+void CheckAnswer(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    s.answerMode = 0;
+    s.typedAnswer = AnswerForm(w.answerText());
+    // Past the last slot there is nothing to compare with (a test length
+    // lowered under the current question); it counts as an empty answer.
+    const QString expected =
+        s.currentQuestion >= 1 && s.currentQuestion <= kTestSlots ? s.testAnswers[s.currentQuestion]
+                                                                  : QString();
+    if (expected == s.typedAnswer) {
+        w.setText(Element::Heading, QStringLiteral("RIGHT!"));
+        PlayAnswerCue(quiz, true);
+        w.setFace(Face::Right);
+        if (s.rightCount < std::numeric_limits<qint16>::max())
+            ++s.rightCount;
+    } else {
+        w.setText(Element::Heading, QStringLiteral("WRONG. It is ") + expected);
+        PlayAnswerCue(quiz, false);
+        w.setFace(Face::Wrong);
+    }
+    ApplyControlState(w, ControlState::Answered);
+}
+
+void NextQuestion(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    s.answerMode = -1;
+    quiz.windows.setFace(Face::Neutral);
+    ++s.currentQuestion;
+    // Also over when the length was lowered below the question on screen.
+    if (s.currentQuestion > s.questionsPerTest || s.currentQuestion > kTestSlots) {
+        FinishTest(quiz);
+        return;
+    }
+    quiz.windows.setEnabled(Element::AnswerButton, true);
+    quiz.windows.setEnabled(Element::NextButton, false);
+    ShowQuestion(quiz);
+}
+
+void AnswerBoxKey(Quiz &quiz, int key)
+{
+    if (key != kEnterKey)
+        return;
+    if (quiz.state.answerMode == -1)
+        CheckAnswer(quiz);
+    else if (quiz.state.answerMode == 0)
+        NextQuestion(quiz);
+}
+
+void EndTest(Quiz &quiz)
+{
+    WindowOps &w = quiz.windows;
+    w.setMainWindowEnabled(true);
+    w.hideDialog(Dialog::EndTest);
+    w.setText(Element::AnswerBox, QString());
+    w.setText(Element::QuestionBox, QString());
+    w.setText(Element::Heading, QStringLiteral("QUELLORN"));
+    w.setText(Element::ProgressLine, QStringLiteral("You currently have 0 out of 0 questions right."));
+    ApplyControlState(w, ControlState::Idle);
+}

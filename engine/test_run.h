@@ -1,0 +1,19 @@
+// Running a test: the draw and the first question (start dialog's Yes),
+// checking an answer (Answer button, or Enter while answerMode is -1), moving
+// on (Next button, or Enter while answerMode is 0), the answer box's key
+// handler, and ending a test early (end-test dialog's Yes).
+#pragma once
+
+#include "quiz.h"
+
+void StartTest(Quiz &quiz);
+void CheckAnswer(Quiz &quiz);
+void NextQuestion(Quiz &quiz);
+void AnswerBoxKey(Quiz &quiz, int key);
+void EndTest(Quiz &quiz);
+
+// Picks T distinct bank slots into testOrder/testQuestions/testAnswers 1..T.
+// Needs 1 <= T <= 30 and T <= bankSize, or it would never finish.
+void DrawTest(Quiz &quiz, int length);
+
+inline constexpr int kEnterKey = 13;

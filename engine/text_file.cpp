@@ -1,0 +1,54 @@
+#include "text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+QString DecodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        return text;
+    }
+    // Latin-1 would turn 0x80..0x9F into control characters instead of €, ‘ ’ …
+    QStringDecoder windows1252("windows-1252");
+    return windows1252.decode(bytes);
+}
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    if (text.isEmpty())
+        return lines;
+    const bool crEnds = text.contains(u'\r');
+    const QChar end = crEnds ? u'\r' : u'\n';
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype at = text.indexOf(end, start);
+        if (at < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        lines.append(text.mid(start, at - start));
+        start = at + 1;
+        if (crEnds && start < text.size() && text.at(start) == u'\n')
+            ++start;
+    }
+    return lines;
+}
+
+std::optional<QStringList> ReadTextFileLines(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxTextFileBytes);
+    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return SplitLines(DecodeText(bytes));
+}

@@ -1,0 +1,26 @@
+// Reading the program's text files (question banks and the settings file).
+//
+// Encoding: bytes that are valid UTF-8 are read as UTF-8 (a leading byte-order
+// mark is skipped); anything else is Windows-1252, the 8-bit code page these
+// files were first written in.
+//
+// Lines: a carriage return ends a line and a line feed right after it belongs
+// to that line end; a lone line feed stays part of the line. A file with no
+// carriage return at all was written on this platform, so there a line feed
+// ends a line. A last line without any line end still counts as a line.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Files are read whole, but never more than this: a larger file is read up to
+// here, as if it ended there. No bank or settings file comes near it.
+inline constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
+
+QString DecodeText(const QByteArray &bytes);
+QStringList SplitLines(const QString &text);
+
+// The file's lines, or nothing when it cannot be opened or read.
+std::optional<QStringList> ReadTextFileLines(const QString &path);

@@ -1,0 +1,121 @@
+// Recording stand-ins for the windows and for playback, and a Quiz built
+// around them in a temporary program folder.
+#pragma once
+
+#include "engine/quiz.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QFile>
+
+class FakeWindows : public WindowOps {
+public:
+    QHash<Element, QString> texts;
+    QHash<Element, bool> enabled;
+    QHash<Element, bool> ticked;
+    Face face = Face::Neutral;
+    VerdictFace verdictFace = VerdictFace::Plain;
+    QString answer;                // what the answer box holds
+    bool mainEnabled = true;
+    QList<Dialog> shown;           // dialogs open now
+    QStringList messages;          // every message box, in order
+    QStringList fileDialogAnswers; // what the open-file dialog returns, in turn
+    QStringList filters;
+    QStringList log;               // every call, in order
+
+    void setText(Element e, const QString &t) override
+    {
+        texts[e] = t;
+        if (e == Element::AnswerBox)
+            answer = t;
+        log << QStringLiteral("text %1 %2").arg(int(e)).arg(t);
+    }
+    void setEnabled(Element e, bool on) override
+    {
+        enabled[e] = on;
+        log << QStringLiteral("enable %1 %2").arg(int(e)).arg(on);
+    }
+    void setTicked(Element e, bool on) override
+    {
+        ticked[e] = on;
+        log << QStringLiteral("tick %1 %2").arg(int(e)).arg(on);
+    }
+    void setFace(Face f) override { face = f; log << QStringLiteral("face %1").arg(int(f)); }
+    void setVerdictFace(VerdictFace f) override { verdictFace = f; log << QStringLiteral("verdict face"); }
+    QString answerText() override { return answer; }
+    void setMainWindowEnabled(bool on) override
+    {
+        mainEnabled = on;
+        log << QStringLiteral("main %1").arg(on);
+    }
+    void showDialog(Dialog d) override { shown.append(d); log << QStringLiteral("show %1").arg(int(d)); }
+    void hideDialog(Dialog d) override { shown.removeAll(d); log << QStringLiteral("hide %1").arg(int(d)); }
+    void messageBox(const QString &m) override { messages << m; log << QStringLiteral("message ") + m; }
+    QString openFileDialog(const QString &filter) override
+    {
+        filters << filter;
+        return fileDialogAnswers.isEmpty() ? QString() : fileDialogAnswers.takeFirst();
+    }
+};
+
+class FakePlayer : public Player {
+public:
+    QStringList played; // file names (not paths) of every play, in order
+    QList<int> flags;
+    int stops = 0;
+    int stopFlags = -1;
+    void play(const QString &path, int f) override
+    {
+        played << path.section(QLatin1Char('/'), -1);
+        flags << f;
+    }
+    void stop(int f) override
+    {
+        ++stops;
+        stopFlags = f;
+    }
+};
+
+// A Quiz over fakes, with its program folder in a fresh temporary folder.
+struct TestQuiz {
+    QuizState state;
+    FakeWindows windows;
+    FakePlayer player;
+    Random random;
+    QTemporaryDir folder;
+    Quiz quiz{state, windows, player, random, folder.path()};
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+};
+
+// A bank file's text: the header with the title on line 4, the records
+// ("question", "answer" pairs), and the end line unless told otherwise.
+inline QByteArray BankText(const QString &title, const QList<std::pair<QString, QString>> &records,
+                           bool endLine = true, const QByteArray &lineEnd = "\r\n")
+{
+    QStringList lines = {QStringLiteral("header"), QString(), QString(), title, QString()};
+    for (const auto &[question, answer] : records)
+        lines << QStringLiteral("*") << question << answer;
+    if (endLine)
+        lines << QStringLiteral("END OF FILE");
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + lineEnd;
+    return bytes;
+}
+
+// n records "q1".."qn" with answers "a1".."an".
+inline QList<std::pair<QString, QString>> Records(int n, const QString &prefix = QString())
+{
+    QList<std::pair<QString, QString>> records;
+    for (int i = 1; i <= n; ++i)
+        records.append({prefix + QStringLiteral("q%1").arg(i), prefix + QStringLiteral("a%1").arg(i)});
+    return records;
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages QuellOrn needs to build, run and test, skipping
+# those already present. Pass "dev" for the extra tools the test suite uses.
+set -euo pipefail
+want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+      libgl-dev xvfb xauth)
+if [ "${1:-}" = "dev" ]; then
+  want+=(clang libclang-rt-14-dev)
+fi
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
