@@ -1,4 +1,193 @@
+// Reading and writing the settings file.
+#include "engine/settings.h"
+#include "engine/start_up.h"
+#include "fakes.h"
+
 #include <QtTest>
-class T : public QObject { Q_OBJECT };
-QTEST_GUILESS_MAIN(T)
+
+namespace {
+
+const QString kMalfunction = QStringLiteral("CFG Malfunction. Using default settings");
+
+struct Fields {
+    qint16 length, sound;
+    QString file;
+    qint32 total, count;
+    qint16 average;
+    bool operator==(const Fields &) const = default;
+};
+
+Fields Read(const QuizState &s)
+{
+    return {s.questionsPerTest, s.soundSetting, s.questionFile, s.allTimeTotal, s.allTimeCount, s.allTimeAverage};
+}
+
+const Fields kDefaults{20, 1, QStringLiteral("\\dutch.txt"), 0, 1, 0};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fields)
+
+namespace QTest {
+template <>
+char *toString(const Fields &f)
+{
+    return qstrdup(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                       .arg(f.length).arg(f.sound).arg(f.file).arg(f.total).arg(f.count).arg(f.average)
+                       .toUtf8().constData());
+}
+} // namespace QTest
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // empty: no file at all
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<bool>("malfunction");
+
+        QTest::newRow("missing") << QByteArray() << kDefaults << true;
+        QTest::newRow("ordinary") << QByteArray("30\r\n2\r\nC:\\words\\mine.txt\r\n640\r\n9\r\n80\r\n")
+                                  << Fields{30, 2, "C:\\words\\mine.txt", 640, 9, 80} << false;
+        QTest::newRow("LF only") << QByteArray("10\n1\n/home/me/b.txt\n0\n1\n0\n")
+                                 << Fields{10, 1, "/home/me/b.txt", 0, 1, 0} << false;
+        QTest::newRow("no line end after the last") << QByteArray("10\r\n1\r\nx\r\n0\r\n1\r\n0")
+                                                    << Fields{10, 1, "x", 0, 1, 0} << false;
+        QTest::newRow("five lines") << QByteArray("30\r\n2\r\nx\r\n5\r\n2\r\n") << kDefaults << true;
+        QTest::newRow("extra lines ignored") << QByteArray("10\r\n2\r\nx\r\n5\r\n2\r\n5\r\nrubbish\r\n")
+                                             << Fields{10, 2, "x", 5, 2, 5} << false;
+        QTest::newRow("blanks, sign, fraction")
+            << QByteArray(" 10 \r\n\t+2\r\n x \r\n-7\r\n 2.5 \r\n 3.5\r\n") << Fields{10, 2, " x ", -7, 2, 4}
+            << false;
+        QTest::newRow("sound 0") << QByteArray("20\r\n0\r\nx\r\n0\r\n1\r\n0\r\n") << Fields{20, 0, "x", 0, 1, 0}
+                                 << false;
+        QTest::newRow("odd length taken") << QByteArray("32767\r\n1\r\nx\r\n0\r\n1\r\n0\r\n")
+                                          << Fields{32767, 1, "x", 0, 1, 0} << false;
+        QTest::newRow("32-bit edges") << QByteArray("10\r\n1\r\nx\r\n2147483647\r\n-2147483648\r\n-32768\r\n")
+                                      << Fields{10, 1, "x", 2147483647, -2147483648, -32768} << false;
+        QTest::newRow("one past 16 bits") << QByteArray("32768\r\n1\r\nx\r\n0\r\n1\r\n0\r\n") << kDefaults << true;
+        QTest::newRow("one past 32 bits") << QByteArray("10\r\n1\r\nx\r\n2147483648\r\n1\r\n0\r\n") << kDefaults
+                                          << true;
+        QTest::newRow("fraction rounding past the top") << QByteArray("32767.5\r\n1\r\nx\r\n0\r\n1\r\n0\r\n")
+                                                        << kDefaults << true;
+        QTest::newRow("empty number line") << QByteArray("10\r\n\r\nx\r\n0\r\n1\r\n0\r\n") << kDefaults << true;
+        QTest::newRow("text for a number") << QByteArray("10\r\n1\r\nx\r\nten\r\n1\r\n0\r\n") << kDefaults << true;
+        QTest::newRow("exponent") << QByteArray("1e1\r\n1\r\nx\r\n0\r\n1\r\n0\r\n") << kDefaults << true;
+        QTest::newRow("digit grouping") << QByteArray("10\r\n1\r\nx\r\n1,000\r\n1\r\n0\r\n") << kDefaults << true;
+        QTest::newRow("huge number") << QByteArray("10\r\n1\r\nx\r\n99999999999999999999999\r\n1\r\n0\r\n")
+                                     << kDefaults << true;
+        QTest::newRow("Windows-1252 path") << QByteArray("10\r\n1\r\nC:\\w\xf6rter.txt\r\n0\r\n1\r\n0\r\n")
+                                           << Fields{10, 1, QString::fromUtf8("C:\\wörter.txt"), 0, 1, 0} << false;
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Fields, fields);
+        QFETCH(bool, malfunction);
+        TestQuiz t;
+        // What a failed read replaces must not leak into the defaults.
+        t.state.questionsPerTest = 99;
+        t.state.allTimeTotal = 12345;
+        if (!file.isEmpty())
+            t.write("quellorn.cfg", file);
+        LoadSettings(t.quiz);
+        QCOMPARE(Read(t.state), fields);
+        QCOMPARE(t.windows.messages, malfunction ? QStringList{kMalfunction} : QStringList{});
+    }
+
+    void folderInPlaceOfTheFile()
+    {
+        TestQuiz t;
+        QVERIFY(QDir(t.folder.path()).mkdir("quellorn.cfg"));
+        LoadSettings(t.quiz);
+        QCOMPARE(Read(t.state), kDefaults);
+        QCOMPARE(t.windows.messages, QStringList{kMalfunction});
+        QVERIFY(!SaveSettings(t.quiz));
+        QCOMPARE(t.windows.messages.size(), 2);
+        QVERIFY(t.windows.messages.last().startsWith("The settings could not be saved to " + t.path("quellorn.cfg")));
+    }
+
+    void saveWritesSixLinesAndReadsBack()
+    {
+        TestQuiz t;
+        t.state.questionsPerTest = 10;
+        t.state.soundSetting = 0;
+        t.state.questionFile = QString::fromUtf8("/home/me/wörter %1.txt");
+        t.state.allTimeTotal = -3;
+        t.state.allTimeCount = 4;
+        t.state.allTimeAverage = 61;
+        QVERIFY(SaveSettings(t.quiz));
+        QFile file(t.path("quellorn.cfg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QString::fromUtf8("10\r\n0\r\n/home/me/wörter %1.txt\r\n-3\r\n4\r\n61\r\n").toUtf8());
+        const Fields saved = Read(t.state);
+        t.state = QuizState();
+        LoadSettings(t.quiz);
+        QCOMPARE(Read(t.state), saved);
+        QVERIFY(t.windows.messages.isEmpty());
+    }
+
+    void defaultsWrittenBackAfterMalfunction()
+    {
+        TestQuiz t;
+        LoadSettings(t.quiz);
+        QVERIFY(SaveSettings(t.quiz));
+        QFile file(t.path("quellorn.cfg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("20\r\n1\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n"));
+    }
+
+    void saveStopsSoundOnlyWhenOn()
+    {
+        for (qint16 setting : {1, 2, 0}) {
+            TestQuiz t;
+            t.state.soundSetting = setting;
+            SaveSettings(t.quiz);
+            QCOMPARE(t.player.stops, setting == 1 ? 1 : 0);
+            if (setting == 1)
+                QCOMPARE(t.player.stopFlags, 2);
+        }
+    }
+
+    void unwritableFolderKeepsTheOldFile()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        TestQuiz t;
+        t.write("quellorn.cfg", "30\r\n2\r\nold\r\n5\r\n2\r\n5\r\n");
+        QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        t.state.questionsPerTest = 10;
+        QVERIFY(!SaveSettings(t.quiz));
+        QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(t.path("quellorn.cfg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("30\r\n2\r\nold\r\n5\r\n2\r\n5\r\n"));
+        QCOMPARE(t.windows.messages.size(), 1);
+    }
+
+    void startUpSequence()
+    {
+        // Settings first (with their message), then the sound entry and the
+        // tune, then the seed; the welcome dialog opens on the first activation only.
+        TestQuiz t;
+        t.write("quellorn.cfg", "10\r\n1\r\nx\r\n0\r\n1\r\n0\r\n");
+        StartUp(t.quiz, 3600);
+        QCOMPARE(t.state.soundFlags, 3);
+        QCOMPARE(t.player.played, QStringList{"Qtune.wav"});
+        QCOMPARE(t.player.flags, QList<int>{3});
+        Random same;
+        same.seed(3600);
+        QCOMPARE(t.random.next(), same.next());
+        MainWindowActivated(t.quiz);
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Welcome});
+        QVERIFY(!t.windows.mainEnabled);
+        t.state.welcomeDone = 1;
+        t.windows.shown.clear();
+        MainWindowActivated(t.quiz);
+        QVERIFY(t.windows.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
 #include "test_settings.moc"
