@@ -1,0 +1,24 @@
+// Helper process for test_save_interrupted: saves the settings file in the
+// folder given on the command line over and over, alternating two sets of
+// figures, until it is killed.
+#include "fakes.h"
+#include "engine/settings.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QuizState state;
+    FakeWindows windows;
+    FakePlayer player;
+    Random random;
+    Quiz quiz{state, windows, player, random, app.arguments().value(1)};
+    state.questionFile = QString(4000, QLatin1Char('x')); // a longer write, easier to cut
+    for (qint32 round = 0;; ++round) {
+        state.allTimeCount = round % 2 ? 1 : 2;
+        state.allTimeTotal = round % 2 ? 100 : 200;
+        if (!SaveSettings(quiz))
+            return 1;
+    }
+}

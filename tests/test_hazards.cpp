@@ -1,0 +1,227 @@
+// Situations that must end in a clear message or a sensible state, never in
+// a crash, a hang or a wrapped figure. One row each: what is set up and done,
+// the messages the user sees, and what must hold afterwards.
+#include "engine/bank.h"
+#include "engine/scores.h"
+#include "engine/settings.h"
+#include "engine/start_up.h"
+#include "engine/test_run.h"
+#include "fakes.h"
+
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+const QString kBankError = QStringLiteral("Error in question file");
+const QString kMustHave = QStringLiteral("You must have at least 20 Questions");
+const QString kNotEnough = QStringLiteral("Not enough questions");
+const QString kBadLength = QStringLiteral("A test has 10, 20 or 30 questions. Choose one in the Option menu.");
+const QString kMalfunction = QStringLiteral("CFG Malfunction. Using default settings");
+
+struct Hazard {
+    const char *name;
+    std::function<void(TestQuiz &)> run;
+    QStringList messages;
+    std::function<bool(const TestQuiz &)> holds;
+};
+
+void LoadChosen(TestQuiz &t, const QByteArray &chosen, const QByteArray &defaultBank)
+{
+    t.write("mine.txt", chosen);
+    t.write("dutch.txt", defaultBank);
+    t.windows.fileDialogAnswers = {t.path("mine.txt")};
+    LoadChosenBank(t.quiz);
+}
+
+void Settings(TestQuiz &t, const QByteArray &text)
+{
+    t.write("quellorn.cfg", text);
+    StartUp(t.quiz, 0);
+}
+
+// A started session with a bank of n records and sound off.
+void Session(TestQuiz &t, int n, int length)
+{
+    for (int i = 1; i <= n; ++i)
+        t.state.bankAnswers[i] = QStringLiteral("a%1").arg(i);
+    t.state.bankSize = t.state.recordCounter = n;
+    t.state.questionsPerTest = length;
+    t.state.soundSetting = 2;
+    t.state.sessionCount = t.state.allTimeCount = 1;
+}
+
+void TakeTest(TestQuiz &t, int right)
+{
+    StartTest(t.quiz);
+    for (int k = 0; t.windows.shown.isEmpty(); ++k) {
+        t.windows.answer = k < right ? t.state.testAnswers[t.state.currentQuestion] : QStringLiteral("?");
+        AnswerBoxKey(t.quiz, kEnterKey);
+        AnswerBoxKey(t.quiz, kEnterKey);
+    }
+    t.windows.shown.clear();
+}
+
+bool Idle(const TestQuiz &t)
+{
+    return t.windows.enabled.value(Element::StartMenu) && !t.windows.enabled.value(Element::AnswerBox);
+}
+
+bool Untouched(const TestQuiz &t)
+{
+    return t.windows.enabled.isEmpty() && t.windows.mainEnabled && t.windows.shown.isEmpty();
+}
+
+const QList<Hazard> &Hazards()
+{
+    static const QList<Hazard> hazards = {
+        {"empty default bank under the top-up",
+         [](TestQuiz &t) { LoadChosen(t, BankText("Mine", Records(3)), BankText("Default", {})); },
+         {kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 3 && Idle(t); }},
+        {"chosen bank of 999 records",
+         [](TestQuiz &t) { LoadChosen(t, BankText("Mine", Records(999)), BankText("D", Records(25))); },
+         {}, [](const TestQuiz &t) { return t.state.bankSize == 999 && t.state.recordCounter == 999; }},
+        {"chosen bank of 1000 records",
+         [](TestQuiz &t) { LoadChosen(t, BankText("Mine", Records(1000)), BankText("D", Records(25))); },
+         {kMustHave, kBankError}, [](const TestQuiz &t) { return t.state.bankSize == 0 && t.state.recordCounter == 1001; }},
+        {"chosen bank of 1001 records",
+         [](TestQuiz &t) { LoadChosen(t, BankText("Mine", Records(1001)), BankText("D", Records(25))); },
+         {kMustHave, kBankError}, [](const TestQuiz &t) { return t.state.bankSize == 0 && t.state.recordCounter == 1001; }},
+        {"bank path is a folder",
+         [](TestQuiz &t) {
+             QDir(t.folder.path()).mkdir("mine.txt");
+             t.windows.fileDialogAnswers = {t.path("mine.txt")};
+             t.write("dutch.txt", BankText("D", Records(25)));
+             LoadChosenBank(t.quiz);
+         },
+         {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
+        {"bank file is unreadable",
+         [](TestQuiz &t) {
+             // A dangling link cannot be opened, even by root.
+             QFile::link(t.path("gone.txt"), t.path("mine.txt"));
+             t.windows.fileDialogAnswers = {t.path("mine.txt")};
+             t.write("dutch.txt", BankText("D", Records(25)));
+             LoadChosenBank(t.quiz);
+         },
+         {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
+        {"10 MB bank without a line end",
+         [](TestQuiz &t) { LoadChosen(t, QByteArray(10 * 1024 * 1024, 'x'), BankText("D", Records(25))); },
+         {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
+        {"test with an empty bank", [](TestQuiz &t) { Session(t, 0, 10); StartTest(t.quiz); },
+         {kNotEnough}, Untouched},
+        {"test longer than the bank", [](TestQuiz &t) { Session(t, 12, 20); StartTest(t.quiz); },
+         {kNotEnough}, Untouched},
+        {"test length 0 from the settings file",
+         [](TestQuiz &t) { Settings(t, "0\r\n2\r\nx\r\n0\r\n1\r\n0\r\n"); t.state.bankSize = t.state.recordCounter = 40; StartTest(t.quiz); },
+         {kBadLength}, Untouched},
+        {"test length 31 from the settings file",
+         [](TestQuiz &t) { Settings(t, "31\r\n2\r\nx\r\n0\r\n1\r\n0\r\n"); t.state.bankSize = t.state.recordCounter = 40; StartTest(t.quiz); },
+         {kBadLength}, Untouched},
+        {"test length -5 from the settings file",
+         [](TestQuiz &t) { Settings(t, "-5\r\n2\r\nx\r\n0\r\n1\r\n0\r\n"); t.state.bankSize = t.state.recordCounter = 40; StartTest(t.quiz); },
+         {kBadLength}, Untouched},
+        {"test length 32767 from the settings file",
+         [](TestQuiz &t) { Settings(t, "32767\r\n2\r\nx\r\n0\r\n1\r\n0\r\n"); t.state.bankSize = t.state.recordCounter = 999; StartTest(t.quiz); },
+         {kBadLength}, Untouched},
+        {"length lowered during a test",
+         [](TestQuiz &t) {
+             Session(t, 40, 30);
+             StartTest(t.quiz);
+             for (int i = 0; i < 20; ++i) {
+                 AnswerBoxKey(t.quiz, kEnterKey);
+                 AnswerBoxKey(t.quiz, kEnterKey);
+             }
+             ChooseTestLength(t.quiz, 10);
+             AnswerBoxKey(t.quiz, kEnterKey);
+             AnswerBoxKey(t.quiz, kEnterKey);
+         },
+         {}, [](const TestQuiz &t) { return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.lastPercent == 0; }},
+        {"length raised during a test",
+         [](TestQuiz &t) {
+             Session(t, 40, 10);
+             StartTest(t.quiz);
+             ChooseTestLength(t.quiz, 30);
+             for (int i = 0; i < 30; ++i) {
+                 AnswerBoxKey(t.quiz, kEnterKey);
+                 AnswerBoxKey(t.quiz, kEnterKey);
+             }
+         },
+         {}, [](const TestQuiz &t) { return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.currentQuestion == 31; }},
+        {"330 tests at 100 percent in one run",
+         [](TestQuiz &t) { Session(t, 10, 10); for (int i = 0; i < 330; ++i) TakeTest(t, 10); },
+         {}, [](const TestQuiz &t) {
+             return t.state.sessionAverage == 100 && t.state.sessionTotal > 0 && t.state.allTimeAverage == 100
+                    && t.windows.texts.value(Element::SessionLine) == "This session's average pass rate is 100 percent.";
+         }},
+        {"all-time count 0",
+         [](TestQuiz &t) { Settings(t, "10\r\n2\r\nx\r\n300\r\n0\r\n0\r\n"); Session(t, 10, 10); t.state.allTimeCount = 0; TakeTest(t, 5); },
+         {}, [](const TestQuiz &t) { return t.state.allTimeAverage >= 0 && t.state.allTimeAverage <= 100 && t.state.allTimeCount == 2; }},
+        {"all-time count -1",
+         [](TestQuiz &t) { Session(t, 10, 10); t.state.allTimeCount = -1; TakeTest(t, 5); },
+         {}, [](const TestQuiz &t) { return t.state.allTimeAverage == 50 && t.state.allTimeCount == 2; }},
+        {"totals at the top of their width",
+         [](TestQuiz &t) {
+             Session(t, 10, 10);
+             t.state.allTimeTotal = std::numeric_limits<qint32>::max();
+             t.state.allTimeCount = std::numeric_limits<qint32>::max();
+             t.state.sessionTotal = std::numeric_limits<qint16>::max();
+             t.state.sessionCount = std::numeric_limits<qint16>::max();
+             TakeTest(t, 10);
+         },
+         {}, [](const TestQuiz &t) {
+             // The history (an average of 1 percent) is halved, not wrapped.
+             return t.state.allTimeTotal > 0 && t.state.allTimeCount > 1 && t.state.sessionTotal > 0
+                    && t.state.sessionCount > 1 && t.state.allTimeAverage == 1 && t.state.sessionAverage == 1;
+         }},
+        {"settings file is a folder",
+         [](TestQuiz &t) { QDir(t.folder.path()).mkdir("quellorn.cfg"); StartUp(t.quiz, 0); SaveSettings(t.quiz); },
+         {kMalfunction, "The settings could not be saved to %cfg: "},
+         [](const TestQuiz &t) { return QFileInfo(t.path("quellorn.cfg")).isDir() && t.state.questionsPerTest == 20; }},
+        {"settings file cannot be replaced",
+         [](TestQuiz &t) {
+             // The folder holding it has gone: nothing can be written there.
+             Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
+             t.quiz.programFolder = t.path("gone");
+             SaveSettings(t.quiz);
+         },
+         {"The settings could not be saved to %gone: "},
+         [](const TestQuiz &t) { return QFile::exists(t.path("quellorn.cfg")) && !QFile::exists(t.path("gone")); }},
+    };
+    return hazards;
+}
+
+} // namespace
+
+class TestHazards : public QObject {
+    Q_OBJECT
+private slots:
+    void hazard_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < Hazards().size(); ++i)
+            QTest::newRow(Hazards()[i].name) << i;
+    }
+    void hazard()
+    {
+        QFETCH(int, row);
+        const Hazard &h = Hazards()[row];
+        TestQuiz t;
+        h.run(t);
+        QCOMPARE(t.windows.messages.size(), h.messages.size());
+        for (int i = 0; i < h.messages.size(); ++i) {
+            QString expected = h.messages[i];
+            expected.replace("%cfg", t.path("quellorn.cfg"));
+            expected.replace("%gone", t.path("gone/quellorn.cfg"));
+            if (expected.endsWith(": "))
+                QVERIFY2(t.windows.messages[i].startsWith(expected), qPrintable(t.windows.messages[i]));
+            else
+                QCOMPARE(t.windows.messages[i], expected);
+        }
+        QVERIFY(h.holds(t));
+        QVERIFY(t.state.recordCounter >= 0 && t.state.recordCounter <= 1001);
+        QVERIFY(t.state.bankSize >= 0 && t.state.bankSize <= t.state.recordCounter);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHazards)
+#include "test_hazards.moc"
