@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Start-up benchmark: time from exec until the main window is mapped on a
+private Xvfb display, and the process's peak resident memory (VmHWM) at that
+moment, for QuellOrn with sound on, with sound off, and the floor program (a
+bare Qt window of the same shape). Runs are interleaved; the first round is
+reported apart as the cold start.
+
+The window is watched with X events (SubstructureNotify on the root window,
+then the MapNotify of a window with the caption), not by polling."""
+
+import argparse
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display as xdisplay
+
+CAPTION = "Quellorn"
+
+
+def start_xvfb():
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_fd, 16)
+        if not chunk:
+            raise RuntimeError("Xvfb did not start")
+        number += chunk
+    os.close(read_fd)
+    return xvfb, ":" + number.decode().strip()
+
+
+def program_folder(build, sound):
+    """A copy of the program folder with a valid settings file, so no message
+    box holds the main window back."""
+    folder = tempfile.mkdtemp(prefix="quellorn-bench-")
+    shutil.copy2(os.path.join(build, "quellorn"), folder)
+    for name in os.listdir(build):
+        if name.endswith((".wav", ".txt")):
+            shutil.copy2(os.path.join(build, name), folder)
+    with open(os.path.join(folder, "quellorn.cfg"), "wb") as cfg:
+        cfg.write(b"10\r\n%d\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n" % (1 if sound else 2))
+    return os.path.join(folder, "quellorn")
+
+
+def peak_rss_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def measure(disp, command, env, timeout=20.0):
+    root = disp.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    disp.sync()
+    while disp.pending_events():
+        disp.next_event()
+    start = time.perf_counter()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = start + timeout
+        while True:
+            while disp.pending_events():
+                event = disp.next_event()
+                if event.type != X.MapNotify:
+                    continue
+                mapped = time.perf_counter()
+                try:
+                    name = event.window.get_wm_name()
+                    width = event.window.get_geometry().width
+                except Exception:
+                    continue
+                if name == CAPTION and width >= 400:
+                    return (mapped - start) * 1000.0, peak_rss_kib(proc.pid)
+            left = deadline - time.perf_counter()
+            if left <= 0 or proc.poll() is not None:
+                raise RuntimeError(f"{command[0]}: no window within {timeout} s")
+            select.select([disp.fileno()], [], [], min(left, 0.5))
+    finally:
+        proc.send_signal(signal.SIGKILL)
+        proc.wait()
+
+
+def summary(values):
+    return min(values), statistics.median(values), max(values)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", default=os.path.join(here, "..", "build-release"))
+    parser.add_argument("--runs", type=int, default=15)
+    args = parser.parse_args()
+    build = os.path.abspath(args.build)
+
+    xvfb, name = start_xvfb()
+    folders = []
+    try:
+        env = dict(os.environ, DISPLAY=name)
+        env.pop("QT_QPA_PLATFORM", None)
+        disp = xdisplay.Display(name)
+        variants = {
+            "sound on": [program_folder(build, True)],
+            "sound off": [program_folder(build, False)],
+            "floor": [os.path.join(build, "bench", "startup_floor")],
+        }
+        folders = [os.path.dirname(v[0]) for k, v in variants.items() if k != "floor"]
+        results = {k: [] for k in variants}
+        for _ in range(args.runs + 1):  # round 0 is the cold start
+            for key, command in variants.items():
+                results[key].append(measure(disp, command, env))
+
+        print(f"{args.runs} warm runs each, interleaved, after one cold round; display {name}")
+        print(f"{'':10} {'cold ms':>8} {'min ms':>8} {'median':>8} {'max ms':>8} "
+              f"{'cold KiB':>9} {'min KiB':>8} {'med KiB':>8} {'max KiB':>8}")
+        medians = {}
+        for key, runs in results.items():
+            cold, warm = runs[0], runs[1:]
+            t = summary([r[0] for r in warm])
+            m = summary([r[1] for r in warm])
+            medians[key] = (t[1], m[1])
+            print(f"{key:10} {cold[0]:8.1f} {t[0]:8.1f} {t[1]:8.1f} {t[2]:8.1f} "
+                  f"{cold[1]:9d} {m[0]:8d} {m[1]:8.0f} {m[2]:8d}")
+        floor = medians["floor"]
+        for key in ("sound off", "sound on"):
+            print(f"{key}: start-up {medians[key][0] / floor[0]:.2f} x floor, "
+                  f"peak memory {medians[key][1] / floor[1]:.2f} x floor")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        for folder in folders:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
