@@ -5,7 +5,7 @@ set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
       libgl-dev xvfb xauth)
 if [ "${1:-}" = "dev" ]; then
-  want+=(clang libclang-rt-14-dev)
+  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool)
 fi
 missing=()
 for p in "${want[@]}"; do
