@@ -44,10 +44,14 @@ BankRead ReadBankFile(QuizState &state, const QString &path)
             ++state.recordCounter;
         if (state.recordCounter > kBankSlots)
             return BankRead::Failed;
-        const int slot = state.recordCounter;
-        if (!readLine(state.bankQuestions[slot]) || !readLine(line))
+        // A record is stored whole or not at all: a file that ends between a
+        // question and its answer must not pair that question with the answer
+        // an earlier load left in the slot.
+        QString question;
+        if (!readLine(question) || !readLine(line))
             return BankRead::Failed;
-        state.bankAnswers[slot] = AnswerForm(line);
+        state.bankQuestions[state.recordCounter] = question;
+        state.bankAnswers[state.recordCounter] = AnswerForm(line);
     }
     return BankRead::Exhausted;
 }

@@ -34,8 +34,10 @@ bool Convert(const QString &line, Int &into)
 
 std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint64 high)
 {
-    static const QRegularExpression number(
-        QStringLiteral(R"(^[ \t]*([+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+))[ \t]*$)"));
+    // Anchored to the whole text: a "$" would also match before a final line
+    // feed, which can end up inside a line of a file with carriage returns.
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(
+        QStringLiteral(R"([ \t]*([+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+))[ \t]*)")));
     const QRegularExpressionMatch match = number.match(line);
     if (!match.hasMatch())
         return std::nullopt;
@@ -83,8 +85,13 @@ bool SaveSettings(Quiz &quiz)
         StopSound(quiz);
 
     const QString path = quiz.programFile(kSettingsName);
+    // A carriage return would split the name over two lines and spoil the
+    // whole file on the next start; the name is only remembered, never opened
+    // at start-up, so the default name stands in for it.
+    const QString questionFile =
+        s.questionFile.contains(u'\r') ? QStringLiteral("\\dutch.txt") : s.questionFile;
     const QStringList lines = {QString::number(s.questionsPerTest), QString::number(s.soundSetting),
-                               s.questionFile,
+                               questionFile,
                                QString::number(s.allTimeTotal), QString::number(s.allTimeCount),
                                QString::number(s.allTimeAverage)};
     const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

@@ -47,7 +47,16 @@ std::optional<QStringList> ReadTextFileLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(kMaxTextFileBytes);
+    // In pieces: asking for the whole cap at once makes QIODevice allocate all
+    // of it for every file, however small.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < kMaxTextFileBytes) {
+        const QByteArray piece = file.read(qMin(kPiece, kMaxTextFileBytes - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
         return std::nullopt;
     return SplitLines(DecodeText(bytes));

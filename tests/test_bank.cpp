@@ -93,6 +93,22 @@ private slots:
         QCOMPARE(t.state.recordCounter, 1001);
     }
 
+    void halfRecordLeavesItsSlotAlone()
+    {
+        // A file that ends between a question and its answer must not pair the
+        // question with the answer an earlier load left in that slot.
+        TestQuiz t;
+        t.write("full.txt", BankText("t", Records(3, "old")));
+        t.write("half.txt", BankText("t", Records(2), false) + "*\r\nq3\r\n");
+        QCOMPARE(ReadBankFile(t.state, t.path("full.txt")), BankRead::Complete);
+        t.state.recordCounter = 0;
+        QCOMPARE(ReadBankFile(t.state, t.path("half.txt")), BankRead::Failed);
+        QCOMPARE(t.state.recordCounter, 3);
+        QCOMPARE(t.state.bankQuestions[2], QStringLiteral("q2"));
+        QCOMPARE(t.state.bankQuestions[3], QStringLiteral("oldq3"));
+        QCOMPARE(t.state.bankAnswers[3], QStringLiteral("olda3"));
+    }
+
     void defaultLoad()
     {
         TestQuiz t;

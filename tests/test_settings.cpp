@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("digit grouping") << QByteArray("10\r\n1\r\nx\r\n1,000\r\n1\r\n0\r\n") << kDefaults << true;
         QTest::newRow("huge number") << QByteArray("10\r\n1\r\nx\r\n99999999999999999999999\r\n1\r\n0\r\n")
                                      << kDefaults << true;
+        QTest::newRow("line feed after a number") << QByteArray("20\n\r\n1\r\nx\r\n0\r\n1\r\n0\r\n") << kDefaults
+                                                  << true;
         QTest::newRow("Windows-1252 path") << QByteArray("10\r\n1\r\nC:\\w\xf6rter.txt\r\n0\r\n1\r\n0\r\n")
                                            << Fields{10, 1, QString::fromUtf8("C:\\wörter.txt"), 0, 1, 0} << false;
     }
@@ -126,6 +128,23 @@ private slots:
         LoadSettings(t.quiz);
         QCOMPARE(Read(t.state), saved);
         QVERIFY(t.windows.messages.isEmpty());
+    }
+
+    void carriageReturnInTheQuestionFile()
+    {
+        // The name cannot be stored in a line; the other five values must survive.
+        TestQuiz t;
+        t.state.questionsPerTest = 30;
+        t.state.soundSetting = 2;
+        t.state.questionFile = QStringLiteral("/home/anna/les\r1.txt");
+        t.state.allTimeTotal = 500;
+        t.state.allTimeCount = 8;
+        t.state.allTimeAverage = 71;
+        QVERIFY(SaveSettings(t.quiz));
+        t.state = QuizState();
+        LoadSettings(t.quiz);
+        QVERIFY(t.windows.messages.isEmpty());
+        QCOMPARE(Read(t.state), (Fields{30, 2, QStringLiteral("\\dutch.txt"), 500, 8, 71}));
     }
 
     void defaultsWrittenBackAfterMalfunction()

@@ -1,0 +1,228 @@
+// Fuzzes the question bank reader through the two loads that use it: the
+// start-up load of the default bank, then a menu load of a chosen file, which
+// appends after the records already read and tops a short bank up from the
+// default bank, again and again while it stays short.
+//
+// Input: the chosen file's bytes, then kSeparator, then the default bank's
+// bytes. Without the separator the whole input is the chosen file and there
+// is no default bank at all.
+//
+// After each load the engine's bank is compared, slot by slot, with a plain
+// model of the same reads (file_model.h), and the bank's invariants are
+// checked on their own: the counter stays within 0..1001, no record lands
+// outside slots 1..1000, bankSize stays within 0..recordCounter, every stored
+// answer is already in its compared form, the test length follows the bank's
+// size, and the top-up ends.
+#include "engine/answer.h"
+#include "engine/bank.h"
+#include "file_model.h"
+#include "fuzz_support.h"
+
+#include <QFile>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kSeparator = "\n@@ default bank @@\n";
+const QString kEndLine = QStringLiteral("END OF FILE");
+const QString kBankError = QStringLiteral("Error in question file");
+const QString kMustHave = QStringLiteral("You must have at least 20 Questions");
+
+enum class Read { Complete, Exhausted, Failed };
+
+// The bank as the model sees it: the same slots 0..1000 as QuizState.
+struct Bank {
+    std::array<QString, kBankSlots + 1> questions{};
+    std::array<QString, kBankSlots + 1> answers{};
+    int counter = 0;
+    int size = 0;
+    QString title;
+    int questionsPerTest = 0;
+    QStringList messages;
+    int counterAfterFirstRead = 0; // before any top-up
+};
+
+Read ModelRead(Bank &bank, const std::optional<QStringList> &file)
+{
+    if (!file)
+        return Read::Failed;
+    const QStringList &lines = *file;
+    // Five header lines; the fourth is the title, taken even if the fifth is missing.
+    if (lines.size() >= 4)
+        bank.title = lines.at(3);
+    if (lines.size() < 5)
+        return Read::Failed;
+    qsizetype next = 5;
+    for (int marker = 1; marker <= 1000; ++marker) {
+        if (next >= lines.size())
+            return Read::Failed;
+        if (lines.at(next++) == kEndLine) {
+            bank.size = bank.counter;
+            return Read::Complete;
+        }
+        if (bank.counter >= kBankSlots) { // no slot left; the counter ends at 1001
+            bank.counter = kBankSlots + 1;
+            return Read::Failed;
+        }
+        const int slot = ++bank.counter;
+        if (next >= lines.size())
+            return Read::Failed;
+        if (next + 1 >= lines.size())
+            return Read::Failed; // a half record leaves the slot as it was
+        bank.questions[slot] = lines.at(next++);
+        bank.answers[slot] = lines.at(next++).toLower().normalized(QString::NormalizationForm_C);
+    }
+    return Read::Exhausted;
+}
+
+void ModelTestLengthRule(Bank &bank)
+{
+    if (bank.size < 30)
+        bank.questionsPerTest = 10;
+}
+
+void ModelDefaultLoad(Bank &bank, const std::optional<QStringList> &defaultBank)
+{
+    bank.counter = 0;
+    bank.size = 0;
+    if (ModelRead(bank, defaultBank) == Read::Failed)
+        bank.messages << kBankError;
+    bank.counterAfterFirstRead = bank.counter;
+    ModelTestLengthRule(bank);
+}
+
+void ModelChosenLoad(Bank &bank, const std::optional<QStringList> &chosen,
+                     const std::optional<QStringList> &defaultBank)
+{
+    bank.counter = 0;
+    bank.size = 0;
+    if (ModelRead(bank, chosen) == Read::Failed)
+        bank.messages << kBankError;
+    bank.counterAfterFirstRead = bank.counter;
+    for (;;) {
+        ModelTestLengthRule(bank);
+        if (bank.size >= 20)
+            return;
+        bank.messages << kMustHave;
+        const int before = bank.counter;
+        const Read read = ModelRead(bank, defaultBank);
+        if (read == Read::Failed)
+            bank.messages << kBankError;
+        // A complete default bank that adds nothing would go round for ever.
+        if (read != Read::Complete || bank.counter == before)
+            return;
+    }
+}
+
+// counterBefore: the counter before any top-up, as the model has it.
+void CheckInvariants(const QuizState &s, const RecordingWindows &w, int counterBefore,
+                     const char *load)
+{
+    FUZZ_REQUIRE(s.recordCounter >= 0 && s.recordCounter <= kBankSlots + 1,
+                 "%s: recordCounter %d", load, s.recordCounter);
+    FUZZ_REQUIRE(s.bankQuestions[0].isNull() && s.bankAnswers[0].isNull(),
+                 "%s: slot 0 written (question '%s', answer '%s')", load,
+                 SHOW(s.bankQuestions[0]), SHOW(s.bankAnswers[0]));
+    FUZZ_REQUIRE(s.bankSize >= 0 && s.bankSize <= s.recordCounter,
+                 "%s: bankSize %d with recordCounter %d", load, s.bankSize, s.recordCounter);
+    const int filled = qMin<int>(s.recordCounter, kBankSlots);
+    for (int slot = 1; slot <= filled; ++slot)
+        FUZZ_REQUIRE(AnswerForm(s.bankAnswers[slot]) == s.bankAnswers[slot],
+                     "%s: answer in slot %d not in compared form: '%s'", load, slot,
+                     SHOW(s.bankAnswers[slot]));
+    // The test length follows the bank's size.
+    if (s.bankSize < 30) {
+        FUZZ_REQUIRE(s.questionsPerTest == 10 && w.tenTicked && !w.twentyTicked && !w.thirtyTicked,
+                     "%s: bankSize %d but test length %d (ticks %d %d %d)", load, s.bankSize,
+                     s.questionsPerTest, w.tenTicked, w.twentyTicked, w.thirtyTicked);
+    }
+    // Every top-up pass but the last adds records, and a bank of 20 ends it.
+    const qsizetype passes = w.messages.count(kMustHave);
+    FUZZ_REQUIRE(passes <= 20 && passes <= 1 + s.recordCounter
+                 && passes <= 1 + s.recordCounter - counterBefore,
+                 "%s: %lld top-up passes for %d records added", load, (long long)passes,
+                 s.recordCounter - counterBefore);
+}
+
+void Compare(const QuizState &s, const RecordingWindows &w, const Bank &m, const char *load)
+{
+    FUZZ_REQUIRE(s.recordCounter == m.counter && s.bankSize == m.size,
+                 "%s: recordCounter %d bankSize %d, expected %d and %d", load, s.recordCounter,
+                 s.bankSize, m.counter, m.size);
+    FUZZ_REQUIRE(s.bankTitle == m.title, "%s: title '%s', expected '%s'", load,
+                 SHOW(s.bankTitle), SHOW(m.title));
+    FUZZ_REQUIRE(s.questionsPerTest == m.questionsPerTest, "%s: test length %d, expected %d",
+                 load, s.questionsPerTest, m.questionsPerTest);
+    for (int slot = 0; slot <= kBankSlots; ++slot) {
+        FUZZ_REQUIRE(s.bankQuestions[slot] == m.questions[slot],
+                     "%s: question in slot %d is '%s', expected '%s'", load, slot,
+                     SHOW(s.bankQuestions[slot]), SHOW(m.questions[slot]));
+        FUZZ_REQUIRE(s.bankAnswers[slot] == m.answers[slot],
+                     "%s: answer in slot %d is '%s', expected '%s'", load, slot,
+                     SHOW(s.bankAnswers[slot]), SHOW(m.answers[slot]));
+    }
+    FUZZ_REQUIRE(w.messages == m.messages, "%s: messages '%s', expected '%s'", load,
+                 SHOW(w.messages.join(QStringLiteral(" | "))),
+                 SHOW(m.messages.join(QStringLiteral(" | "))));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const QString folder = ProgramFolder();
+    static const QString chosenPath = folder + QStringLiteral("/chosen.txt");
+    static const QString defaultPath = folder + QLatin1Char('/') + kDefaultBankName;
+
+    const char *bytes = reinterpret_cast<const char *>(data);
+    const void *at = size ? memmem(bytes, size, kSeparator.data(), kSeparator.size()) : nullptr;
+    const size_t chosenSize = at ? size_t(static_cast<const char *>(at) - bytes) : size;
+    const QByteArray chosen(bytes, qsizetype(chosenSize));
+    std::optional<QByteArray> defaultBank;
+    if (at)
+        defaultBank = QByteArray(bytes + chosenSize + kSeparator.size(),
+                                 qsizetype(size - chosenSize - kSeparator.size()));
+
+    WriteFile(chosenPath, chosen.constData(), chosen.size());
+    if (defaultBank)
+        WriteFile(defaultPath, defaultBank->constData(), defaultBank->size());
+    else
+        QFile::remove(defaultPath);
+    const std::optional<QStringList> chosenLines = model::FileLines(chosen);
+    const std::optional<QStringList> defaultLines = model::FileLines(defaultBank);
+
+    static QuizState state;
+    static RecordingWindows windows;
+    static CountingPlayer player;
+    static Random random;
+    state = QuizState{};
+    state.questionsPerTest = 30;
+    windows.reset();
+    windows.fileDialogAnswer = chosenPath;
+    Quiz quiz{state, windows, player, random, folder};
+    Bank model;
+    model.questionsPerTest = 30;
+
+    LoadDefaultBank(quiz);
+    ModelDefaultLoad(model, defaultLines);
+    CheckInvariants(state, windows, model.counterAfterFirstRead, "start-up load");
+    Compare(state, windows, model, "start-up load");
+
+    const qint16 lengthBefore = state.questionsPerTest;
+    windows.messages.clear(); // the menu ticks stay as the start-up load left them
+    model.messages.clear();
+    LoadChosenBank(quiz);
+    ModelChosenLoad(model, chosenLines, defaultLines);
+    FUZZ_REQUIRE(state.questionFile == chosenPath, "questionFile '%s'", SHOW(state.questionFile));
+    CheckInvariants(state, windows, model.counterAfterFirstRead, "menu load");
+    Compare(state, windows, model, "menu load");
+    // A chosen bank of 30 or more, with no top-up, keeps the test length the
+    // start-up load left.
+    if (state.bankSize >= 30 && windows.messages.isEmpty())
+        FUZZ_REQUIRE(state.questionsPerTest == lengthBefore, "test length %d changed from %d",
+                     state.questionsPerTest, lengthBefore);
+    return 0;
+}
