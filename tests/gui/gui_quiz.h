@@ -1,0 +1,155 @@
+// A whole program for GUI tests: the real main window and dialogs over the
+// real engine, with a recording player, in a temporary program folder.
+// Message boxes, the open-file dialog and the program's end are recorded
+// instead of shown or done, so nothing blocks; realShowMessage and
+// realChooseFile keep the window's own ones for the tests that use them.
+#pragma once
+
+#include "engine/start_up.h"
+#include "tests/fakes.h"
+#include "windows/form1.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+// Runs a helper that checks as it goes, and stops the test when it failed.
+#define STEP(call)                          \
+    do {                                    \
+        call;                               \
+        if (QTest::currentTestFailed())     \
+            return;                         \
+    } while (false)
+
+// Ten questions a test, sound on, no file chosen yet, no test finished.
+inline const QByteArray kSettings = "10\r\n1\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n";
+
+struct GuiQuiz {
+    QTemporaryDir folder;
+    QuizState state;
+    FakePlayer player;
+    Random random;
+    Form1 form;
+    Quiz quiz{state, form, player, random, folder.path()};
+
+    QStringList messages;       // every message box, in order
+    QStringList fileAnswers;    // what the open-file dialog returns in turn; "" cancels
+    QStringList fileStartFolders;
+    int programEnds = 0;
+    std::function<void(const QString &)> realShowMessage = form.showMessage;
+    std::function<QString(const QString &, const QString &)> realChooseFile = form.chooseFile;
+
+    GuiQuiz()
+    {
+        form.showMessage = [this](const QString &message) { messages << message; };
+        form.chooseFile = [this](const QString &, const QString &startFolder) {
+            fileStartFolders << startFolder;
+            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+        };
+        form.endProgram = [this] { ++programEnds; };
+        form.attach(quiz);
+    }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The settings file and a default bank of `records` questions "q1".."qN"
+    // with answers "a1".."aN".
+    void writeFiles(int records, const QByteArray &settings = kSettings) const
+    {
+        write(QStringLiteral("quellorn.cfg"), settings);
+        write(QStringLiteral("dutch.txt"), BankText(QStringLiteral("Test words"), Records(records)));
+    }
+
+    // As main() starts the program; the welcome dialog then comes up.
+    void startUp()
+    {
+        StartUp(quiz, 0);
+        form.show();
+        QTRY_VERIFY(dialog(Dialog::Welcome)->isVisible());
+        QTRY_VERIFY(dialog(Dialog::Welcome)->isActiveWindow());
+    }
+
+    // Start-up and the welcome dialog's OK: the idle main window.
+    void toIdle()
+    {
+        startUp();
+        press(Qt::Key_Return);
+        QVERIFY(!dialog(Dialog::Welcome)->isVisible());
+        QTRY_VERIFY(form.isActiveWindow());
+    }
+
+    // "Start Test" and Yes, as a user does it with the keyboard.
+    void startTest()
+    {
+        press(Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY(dialog(Dialog::Start)->isActiveWindow());
+        press(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), answerBox());
+    }
+
+    // Types into the answer box and presses Enter, which checks the answer.
+    void answer(const QString &text)
+    {
+        QTRY_COMPARE(QApplication::focusWidget(), answerBox());
+        QTest::keyClicks(answerBox(), text);
+        press(Qt::Key_Return);
+    }
+
+    // The right answer to the question on screen ("q7" is answered "a7").
+    QString rightAnswer() const
+    {
+        return questionBox()->toPlainText().replace(QLatin1Char('q'), QLatin1Char('a'));
+    }
+
+    // A key as the keyboard sends it: to whatever has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        QVERIFY2(target, "nothing has the keyboard");
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    ProtocolDialog *dialog(Dialog which) const { return form.dialog(which); }
+    template <typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return form.findChild<T *>(QLatin1String(name));
+    }
+    template <typename T = QWidget>
+    T *control(Dialog which, const char *name) const
+    {
+        return dialog(which)->findChild<T *>(QLatin1String(name));
+    }
+    QAction *entry(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
+    QLineEdit *answerBox() const { return control<QLineEdit>("Text2"); }
+    QPlainTextEdit *questionBox() const { return control<QPlainTextEdit>("Text1"); }
+    QString text(const char *label) const { return control<QLabel>(label)->text(); }
+    QString text(Dialog which, const char *label) const { return control<QLabel>(which, label)->text(); }
+    // What a screen reader is told the face picture shows.
+    static QString described(QWidget *picture)
+    {
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(picture);
+        if (!seen || seen->role() != QAccessible::Graphic)
+            return QStringLiteral("(not a graphic)");
+        return seen->text(QAccessible::Name);
+    }
+    QString face() const { return described(control("Picture1")); }
+};

@@ -1,0 +1,469 @@
+// The main window driven as a user drives it: start-up, a whole test taken
+// with the keyboard, the menus and their shortcuts, and the two ways out.
+#include "gui_quiz.h"
+
+#include "engine/bank.h"
+
+#include <QFileDialog>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpWithoutAnyFile();
+    void welcomeOpensOnce();
+    void welcomeOpensWithoutActivation();
+    void wholeTestByKeyboard();
+    void confirmations_data();
+    void confirmations();
+    void resetAllScores();
+    void controlStates_data();
+    void controlStates();
+    void tabOrder();
+    void ticksFollowTheEngine_data();
+    void ticksFollowTheEngine();
+    void shortcutsActInTheAnswerBox_data();
+    void shortcutsActInTheAnswerBox();
+    void endingTheProgram_data();
+    void endingTheProgram();
+    void cancelledFileDialogGivesLastPath();
+    void realMessageBoxWaitsForOk();
+    void realFileDialogIgnoresLetterCase();
+};
+
+void MainWindowTest::startUpWithoutAnyFile()
+{
+    GuiQuiz g;
+    STEP(g.startUp());
+    QCOMPARE(g.messages, QStringList{"CFG Malfunction. Using default settings"});
+    QVERIFY(!g.form.isEnabled());
+
+    STEP(g.press(Qt::Key_Return));
+    QCOMPARE(g.messages,
+             (QStringList{"CFG Malfunction. Using default settings", "Error in question file"}));
+    QVERIFY(!g.dialog(Dialog::Welcome)->isVisible());
+    QVERIFY(g.form.isEnabled());
+    QVERIFY(g.entry("startmenu")->isEnabled());
+    QVERIFY(!g.answerBox()->isEnabled());
+}
+
+void MainWindowTest::welcomeOpensOnce()
+{
+    GuiQuiz g;
+    g.write(QStringLiteral("quellorn.cfg"), kSettings); // and no default bank
+    STEP(g.startUp());
+    QWidget elsewhere;
+    elsewhere.show();
+    auto reactivate = [&] {
+        elsewhere.activateWindow();
+        QTRY_VERIFY(elsewhere.isActiveWindow());
+        g.form.activateWindow();
+        QTRY_VERIFY(!elsewhere.isActiveWindow());
+    };
+
+    // Activated again behind the welcome dialog: still the one dialog.
+    STEP(reactivate());
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isActiveWindow());
+    QVERIFY(!g.form.isEnabled());
+
+    STEP(g.press(Qt::Key_Return));
+    QCOMPARE(g.messages, QStringList{"Error in question file"});
+    for (int i = 0; i < 3; ++i) {
+        STEP(reactivate());
+        QTRY_VERIFY(g.form.isActiveWindow());
+    }
+    QVERIFY(!g.dialog(Dialog::Welcome)->isVisible());
+    QVERIFY(g.form.isEnabled());
+    QCOMPARE(g.messages, QStringList{"Error in question file"}); // the default bank was read once
+}
+
+// Some platforms and window managers never report the first activation.
+void MainWindowTest::welcomeOpensWithoutActivation()
+{
+    struct ActivationEater : QObject {
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            return event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowActivate;
+        }
+    } eater;
+    GuiQuiz g;
+    g.writeFiles(12);
+    g.form.installEventFilter(&eater);
+    StartUp(g.quiz, 0);
+    g.form.show();
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isVisible());
+    QVERIFY(!g.form.isEnabled());
+}
+
+void MainWindowTest::wholeTestByKeyboard()
+{
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    QCOMPARE(g.text("Label2"), QStringLiteral("Test words"));
+
+    // Seven right, then three wrong: 70 percent.
+    for (int question = 1; question <= 10; ++question) {
+        QCOMPARE(g.text("Label5"), QStringLiteral("Question %1").arg(question));
+        QCOMPARE(g.text("Label4"),
+                 QStringLiteral("You currently have %1 out of 10 questions right.").arg(qMin(question - 1, 7)));
+        QCOMPARE(g.face(), QStringLiteral("Waiting"));
+        const QString right = g.rightAnswer();
+        const bool answerRight = question <= 7;
+        STEP(g.answer(answerRight ? right.toUpper() : QStringLiteral("nee")));
+        QCOMPARE(g.text("Label5"), answerRight ? QStringLiteral("RIGHT!") : QStringLiteral("WRONG. It is ") + right);
+        QCOMPARE(g.face(), answerRight ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+        QCOMPARE(QApplication::focusWidget(), g.answerBox());
+        STEP(g.press(Qt::Key_Return));
+    }
+
+    ProtocolDialog *results = g.dialog(Dialog::Results);
+    QVERIFY(results->isVisible());
+    QVERIFY(!g.form.isEnabled());
+    QCOMPARE(g.text(Dialog::Results, "Label1"), QStringLiteral("RESULT"));
+    QCOMPARE(g.text(Dialog::Results, "Label2"), QStringLiteral("You got 70 percent right!"));
+    QCOMPARE(g.text(Dialog::Results, "Label3"), QStringLiteral("Good Work! keep at it!"));
+    QCOMPARE(g.described(g.control(Dialog::Results, "Picture1")), QStringLiteral("Smiling face"));
+    QCOMPARE(g.player.played.last(), QStringLiteral("Qmost.wav"));
+    QCOMPARE(g.text("Label5"), QStringLiteral("QUELLORN"));
+
+    QTRY_VERIFY(results->isActiveWindow());
+    STEP(g.press(Qt::Key_Return));
+    QVERIFY(!results->isVisible());
+    QVERIFY(g.form.isEnabled());
+    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 70 percent."));
+    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 70"));
+    QVERIFY(g.entry("startmenu")->isEnabled());
+}
+
+void MainWindowTest::confirmations_data()
+{
+    QTest::addColumn<Qt::Key>("shortcut");
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("Restart Test, No") << Qt::Key_R << Dialog::Start << false << "RIGHT!";
+    QTest::newRow("Restart Test, Yes") << Qt::Key_R << Dialog::Start << true << "Question 1";
+    QTest::newRow("End Test, No") << Qt::Key_E << Dialog::EndTest << false << "RIGHT!";
+    QTest::newRow("End Test, Yes") << Qt::Key_E << Dialog::EndTest << true << "QUELLORN";
+}
+
+void MainWindowTest::confirmations()
+{
+    QFETCH(Qt::Key, shortcut);
+    QFETCH(Dialog, dialog);
+    QFETCH(bool, yes);
+    QFETCH(QString, heading);
+
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    STEP(g.answer(g.rightAnswer()));
+    const QString question = g.questionBox()->toPlainText();
+
+    STEP(g.press(shortcut, Qt::ControlModifier));
+    QTRY_VERIFY(g.dialog(dialog)->isActiveWindow());
+    QVERIFY(!g.form.isEnabled());
+    g.control<QPushButton>(dialog, yes ? "Command1" : "Command2")->click();
+
+    QVERIFY(!g.dialog(dialog)->isVisible());
+    QVERIFY(g.form.isEnabled());
+    QCOMPARE(g.text("Label5"), heading);
+    const bool ended = dialog == Dialog::EndTest && yes;
+    const bool restarted = dialog == Dialog::Start && yes;
+    QCOMPARE(g.answerBox()->isEnabled(), !ended);
+    QCOMPARE(g.entry("startmenu")->isEnabled(), ended);
+    QCOMPARE(g.control("Command2")->isEnabled(), !ended && !restarted); // Next, as answered
+    if (!yes)
+        QCOMPARE(g.questionBox()->toPlainText(), question);
+    if (ended)
+        QCOMPARE(g.questionBox()->toPlainText(), QString());
+    if (restarted)
+        QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 0 percent."));
+}
+
+void MainWindowTest::resetAllScores()
+{
+    GuiQuiz g;
+    g.writeFiles(12, "10\r\n1\r\n\\dutch.txt\r\n150\r\n3\r\n75\r\n");
+    STEP(g.toIdle());
+    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 75"));
+
+    g.entry("ResetScoremenu")->trigger();
+    QTRY_VERIFY(g.dialog(Dialog::Reset)->isActiveWindow());
+    STEP(g.press(Qt::Key_Escape));
+    QVERIFY(!g.dialog(Dialog::Reset)->isVisible());
+    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 75"));
+
+    g.entry("ResetScoremenu")->trigger();
+    QTRY_VERIFY(g.dialog(Dialog::Reset)->isActiveWindow());
+    STEP(g.press(Qt::Key_Return));
+    QVERIFY(!g.dialog(Dialog::Reset)->isVisible());
+    QVERIFY(g.form.isEnabled());
+    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 0"));
+    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 0 percent."));
+    QCOMPARE(g.state.allTimeCount, 1);
+}
+
+void MainWindowTest::controlStates_data()
+{
+    QTest::addColumn<int>("steps"); // 0 idle, 1 test started, 2 answered, 3 next question
+    QTest::addColumn<QList<bool>>("enabled"); // Text2 Text1 Command1 Command2 start reset restart end
+
+    QTest::newRow("idle") << 0 << QList<bool>{false, false, false, false, true, true, false, false};
+    QTest::newRow("test started") << 1 << QList<bool>{true, true, true, false, false, false, true, true};
+    QTest::newRow("answered") << 2 << QList<bool>{true, true, false, true, false, false, true, true};
+    QTest::newRow("next question") << 3 << QList<bool>{true, true, true, false, false, false, true, true};
+}
+
+void MainWindowTest::controlStates()
+{
+    QFETCH(int, steps);
+    QFETCH(QList<bool>, enabled);
+
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    if (steps >= 1)
+        STEP(g.startTest());
+    if (steps >= 2)
+        STEP(g.answer(QStringLiteral("x")));
+    if (steps >= 3)
+        STEP(g.press(Qt::Key_Return));
+
+    const QList<bool> seen = {g.control("Text2")->isEnabled(),   g.control("Text1")->isEnabled(),
+                              g.control("Command1")->isEnabled(), g.control("Command2")->isEnabled(),
+                              g.entry("startmenu")->isEnabled(),  g.entry("ResetScoremenu")->isEnabled(),
+                              g.entry("restartmenu")->isEnabled(), g.entry("endmenu")->isEnabled()};
+    QCOMPARE(seen, enabled);
+    for (const char *always : {"loadmenu", "exitmenu", "soundmenu", "tenmenu", "twentymenu", "thirtymenu",
+                               "Aboutwinmenu"})
+        QVERIFY2(g.entry(always)->isEnabled(), always);
+}
+
+void MainWindowTest::tabOrder()
+{
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    g.questionBox()->setFocus();
+    STEP(g.press(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), g.answerBox());
+    STEP(g.press(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), g.control("Command1"));
+    STEP(g.press(Qt::Key_Space)); // Answer
+    g.answerBox()->setFocus();
+    STEP(g.press(Qt::Key_Tab)); // past the disabled Answer button
+    QCOMPARE(QApplication::focusWidget(), g.control("Command2"));
+    STEP(g.press(Qt::Key_Space)); // Next
+    QCOMPARE(g.text("Label5"), QStringLiteral("Question 2"));
+    QCOMPARE(QApplication::focusWidget(), g.answerBox());
+}
+
+void MainWindowTest::ticksFollowTheEngine_data()
+{
+    QTest::addColumn<QByteArray>("soundLine");
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("sound on") << QByteArray("1") << QByteArray("soundmenu") << false << "Sound Off" << QStringList{};
+    QTest::newRow("sound off") << QByteArray("2") << QByteArray("soundmenu") << true << "Sound On" << QStringList{};
+    QTest::newRow("sound inert") << QByteArray("0") << QByteArray("soundmenu") << true << "Sound on" << QStringList{};
+    QTest::newRow("10 when ticked") << QByteArray("1") << QByteArray("tenmenu") << true << "10 Questions per test"
+                                    << QStringList{};
+    QTest::newRow("20 of exactly 20") << QByteArray("1") << QByteArray("twentymenu") << false
+                                      << "20 Questions per test" << QStringList{};
+    QTest::newRow("30 of 20") << QByteArray("1") << QByteArray("thirtymenu") << false << "30 Questions per test"
+                              << QStringList{"Not enough questions"};
+}
+
+void MainWindowTest::ticksFollowTheEngine()
+{
+    QFETCH(QByteArray, soundLine);
+    QFETCH(QByteArray, entry);
+    QFETCH(bool, ticked);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, messages);
+
+    GuiQuiz g;
+    g.writeFiles(20, "10\r\n" + soundLine + "\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n");
+    STEP(g.toIdle());
+    QVERIFY(g.entry("tenmenu")->isChecked());
+
+    g.entry(entry.constData())->trigger(); // as a click does it
+    QCOMPARE(g.entry(entry.constData())->isChecked(), ticked);
+    QCOMPARE(g.entry(entry.constData())->text(), caption);
+    QCOMPARE(g.messages, messages);
+    if (entry != "soundmenu")
+        QVERIFY(g.entry("tenmenu")->isChecked());
+}
+
+void MainWindowTest::shortcutsActInTheAnswerBox_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("dialog"); // -1: the open-file dialog
+
+    QTest::newRow("Ctrl+A: About") << Qt::Key_A << int(Dialog::About);
+    QTest::newRow("Ctrl+R: Restart Test") << Qt::Key_R << int(Dialog::Start);
+    QTest::newRow("Ctrl+E: End Test") << Qt::Key_E << int(Dialog::EndTest);
+    QTest::newRow("Ctrl+L: Load question file") << Qt::Key_L << -1;
+}
+
+void MainWindowTest::shortcutsActInTheAnswerBox()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(int, dialog);
+
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    QTest::keyClicks(g.answerBox(), QStringLiteral("abc"));
+    g.answerBox()->selectAll();
+
+    STEP(g.press(key, Qt::ControlModifier));
+    if (dialog >= 0) {
+        QTRY_VERIFY(g.dialog(Dialog(dialog))->isActiveWindow());
+        QVERIFY(!g.form.isEnabled());
+    } else {
+        QCOMPARE(g.fileStartFolders, QStringList{g.folder.path()});
+    }
+    QCOMPARE(g.answerBox()->text(), QStringLiteral("abc"));
+}
+
+void MainWindowTest::endingTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("closed through the frame") << "close" << true;
+    QTest::newRow("Exit") << "Exit" << false;
+    QTest::newRow("Ctrl+X in the answer box") << "Ctrl+X" << false;
+}
+
+void MainWindowTest::endingTheProgram()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, saved);
+
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    g.entry("soundmenu")->trigger(); // sound off: the settings now differ from the file
+    QTest::keyClicks(g.answerBox(), QStringLiteral("abc"));
+    g.answerBox()->selectAll();
+
+    if (how == QLatin1String("close"))
+        g.form.close();
+    else if (how == QLatin1String("Exit"))
+        g.entry("exitmenu")->trigger();
+    else
+        QTest::keyClick(g.answerBox(), Qt::Key_X, Qt::ControlModifier);
+
+    QCOMPARE(g.programEnds, 1);
+    QCOMPARE(g.answerBox()->text(), QStringLiteral("abc")); // not cut
+    const QByteArray after = saved ? "10\r\n2\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n" : kSettings;
+    QCOMPARE(g.read(QStringLiteral("quellorn.cfg")), after);
+    // Windows still closing as the program ends write nothing more.
+    g.form.close();
+    QCOMPARE(g.read(QStringLiteral("quellorn.cfg")), after);
+}
+
+void MainWindowTest::cancelledFileDialogGivesLastPath()
+{
+    GuiQuiz g;
+    g.writeFiles(12);
+    const QString chosen = g.path(QStringLiteral("more.txt"));
+    g.write(QStringLiteral("more.txt"), BankText(QStringLiteral("More words"), Records(25, QStringLiteral("m"))));
+    STEP(g.toIdle());
+
+    g.fileAnswers = {QString(), chosen, QString()};
+    g.entry("loadmenu")->trigger();
+    QCOMPARE(g.state.questionFile, QString());
+    g.entry("loadmenu")->trigger();
+    QCOMPARE(g.state.questionFile, chosen);
+    g.entry("loadmenu")->trigger();
+    QCOMPARE(g.state.questionFile, chosen);
+    QCOMPARE(g.state.bankTitle, QStringLiteral("More words"));
+    QCOMPARE(g.fileStartFolders, QStringList(3, g.folder.path()));
+}
+
+void MainWindowTest::realMessageBoxWaitsForOk()
+{
+    GuiQuiz g;
+    g.writeFiles(20);
+    STEP(g.toIdle());
+    g.form.showMessage = g.realShowMessage;
+
+    QString title, text;
+    QList<QAbstractButton *> buttons;
+    bool answered = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || answered)
+            return;
+        answered = true;
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    g.entry("thirtymenu")->trigger(); // returns once OK is pressed
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("QuellOrn"));
+    QCOMPARE(text, QStringLiteral("Not enough questions"));
+    QCOMPARE(buttons.size(), 1);
+    QVERIFY(g.form.isEnabled());
+}
+
+void MainWindowTest::realFileDialogIgnoresLetterCase()
+{
+    GuiQuiz g;
+    QTemporaryDir banks;
+    for (const char *name : {"upper.TXT", "lower.txt", "mixed.Txt", "other.dat"}) {
+        QFile file(banks.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QStringList filters, listed;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        // The folder is read in the background.
+        const auto rows = [&] { return view->model()->rowCount(view->rootIndex()); };
+        if (QTest::qWaitFor([&] { return rows() >= 3; })) {
+            filters = dialog->nameFilters();
+            for (int row = 0; row < rows(); ++row)
+                listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    poll.start(10);
+    const QString chosen = g.realChooseFile(kBankFilter, banks.path());
+
+    QCOMPARE(filters, QStringList{"Questions (*.Txt)"});
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"lower.txt", "mixed.Txt", "upper.TXT"}));
+    QCOMPARE(chosen, QString()); // cancelled
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_gui_main_window.moc"

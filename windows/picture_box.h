@@ -1,0 +1,41 @@
+// The program's pictures (faces, warning sign, icon, About illustration) and
+// the picture boxes that show them. Each picture is read from the compiled-in
+// resources once and drawn from its vector form, so it stays sharp at any
+// pixel ratio. Form1 and the dialogs place the boxes; the engine picks faces
+// through Form1.
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+
+class QSvgRenderer;
+
+struct Picture {
+    QSvgRenderer *renderer;
+    QString description; // what the picture shows, for screen readers
+};
+
+// Read once, then shared; the renderers live as long as the application.
+const Picture &LoadPicture(const QString &fileName);
+
+QIcon ProgramIcon();
+
+// To screen readers a picture box is a graphic named by what it shows.
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    // A bordered box has the sunken border of a picture box; without it the
+    // picture stands on the window like an image.
+    PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered);
+
+    void show(const Picture &picture);
+    void copyFrom(const PictureBox &other);
+    const Picture *picture() const { return shown; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const Picture *shown = nullptr;
+};
