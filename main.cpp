@@ -4,7 +4,7 @@
 // the event loop. The program folder is the executable's folder.
 #include "engine/quiz.h"
 #include "engine/start_up.h"
-#include "sound/effect_player.h"
+#include "sound/lazy_player.h"
 #include "windows/form1.h"
 
 #include <QApplication>
@@ -17,9 +17,10 @@ int main(int argc, char *argv[])
 
     QuizState state;
     Random random;
-    EffectPlayer player;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    LazyPlayer player(programFolder);
     Form1 form1;
-    Quiz quiz{state, form1, player, random, QCoreApplication::applicationDirPath()};
+    Quiz quiz{state, form1, player, random, programFolder};
     form1.attach(quiz);
 
     StartUp(quiz, static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));

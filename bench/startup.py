@@ -46,7 +46,7 @@ def program_folder(build, sound):
     folder = tempfile.mkdtemp(prefix="quellorn-bench-")
     shutil.copy2(os.path.join(build, "quellorn"), folder)
     for name in os.listdir(build):
-        if name.endswith((".wav", ".txt")):
+        if name.endswith((".wav", ".txt", ".so")):
             shutil.copy2(os.path.join(build, name), folder)
     with open(os.path.join(folder, "quellorn.cfg"), "wb") as cfg:
         cfg.write(b"10\r\n%d\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n" % (1 if sound else 2))

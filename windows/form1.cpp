@@ -53,20 +53,13 @@ Form1::Form1()
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       showMessage(ShowMessageBox),
       chooseFile(ChooseFileWithDialog),
-      endProgram([] { QCoreApplication::exit(0); }),
-      form2(std::make_unique<Form2>()),
-      form3(std::make_unique<Form3>()),
-      form4(std::make_unique<Form4>()),
-      form5(std::make_unique<Form5>()),
-      form6(std::make_unique<Form6>()),
-      form7(std::make_unique<Form7>())
+      endProgram([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Quellorn"));
     setWindowIcon(ProgramIcon());
     buildControls();
     buildMenus();
-    wireDialogs();
     // The client area is fixed; the window takes whatever the menu bar adds.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -219,7 +212,7 @@ void Form1::onTrigger(QAction *entry, std::function<void(Quiz &)> work)
     });
 }
 
-void Form1::wireDialogs()
+void Form1::wire(Dialog which, ProtocolDialog *box)
 {
     auto engine = [this](void (*work)(Quiz &)) {
         return [this, work] {
@@ -227,19 +220,34 @@ void Form1::wireDialogs()
                 work(*quiz);
         };
     };
-    connect(form6->Command1, &QPushButton::clicked, this, engine(LoadDefaultBank));
-    connect(form3->Command1, &QPushButton::clicked, this, [this] {
-        if (quiz)
-            StartTest(*quiz);
-        focusAnswerBox();
-    });
-    connect(form3->Command2, &QPushButton::clicked, this, [this] { closeDialog(Dialog::Start); });
-    connect(form4->Command1, &QPushButton::clicked, this, engine(EndTest));
-    connect(form4->Command2, &QPushButton::clicked, this, [this] { closeDialog(Dialog::EndTest); });
-    connect(form7->Command1, &QPushButton::clicked, this, engine(ResetScores));
-    connect(form7->Command2, &QPushButton::clicked, this, [this] { closeDialog(Dialog::Reset); });
-    connect(form5->Command1, &QPushButton::clicked, this, [this] { closeDialog(Dialog::Results); });
-    connect(form2->Command1, &QPushButton::clicked, this, [this] { closeDialog(Dialog::About); });
+    auto close = [this, which] { return [this, which] { closeDialog(which); }; };
+    switch (which) {
+    case Dialog::Welcome:
+        connect(static_cast<Form6 *>(box)->Command1, &QPushButton::clicked, this, engine(LoadDefaultBank));
+        break;
+    case Dialog::Start:
+        connect(static_cast<Form3 *>(box)->Command1, &QPushButton::clicked, this, [this] {
+            if (quiz)
+                StartTest(*quiz);
+            focusAnswerBox();
+        });
+        connect(static_cast<Form3 *>(box)->Command2, &QPushButton::clicked, this, close());
+        break;
+    case Dialog::EndTest:
+        connect(static_cast<Form4 *>(box)->Command1, &QPushButton::clicked, this, engine(EndTest));
+        connect(static_cast<Form4 *>(box)->Command2, &QPushButton::clicked, this, close());
+        break;
+    case Dialog::Reset:
+        connect(static_cast<Form7 *>(box)->Command1, &QPushButton::clicked, this, engine(ResetScores));
+        connect(static_cast<Form7 *>(box)->Command2, &QPushButton::clicked, this, close());
+        break;
+    case Dialog::Results:
+        connect(static_cast<Form5 *>(box)->Command1, &QPushButton::clicked, this, close());
+        break;
+    case Dialog::About:
+        connect(static_cast<Form2 *>(box)->Command1, &QPushButton::clicked, this, close());
+        break;
+    }
 }
 
 void Form1::showCentred()
@@ -253,17 +261,26 @@ void Form1::showCentred()
     show();
 }
 
-ProtocolDialog *Form1::dialog(Dialog which) const
+ProtocolDialog *Form1::dialog(Dialog which)
 {
-    switch (which) {
-    case Dialog::About: return form2.get();
-    case Dialog::Start: return form3.get();
-    case Dialog::EndTest: return form4.get();
-    case Dialog::Results: return form5.get();
-    case Dialog::Welcome: return form6.get();
-    case Dialog::Reset: return form7.get();
+    std::unique_ptr<ProtocolDialog> &box = dialogs[static_cast<size_t>(which)];
+    if (!box) {
+        switch (which) {
+        case Dialog::About: box = std::make_unique<Form2>(); break;
+        case Dialog::Start: box = std::make_unique<Form3>(); break;
+        case Dialog::EndTest: box = std::make_unique<Form4>(); break;
+        case Dialog::Results: box = std::make_unique<Form5>(); break;
+        case Dialog::Welcome: box = std::make_unique<Form6>(); break;
+        case Dialog::Reset: box = std::make_unique<Form7>(); break;
+        }
+        wire(which, box.get());
     }
-    return nullptr;
+    return box.get();
+}
+
+Form5 &Form1::results()
+{
+    return *static_cast<Form5 *>(dialog(Dialog::Results));
 }
 
 void Form1::open(Dialog which)
@@ -298,7 +315,7 @@ void Form1::focusAnswerBox()
     Text2->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget *Form1::controlFor(Element element) const
+QWidget *Form1::controlFor(Element element)
 {
     switch (element) {
     case Element::TitleLine: return Label2;
@@ -310,9 +327,9 @@ QWidget *Form1::controlFor(Element element) const
     case Element::ProgressLine: return Label4;
     case Element::SessionLine: return Label7;
     case Element::AllTimeLine: return Label8;
-    case Element::ResultHeadline: return form5->Label1;
-    case Element::ResultMessage: return form5->Label2;
-    case Element::ResultComment: return form5->Label3;
+    case Element::ResultHeadline: return results().Label1;
+    case Element::ResultMessage: return results().Label2;
+    case Element::ResultComment: return results().Label3;
     default: return nullptr;
     }
 }
@@ -376,13 +393,13 @@ void Form1::setVerdictFace(VerdictFace face)
 {
     PictureBox *from = nullptr;
     switch (face) {
-    case VerdictFace::Grinning: from = form5->Picture2; break;
-    case VerdictFace::Smiling: from = form5->Picture3; break;
-    case VerdictFace::Plain: from = form5->Picture4; break;
-    case VerdictFace::Sad: from = form5->Picture5; break;
-    case VerdictFace::Angry: from = form5->Picture6; break;
+    case VerdictFace::Grinning: from = results().Picture2; break;
+    case VerdictFace::Smiling: from = results().Picture3; break;
+    case VerdictFace::Plain: from = results().Picture4; break;
+    case VerdictFace::Sad: from = results().Picture5; break;
+    case VerdictFace::Angry: from = results().Picture6; break;
     }
-    form5->Picture1->copyFrom(*from);
+    results().Picture1->copyFrom(*from);
 }
 
 QString Form1::answerText()
@@ -471,9 +488,9 @@ void Form1::closeEvent(QCloseEvent *event)
         if (quiz)
             SaveSettings(*quiz);
     }
-    for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
-                         Dialog::Reset})
-        dialog(which)->hide();
+    for (const auto &box : dialogs)
+        if (box)
+            box->hide();
     event->accept();
     endProgram();
 }

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -32,7 +33,8 @@ public:
     void attach(Quiz &quiz);
     using QMainWindow::setEnabled;
     void showCentred();
-    ProtocolDialog *dialog(Dialog which) const;
+    // Built and wired the first time it is needed, then only shown and hidden.
+    ProtocolDialog *dialog(Dialog which);
 
     // What blocks or ends the run. The real ones are set here; tests put
     // stand-ins in their place.
@@ -62,7 +64,8 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void wireDialogs();
+    void wire(Dialog which, ProtocolDialog *box);
+    Form5 &results();
     QAction *addEntry(QMenu *menu, const char *name, const QString &caption,
                       const QKeySequence &shortcut = {}, bool checkable = false);
     void onTrigger(QAction *entry, std::function<void(Quiz &)> work);
@@ -72,7 +75,7 @@ private:
     void exitAtOnce();
     void focusAnswerBox();
     bool isMenuShortcut(const QKeyEvent *key) const;
-    QWidget *controlFor(Element element) const;
+    QWidget *controlFor(Element element);
     QAction *entryFor(Element element) const;
 
     Quiz *quiz = nullptr;
@@ -94,10 +97,7 @@ private:
     QAction *soundmenu, *sep2, *tenmenu, *twentymenu, *thirtymenu;
     QAction *Aboutwinmenu;
 
-    std::unique_ptr<Form2> form2;
-    std::unique_ptr<Form3> form3;
-    std::unique_ptr<Form4> form4;
-    std::unique_ptr<Form5> form5;
-    std::unique_ptr<Form6> form6;
-    std::unique_ptr<Form7> form7;
+    // Indexed by Dialog. Building all six before the window shows would cost
+    // more than the rest of the window.
+    std::array<std::unique_ptr<ProtocolDialog>, 6> dialogs;
 };

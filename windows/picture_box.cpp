@@ -45,16 +45,20 @@ const Picture &LoadPicture(const QString &fileName)
 
 QIcon ProgramIcon()
 {
-    // Drawn into pixmaps here, so the icon needs no image plugin at run time.
-    QSvgRenderer *renderer = LoadPicture(QStringLiteral("icon.svg")).renderer;
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer->render(&painter);
-        icon.addPixmap(pixmap);
-    }
+    // Drawn into pixmaps here, so the icon needs no image plugin at run time;
+    // drawn once, since every window of the program wears it.
+    static const QIcon icon = [] {
+        QSvgRenderer *renderer = LoadPicture(QStringLiteral("icon.svg")).renderer;
+        QIcon drawn;
+        for (int side : {16, 24, 32, 48, 64, 128}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            renderer->render(&painter);
+            drawn.addPixmap(pixmap);
+        }
+        return drawn;
+    }();
     return icon;
 }
 

@@ -127,14 +127,14 @@ struct GuiQuiz {
         QTest::keyClick(target, key, modifiers);
     }
 
-    ProtocolDialog *dialog(Dialog which) const { return form.dialog(which); }
+    ProtocolDialog *dialog(Dialog which) { return form.dialog(which); }
     template <typename T = QWidget>
     T *control(const char *name) const
     {
         return form.findChild<T *>(QLatin1String(name));
     }
     template <typename T = QWidget>
-    T *control(Dialog which, const char *name) const
+    T *control(Dialog which, const char *name)
     {
         return dialog(which)->findChild<T *>(QLatin1String(name));
     }
@@ -142,7 +142,7 @@ struct GuiQuiz {
     QLineEdit *answerBox() const { return control<QLineEdit>("Text2"); }
     QPlainTextEdit *questionBox() const { return control<QPlainTextEdit>("Text1"); }
     QString text(const char *label) const { return control<QLabel>(label)->text(); }
-    QString text(Dialog which, const char *label) const { return control<QLabel>(which, label)->text(); }
+    QString text(Dialog which, const char *label) { return control<QLabel>(which, label)->text(); }
     // What a screen reader is told the face picture shows.
     static QString described(QWidget *picture)
     {

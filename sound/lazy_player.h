@@ -1,0 +1,32 @@
+// The player main() hands to the engine. Qt Multimedia, with the sound
+// server's client libraries behind it, costs more to load than the whole
+// rest of the program, so the real player (EffectPlayer) lives in a module
+// next to the executable that is loaded only when the first cue is asked
+// for, and then on the next pass of the event loop, after the window is up.
+// A cue asked for in the meantime replaces the waiting one; a stop drops it.
+// Without the module every cue is silent.
+#pragma once
+
+#include "player.h"
+
+#include <memory>
+
+class LazyPlayer : public Player {
+public:
+    explicit LazyPlayer(QString programFolder);
+    ~LazyPlayer() override;
+    void play(const QString &path, int flags) override;
+    void stop(int flags) override;
+
+    static const char *moduleName();
+
+private:
+    bool load();
+
+    QString folder;
+    std::unique_ptr<Player> real;
+    bool loadTried = false;
+    bool loadQueued = false;
+    QString waitingPath;
+    int waitingFlags = 0;
+};
