@@ -20,16 +20,27 @@ FitLabel::FitLabel(QWidget *parent, const char *name, const QRect &box, const QS
     if (pointSize > 0)
         designed.setPointSizeF(pointSize);
     designed.setBold(bold);
+    setFont(designed);
     setFittedText(text);
 }
 
 void FitLabel::setFittedText(const QString &text)
 {
-    QFont font = designed;
-    const int room = contentsRect().width();
-    while (QFontMetrics(font).horizontalAdvance(text) > room
-           && font.pointSizeF() - 0.5 >= kSmallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    setFont(font);
+    fitted = false;
     setText(text);
+}
+
+void FitLabel::paintEvent(QPaintEvent *event)
+{
+    if (!fitted) {
+        fitted = true;
+        QFont font = designed;
+        const int room = contentsRect().width();
+        while (QFontMetrics(font).horizontalAdvance(text()) > room
+               && font.pointSizeF() - 0.5 >= kSmallestPointSize)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (font != this->font())
+            setFont(font);
+    }
+    QLabel::paintEvent(event);
 }

@@ -115,10 +115,14 @@ void DialogsTest::textsFitTheirBoxes()
 
     GuiQuiz g;
     g.form.setText(element, text);
+    // Painted first: labels fit their text as they are drawn.
+    g.form.grab();
     QList<QLabel *> labels = g.form.findChildren<QLabel *>();
     for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
-                         Dialog::Reset})
+                         Dialog::Reset}) {
+        g.dialog(which)->grab();
         labels += g.dialog(which)->findChildren<QLabel *>();
+    }
     for (const QLabel *label : std::as_const(labels)) {
         const int width = label->fontMetrics().horizontalAdvance(label->text());
         QVERIFY2(width <= label->contentsRect().width(),
