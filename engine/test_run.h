@@ -13,7 +13,8 @@ void AnswerBoxKey(Quiz &quiz, int key);
 void EndTest(Quiz &quiz);
 
 // Picks T distinct bank slots into testOrder/testQuestions/testAnswers 1..T.
-// Needs 1 <= T <= 30 and T <= bankSize, or it would never finish.
+// The caller makes sure that 1 <= T <= 30 (the test slots) and T <= bankSize
+// (otherwise no T distinct slots exist and the draw would never end).
 void DrawTest(Quiz &quiz, int length);
 
 inline constexpr int kEnterKey = 13;

@@ -15,6 +15,8 @@ QString DecodeText(const QByteArray &bytes)
     }
     // Latin-1 would turn 0x80..0x9F into control characters instead of €, ‘ ’ …
     QStringDecoder windows1252("windows-1252");
+    if (!windows1252.isValid()) // a Qt built without ICU: the nearest there is
+        return QString::fromLatin1(bytes);
     return windows1252.decode(bytes);
 }
 
@@ -57,7 +59,7 @@ std::optional<QStringList> ReadTextFileLines(const QString &path)
             break;
         bytes += piece;
     }
-    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return SplitLines(DecodeText(bytes));
 }

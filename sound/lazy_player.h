@@ -2,8 +2,10 @@
 // server's client libraries behind it, costs more to load than the whole
 // rest of the program, so the real player (EffectPlayer) lives in a module
 // next to the executable that is loaded only when the first cue is asked
-// for, and then on the next pass of the event loop, after the window is up.
-// A cue asked for in the meantime replaces the waiting one; a stop drops it.
+// for, and then on the next pass of the event loop: for the start tune that
+// is after the main window has been shown (though possibly before its first
+// paint). A cue asked for in the meantime replaces the waiting one; a stop
+// drops it.
 // Without the module every cue is silent.
 #pragma once
 

@@ -28,7 +28,7 @@ void ShowMessageBox(const QString &message)
 {
     // Without a parent: the main window may be disabled behind a dialog, and
     // a child of it would be disabled too.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("QuellOrn"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QuellOrn"), message, QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon());
     box.exec();
 }
@@ -126,6 +126,9 @@ void Form1::buildControls()
                           QStringLiteral("This session's average pass rate is 0 percent."), kCentred);
     Label8 = new FitLabel(Results, "Label8", TwipRect(5040, 1200, 2055, 255),
                           QStringLiteral("All time average is 0"), kCentred);
+    // The session line's box runs a few pixels into the all-time line's; its
+    // text keeps clear of them.
+    Label7->setContentsMargins(0, 0, qMax(0, Label7->geometry().right() + 1 - Label8->x()), 0);
 
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
@@ -360,8 +363,6 @@ void Form1::setText(Element element, const QString &text)
         Text1->setPlainText(text);
     else if (control == Text2)
         Text2->setText(text);
-    else if (auto *button = qobject_cast<QPushButton *>(control))
-        button->setText(text);
     else if (auto *label = dynamic_cast<FitLabel *>(control))
         label->setFittedText(text);
 }
@@ -414,6 +415,10 @@ void Form1::setMainWindowEnabled(bool enabled)
 
 void Form1::showDialog(Dialog which)
 {
+    // Disabling the window behind the dialog takes the focus from its
+    // controls; it is given back when the dialog goes.
+    if (QWidget *focused = focusWidget())
+        focusBeforeDialog = focused;
     ProtocolDialog *box = dialog(which);
     if (!box->placed) {
         const bool overMe = box->placement == ProtocolDialog::Placement::OverMainWindow && isVisible();
@@ -444,6 +449,8 @@ void Form1::hideDialog(Dialog which)
     // (or none) decides what is active next.
     if (isVisible())
         activateWindow();
+    if (focusBeforeDialog && focusBeforeDialog->isEnabled() && isEnabled())
+        focusBeforeDialog->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::messageBox(const QString &message)
@@ -483,6 +490,15 @@ void Form1::showEvent(QShowEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // A window manager can still ask a disabled window to close; while a
+    // dialog is up, only the dialog's own buttons lead anywhere.
+    if (!ended && !isEnabled()) {
+        event->ignore();
+        for (const auto &box : dialogs)
+            if (box && box->isVisible())
+                box->activateWindow();
+        return;
+    }
     if (!ended) {
         ended = true;
         if (quiz)

@@ -11,6 +11,7 @@
 #include "engine/quiz.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -82,6 +83,7 @@ private:
     bool ended = false;     // the program is ending: nothing more is saved
     bool shownOnce = false;
     QString lastChosenFile; // what the open-file dialog returned last
+    QPointer<QWidget> focusBeforeDialog;
 
     QGroupBox *Frame1, *Frame2, *Results;
     FitLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;

@@ -31,7 +31,6 @@ public:
 
     void show(const Picture &picture);
     void copyFrom(const PictureBox &other);
-    const Picture *picture() const { return shown; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -30,6 +30,7 @@ private slots:
     void shortcutsActInTheAnswerBox();
     void endingTheProgram_data();
     void endingTheProgram();
+    void noCloseBehindADialog();
     void cancelledFileDialogGivesLastPath();
     void realMessageBoxWaitsForOk();
     void realFileDialogIgnoresLetterCase();
@@ -185,7 +186,9 @@ void MainWindowTest::confirmations()
         QCOMPARE(g.questionBox()->toPlainText(), question);
     if (ended)
         QCOMPARE(g.questionBox()->toPlainText(), QString());
-    if (restarted)
+    // After Yes to a restart, and after No (the test goes on), the keyboard
+    // is back in the answer box: Enter goes on with the test.
+    if (!ended)
         QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
     QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 0 percent."));
 }
@@ -379,6 +382,25 @@ void MainWindowTest::endingTheProgram()
     // Windows still closing as the program ends write nothing more.
     g.form.close();
     QCOMPARE(g.read(QStringLiteral("quellorn.cfg")), after);
+}
+
+// While a dialog is up the main window takes no input, a close request from
+// the window system included: nothing is saved and the dialog stays.
+void MainWindowTest::noCloseBehindADialog()
+{
+    GuiQuiz g;
+    g.writeFiles(12);
+    STEP(g.toIdle());
+    STEP(g.press(Qt::Key_A, Qt::ControlModifier));
+    QTRY_VERIFY(g.dialog(Dialog::About)->isVisible());
+    g.form.close();
+    QCOMPARE(g.programEnds, 0);
+    QVERIFY(g.form.isVisible());
+    QVERIFY(g.dialog(Dialog::About)->isVisible());
+    QCOMPARE(g.read(QStringLiteral("quellorn.cfg")), kSettings);
+    g.control<QPushButton>(Dialog::About, "Command1")->click();
+    g.form.close();
+    QCOMPARE(g.programEnds, 1);
 }
 
 void MainWindowTest::cancelledFileDialogGivesLastPath()
