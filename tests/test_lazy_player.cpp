@@ -1,0 +1,54 @@
+// The player main() uses: the real one is loaded from the program folder on
+// the event loop's next pass after the first cue; until then the latest cue
+// waits, and a stop drops it.
+#include "sound/lazy_player.h"
+
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestLazyPlayer : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsOnTheEventLoopAndPlaysTheLatestCue()
+    {
+        LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
+        player.play(QStringLiteral("/x/Qtune.wav"), 3);
+        player.play(QStringLiteral("/x/Qcool.wav"), 3);
+        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QVERIFY(log);
+        QVERIFY(log()->isEmpty()); // nothing loaded before the event loop runs
+        QCoreApplication::processEvents();
+        QCOMPARE(*log(), (QStringList{"created", "play Qcool.wav 3"}));
+        player.play(QStringLiteral("/x/Qwrong.wav"), 3); // loaded: plays at once
+        player.stop(2);
+        QCOMPARE(log()->mid(2), (QStringList{"play Qwrong.wav 3", "stop 2"}));
+    }
+
+    void stopDropsAWaitingCue()
+    {
+        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QVERIFY(log);
+        const qsizetype before = log()->size();
+        LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
+        player.play(QStringLiteral("/x/Qtune.wav"), 3);
+        player.stop(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(log()->size(), before);
+    }
+
+    void silentWithoutTheModule()
+    {
+        QTemporaryDir empty;
+        LazyPlayer player(empty.path());
+        player.play(QStringLiteral("/x/Qgood.wav"), 3);
+        QCoreApplication::processEvents();
+        player.play(QStringLiteral("/x/Qwrong.wav"), 3);
+        player.stop(2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLazyPlayer)
+#include "test_lazy_player.moc"
