@@ -6,23 +6,19 @@
 
 namespace {
 using CreatePlayer = Player *(*)();
-}
+const QString kModuleName = QStringLiteral("quellorn_player");
+} // namespace
 
 LazyPlayer::LazyPlayer(QString programFolder) : folder(std::move(programFolder)) {}
 
 LazyPlayer::~LazyPlayer() = default;
-
-const char *LazyPlayer::moduleName()
-{
-    return "quellorn_player";
-}
 
 bool LazyPlayer::load()
 {
     if (!loadTried) {
         loadTried = true;
         // Never unloaded: the player's objects live until the program ends.
-        QLibrary module(QDir(folder).filePath(QLatin1String(moduleName())));
+        QLibrary module(QDir(folder).filePath(kModuleName));
         if (auto create = reinterpret_cast<CreatePlayer>(module.resolve("quellorn_create_player")))
             real.reset(create());
     }

@@ -20,8 +20,6 @@ public:
     void play(const QString &path, int flags) override;
     void stop(int flags) override;
 
-    static const char *moduleName();
-
 private:
     bool load();
 

@@ -105,17 +105,11 @@ Form5::Form5()
 {
     const QRect face = TwipRect(240, 480, 1035, 1035);
     Picture1 = new PictureBox(this, "Picture1", face, true);
-    const std::pair<PictureBox **, const char *> verdicts[] = {
-        {&Picture2, "verdict-100.svg"}, {&Picture3, "verdict-most.svg"}, {&Picture4, "verdict-half.svg"},
-        {&Picture5, "verdict-low.svg"}, {&Picture6, "verdict-0.svg"},
-    };
-    int number = 2;
-    for (const auto &[box, file] : verdicts) {
-        const QByteArray name = "Picture" + QByteArray::number(number++);
-        *box = new PictureBox(this, name.constData(), face, true);
-        (*box)->show(LoadPicture(QLatin1String(file)));
-        (*box)->hide();
-    }
+    Picture2 = HiddenPicture(this, "Picture2", face, QStringLiteral("verdict-100.svg"));
+    Picture3 = HiddenPicture(this, "Picture3", face, QStringLiteral("verdict-most.svg"));
+    Picture4 = HiddenPicture(this, "Picture4", face, QStringLiteral("verdict-half.svg"));
+    Picture5 = HiddenPicture(this, "Picture5", face, QStringLiteral("verdict-low.svg"));
+    Picture6 = HiddenPicture(this, "Picture6", face, QStringLiteral("verdict-0.svg"));
     Picture1->copyFrom(*Picture4);
     Label1 = new FitLabel(this, "Label1", TwipRect(1560, 120, 3015, 375), QString(), kCentred, QString(), 18,
                           true);

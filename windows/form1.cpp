@@ -109,14 +109,9 @@ void Form1::buildControls()
     Results = MakeFrame(client, "Results", QStringLiteral("Results"), TwipRect(120, 2880, 7215, 1575));
     const QRect face = TwipRect(120, 360, 1035, 1035);
     Picture1 = new PictureBox(Results, "Picture1", face, true);
-    Picture2 = new PictureBox(Results, "Picture2", face, true);
-    Picture3 = new PictureBox(Results, "Picture3", face, true);
-    Picture4 = new PictureBox(Results, "Picture4", face, true);
-    Picture2->show(LoadPicture(QStringLiteral("face-right.svg")));
-    Picture3->show(LoadPicture(QStringLiteral("face-neutral.svg")));
-    Picture4->show(LoadPicture(QStringLiteral("face-wrong.svg")));
-    for (PictureBox *hidden : {Picture2, Picture3, Picture4})
-        hidden->hide();
+    Picture2 = HiddenPicture(Results, "Picture2", face, QStringLiteral("face-right.svg"));
+    Picture3 = HiddenPicture(Results, "Picture3", face, QStringLiteral("face-neutral.svg"));
+    Picture4 = HiddenPicture(Results, "Picture4", face, QStringLiteral("face-wrong.svg"));
     Picture1->copyFrom(*Picture3);
     Label5 = new FitLabel(Results, "Label5", TwipRect(1440, 360, 5415, 375), QStringLiteral("QUELLORN"),
                           kCentred, QStringLiteral("Arial"), 15.75);

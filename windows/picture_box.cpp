@@ -82,6 +82,14 @@ void PictureBox::show(const Picture &picture)
     update();
 }
 
+PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, const QString &fileName)
+{
+    auto *holder = new PictureBox(parent, name, box, true);
+    holder->show(LoadPicture(fileName));
+    holder->hide();
+    return holder;
+}
+
 void PictureBox::copyFrom(const PictureBox &other)
 {
     if (other.shown)

@@ -38,3 +38,6 @@ protected:
 private:
     const Picture *shown = nullptr;
 };
+
+// A hidden, bordered box holding one picture, for a visible box to copy from.
+PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, const QString &fileName);
