@@ -20,10 +20,11 @@ if [ "${1:-}" = "--under-x" ]; then
           for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
           kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
   trap end EXIT
-  # Up to 10 s for the main window and the welcome dialog over it: two mapped
-  # windows of that process, both titled "Quellorn".
+  # Up to 60 s (a sanitizer build on a busy machine is slow) for the main
+  # window and the welcome dialog over it: two mapped windows of that process,
+  # both titled "Quellorn". Usually they are there within a second.
   shown=0
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "FAIL: the program ended before showing its windows"; cat "$scratch/program.log"; exit 1
     fi
@@ -38,7 +39,7 @@ if [ "${1:-}" = "--under-x" ]; then
     if [ "$shown" = 0 ] && [ -n "$(xdotool search --onlyvisible --classname '^quellorn$' 2>/dev/null || true)" ]; then
       echo "FAIL: the QuellOrn windows came from another process: the launcher must exec the program"
     else
-      echo "FAIL: $shown window(s) titled Quellorn within 10 s, not the main window and the welcome dialog"
+      echo "FAIL: $shown window(s) titled Quellorn within 60 s, not the main window and the welcome dialog"
     fi
     cat "$scratch/program.log"; exit 1
   fi

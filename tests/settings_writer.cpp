@@ -1,10 +1,12 @@
 // Helper process for test_save_interrupted: saves the settings file in the
 // folder given on the command line over and over, alternating two sets of
-// figures, until it is killed.
+// figures, until it is killed. After each complete save it prints "saved" on
+// its own line, so the test knows when it is under way.
 #include "fakes.h"
 #include "engine/settings.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -20,5 +22,7 @@ int main(int argc, char *argv[])
         state.allTimeTotal = round % 2 ? 100 : 200;
         if (!SaveSettings(quiz))
             return 1;
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
     }
 }

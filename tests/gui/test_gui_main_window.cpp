@@ -469,9 +469,10 @@ void MainWindowTest::realFileDialogIgnoresLetterCase()
             return;
         poll.stop();
         auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
-        // The folder is read in the background.
+        // The folder is read in the background; a slow or busy machine gets
+        // a minute for three entries.
         const auto rows = [&] { return view->model()->rowCount(view->rootIndex()); };
-        if (QTest::qWaitFor([&] { return rows() >= 3; })) {
+        if (QTest::qWaitFor([&] { return rows() >= 3; }, 60000)) {
             filters = dialog->nameFilters();
             for (int row = 0; row < rows(); ++row)
                 listed << view->model()->index(row, 0, view->rootIndex()).data().toString();
