@@ -1,4 +1,4 @@
-#include "answer.h"
+#include "engine/answer.h"
 
 QString AnswerForm(const QString &text)
 {

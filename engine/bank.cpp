@@ -1,13 +1,18 @@
-#include "bank.h"
+#include "engine/bank.h"
 
-#include "answer.h"
-#include "control_states.h"
-#include "text_file.h"
+#include "engine/answer.h"
+#include "engine/control_states.h"
+#include "engine/scores.h"
+#include "engine/text_file.h"
 
 namespace {
 
 const QString kEndLine = QStringLiteral("END OF FILE");
-const QString kBankError = QStringLiteral("Error in question file");
+
+QString BankError()
+{
+    return Quiz::tr("Error in question file");
+}
 
 } // namespace
 
@@ -67,13 +72,10 @@ void LoadDefaultBank(Quiz &quiz)
     s.recordCounter = 0;
     s.bankSize = 0;
     if (ReadBankFile(s, quiz.programFile(kDefaultBankName)) == BankRead::Failed)
-        quiz.windows.messageBox(kBankError);
+        quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
     quiz.windows.setText(Element::QuestionBox, QString());
-    quiz.windows.setText(Element::SessionLine,
-                         QStringLiteral("This session's average pass rate is 0 percent."));
-    quiz.windows.setText(Element::AllTimeLine,
-                         QStringLiteral("All time average is %1").arg(s.allTimeAverage));
+    ShowAverages(quiz);
     s.welcomeDone = 1;
     quiz.windows.setMainWindowEnabled(true);
     quiz.windows.hideDialog(Dialog::Welcome);
@@ -82,12 +84,12 @@ void LoadDefaultBank(Quiz &quiz)
 void LoadChosenBank(Quiz &quiz)
 {
     QuizState &s = quiz.state;
-    s.questionFile = quiz.windows.openFileDialog(kBankFilter);
+    s.questionFile = quiz.windows.openFileDialog(Quiz::tr(kBankFilter));
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
     if (ReadBankFile(s, s.questionFile) == BankRead::Failed)
-        quiz.windows.messageBox(kBankError);
+        quiz.windows.messageBox(BankError());
 
     const QString defaultBank = quiz.programFile(kDefaultBankName);
     for (;;) {
@@ -95,7 +97,7 @@ void LoadChosenBank(Quiz &quiz)
         quiz.windows.setText(Element::QuestionBox, QString());
         if (s.bankSize >= 20)
             return;
-        quiz.windows.messageBox(QStringLiteral("You must have at least 20 Questions"));
+        quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
         const qint16 before = s.recordCounter;
         switch (ReadBankFile(s, defaultBank)) {
         case BankRead::Complete:
@@ -106,7 +108,7 @@ void LoadChosenBank(Quiz &quiz)
         case BankRead::Exhausted:
             return;
         case BankRead::Failed:
-            quiz.windows.messageBox(kBankError);
+            quiz.windows.messageBox(BankError());
             return;
         }
     }
@@ -117,11 +119,11 @@ void ApplyTestLengthRule(Quiz &quiz)
     QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
     if (s.bankSize < 30) {
-        w.setTicked(Element::TenMenu, true);
-        w.setTicked(Element::TwentyMenu, false);
-        w.setTicked(Element::ThirtyMenu, false);
+        TickTestLength(w, 10);
         s.questionsPerTest = 10;
     }
+    // Ticks the entry of the length read from the settings file, leaving the
+    // others as they are.
     switch (s.questionsPerTest) {
     case 10: w.setTicked(Element::TenMenu, true); break;
     case 20: w.setTicked(Element::TwentyMenu, true); break;
@@ -130,15 +132,20 @@ void ApplyTestLengthRule(Quiz &quiz)
     }
 }
 
+void TickTestLength(WindowOps &windows, int n)
+{
+    windows.setTicked(Element::TenMenu, n == 10);
+    windows.setTicked(Element::TwentyMenu, n == 20);
+    windows.setTicked(Element::ThirtyMenu, n == 30);
+}
+
 void ChooseTestLength(Quiz &quiz, int n)
 {
     QuizState &s = quiz.state;
     if (s.bankSize > n) {
-        quiz.windows.setTicked(Element::TenMenu, n == 10);
-        quiz.windows.setTicked(Element::TwentyMenu, n == 20);
-        quiz.windows.setTicked(Element::ThirtyMenu, n == 30);
+        TickTestLength(quiz.windows, n);
         s.questionsPerTest = static_cast<qint16>(n);
     } else if (s.bankSize < n) {
-        quiz.windows.messageBox(QStringLiteral("Not enough questions"));
+        quiz.windows.messageBox(Quiz::tr("Not enough questions"));
     }
 }

@@ -8,7 +8,7 @@
 // marker is expected ends it.
 #pragma once
 
-#include "quiz.h"
+#include "engine/quiz.h"
 
 enum class BankRead { Complete, Exhausted, Failed };
 
@@ -19,6 +19,11 @@ void LoadDefaultBank(Quiz &quiz);
 void LoadChosenBank(Quiz &quiz);
 void ApplyTestLengthRule(Quiz &quiz);
 void ChooseTestLength(Quiz &quiz, int n);
+// Ticks the entry for n questions a test and clears the other two.
+void TickTestLength(WindowOps &windows, int n);
 
 inline const QString kDefaultBankName = QStringLiteral("dutch.txt");
-inline const QString kBankFilter = QStringLiteral("Questions (*.Txt)");
+// The name the settings file keeps when no question file was chosen.
+inline const QString kDefaultQuestionFile = QLatin1Char('\\') + kDefaultBankName;
+// The open-file dialog's filter; translated where it is shown.
+inline constexpr char kBankFilter[] = QT_TRANSLATE_NOOP("Quiz", "Questions (*.Txt)");

@@ -1,4 +1,4 @@
-#include "control_states.h"
+#include "engine/control_states.h"
 
 #include <optional>
 
@@ -31,5 +31,5 @@ void ApplyControlState(WindowOps &windows, ControlState set)
     };
     for (const auto &[element, on] : switches)
         if (on)
-            windows.setEnabled(element, *on);
+            windows.setElementEnabled(element, *on);
 }

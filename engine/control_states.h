@@ -2,7 +2,7 @@
 // Applying a set only enables and disables: it never changes a text.
 #pragma once
 
-#include "window_ops.h"
+#include "engine/window_ops.h"
 
 enum class ControlState { Idle, TestStarted, Answered };
 

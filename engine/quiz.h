@@ -1,13 +1,15 @@
 // What every engine operation works with: the one QuizState and the services
 // around it (windows, playback, the random generator, the program folder).
 // main() builds one Quiz for the run; tests build theirs around fakes.
+// Every text the engine shows goes through Quiz::tr().
 #pragma once
 
-#include "quiz_state.h"
-#include "random.h"
-#include "window_ops.h"
-#include "../sound/player.h"
+#include "engine/quiz_state.h"
+#include "engine/random.h"
+#include "engine/window_ops.h"
+#include "engine/player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 struct Quiz {
@@ -23,4 +25,7 @@ struct Quiz {
     {
         return QDir(programFolder).filePath(name);
     }
+
+    // Quiz::tr(): the engine's texts, translated in the context "Quiz".
+    Q_DECLARE_TR_FUNCTIONS(Quiz)
 };

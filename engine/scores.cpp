@@ -1,7 +1,8 @@
-#include "scores.h"
+#include "engine/scores.h"
 
-#include "control_states.h"
-#include "../sound/sound_cues.h"
+#include "engine/control_states.h"
+#include "engine/test_run.h"
+#include "engine/sound_cues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,16 +11,18 @@
 namespace {
 
 const Verdict kVerdicts[] = {
-    {0, VerdictFace::Angry, QStringLiteral("WHAT?!"), QStringLiteral("You didn't even get one right!"),
-     QStringLiteral("I would study a lot if I were you!"), QStringLiteral("Q0.wav")},
-    {1, VerdictFace::Sad, QStringLiteral("RESULT"), QStringLiteral("You got %1 percent right!"),
-     QStringLiteral("You definately need practice!"), QStringLiteral("Qmosw.wav")},
-    {30, VerdictFace::Plain, QStringLiteral("RESULT"), QStringLiteral("You got %1 percent right."),
-     QStringLiteral("A bit rusty, but getting there."), QStringLiteral("Qhalf.wav")},
-    {70, VerdictFace::Smiling, QStringLiteral("RESULT"), QStringLiteral("You got %1 percent right!"),
-     QStringLiteral("Good Work! keep at it!"), QStringLiteral("Qmost.wav")},
-    {100, VerdictFace::Grinning, QStringLiteral("WOW!!"), QStringLiteral("You got all the questions right!"),
-     QStringLiteral("Excellent work!!"), QStringLiteral("Q100.wav")},
+    {0, VerdictFace::Angry, QT_TRANSLATE_NOOP("Quiz", "WHAT?!"),
+     QT_TRANSLATE_NOOP("Quiz", "You didn't even get one right!"),
+     QT_TRANSLATE_NOOP("Quiz", "I would study a lot if I were you!"), "Q0.wav"},
+    {1, VerdictFace::Sad, QT_TRANSLATE_NOOP("Quiz", "RESULT"), QT_TRANSLATE_NOOP("Quiz", "You got %1 percent right!"),
+     QT_TRANSLATE_NOOP("Quiz", "You definately need practice!"), "Qmosw.wav"},
+    {30, VerdictFace::Plain, QT_TRANSLATE_NOOP("Quiz", "RESULT"), QT_TRANSLATE_NOOP("Quiz", "You got %1 percent right."),
+     QT_TRANSLATE_NOOP("Quiz", "A bit rusty, but getting there."), "Qhalf.wav"},
+    {70, VerdictFace::Smiling, QT_TRANSLATE_NOOP("Quiz", "RESULT"), QT_TRANSLATE_NOOP("Quiz", "You got %1 percent right!"),
+     QT_TRANSLATE_NOOP("Quiz", "Good Work! keep at it!"), "Qmost.wav"},
+    {100, VerdictFace::Grinning, QT_TRANSLATE_NOOP("Quiz", "WOW!!"),
+     QT_TRANSLATE_NOOP("Quiz", "You got all the questions right!"), QT_TRANSLATE_NOOP("Quiz", "Excellent work!!"),
+     "Q100.wav"},
 };
 
 // Adds one finished test to a running average kept as a total and a count
@@ -56,7 +59,7 @@ int PercentRight(int right, int length)
 {
     if (length < 1)
         return 0;
-    // A length lowered during a test can leave more right answers than questions.
+    // Never more than all: a hand-made caller could pass more right than asked.
     return static_cast<int>(std::clamp<qint64>(RoundHalfEven(100.0 / length * right), 0, 100));
 }
 
@@ -73,32 +76,37 @@ void FinishTest(Quiz &quiz)
 {
     QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
-    s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, s.questionsPerTest));
+    // Scored against the questions asked: the same as the test length, except
+    // when the length was lowered below the question on screen, which ends
+    // the test at the next step with more questions asked than it now has.
+    const int asked = qBound(1, s.currentQuestion - 1, kTestSlots);
+    s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, qMax<int>(s.questionsPerTest, asked)));
 
-    w.setText(Element::Heading, QStringLiteral("QUELLORN"));
-    w.setText(Element::ProgressLine, QStringLiteral("You currently have 0 out of 0 questions right."));
-    ApplyControlState(w, ControlState::Idle);
-    w.setText(Element::QuestionBox, QString());
-    w.setText(Element::AnswerBox, QString());
-
+    ShowIdle(quiz);
     AddToAverage(s.sessionTotal, s.sessionCount, s.sessionAverage, s.lastPercent);
-    w.setText(Element::SessionLine,
-              QStringLiteral("This session's average pass rate is %1 percent.").arg(s.sessionAverage));
     AddToAverage(s.allTimeTotal, s.allTimeCount, s.allTimeAverage, s.lastPercent);
-    w.setText(Element::AllTimeLine, QStringLiteral("All time average is %1").arg(s.allTimeAverage));
+    ShowAverages(quiz);
 
     const Verdict &verdict = VerdictFor(s.lastPercent);
     w.setVerdictFace(verdict.face);
-    w.setText(Element::ResultHeadline, verdict.headline);
-    w.setText(Element::ResultMessage,
-              verdict.message.contains(u"%1") ? verdict.message.arg(s.lastPercent) : verdict.message);
-    w.setText(Element::ResultComment, verdict.comment);
-    s.resultSound = quiz.programFile(verdict.sound);
+    w.setText(Element::ResultHeadline, Quiz::tr(verdict.headline));
+    const QString message = Quiz::tr(verdict.message);
+    w.setText(Element::ResultMessage, message.contains(u"%1") ? message.arg(s.lastPercent) : message);
+    w.setText(Element::ResultComment, Quiz::tr(verdict.comment));
+    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
 
     w.showDialog(Dialog::Results);
     w.setMainWindowEnabled(false);
     if (s.soundSetting == 1)
         PlayFile(quiz, s.resultSound);
+}
+
+void ShowAverages(Quiz &quiz)
+{
+    const QuizState &s = quiz.state;
+    quiz.windows.setText(Element::SessionLine,
+                         Quiz::tr("This session's average pass rate is %1 percent.").arg(s.sessionAverage));
+    quiz.windows.setText(Element::AllTimeLine, Quiz::tr("All time average is %1").arg(s.allTimeAverage));
 }
 
 void ResetScores(Quiz &quiz)
@@ -110,10 +118,7 @@ void ResetScores(Quiz &quiz)
     s.sessionTotal = 0;
     s.sessionAverage = 0;
     s.sessionCount = 1;
-    quiz.windows.setText(Element::SessionLine,
-                         QStringLiteral("This session's average pass rate is 0 percent."));
-    quiz.windows.setText(Element::AllTimeLine,
-                         QStringLiteral("All time average is %1").arg(s.allTimeAverage));
+    ShowAverages(quiz);
     quiz.windows.setMainWindowEnabled(true);
     quiz.windows.hideDialog(Dialog::Reset);
 }

@@ -3,16 +3,16 @@
 // results dialog with its sound; and "Reset all Scores" (reset dialog's Yes).
 #pragma once
 
-#include "quiz.h"
-#include "window_ops.h"
+#include "engine/quiz.h"
+#include "engine/window_ops.h"
 
 struct Verdict {
     int lowest; // the band covers lowest..the next band's lowest - 1
     VerdictFace face;
-    QString headline;
-    QString message; // %1 is the percentage
-    QString comment;
-    QString sound;
+    const char *headline; // untranslated; shown through Quiz::tr()
+    const char *message;  // %1 is the percentage
+    const char *comment;
+    const char *sound;
 };
 
 // Fractions become whole numbers by rounding to nearest, halves to even
@@ -23,4 +23,6 @@ int PercentRight(int right, int length);
 const Verdict &VerdictFor(int percent);
 
 void FinishTest(Quiz &quiz);
+// The session and all-time lines under the face, from the averages.
+void ShowAverages(Quiz &quiz);
 void ResetScores(Quiz &quiz);

@@ -1,8 +1,9 @@
-#include "settings.h"
+#include "engine/settings.h"
 
-#include "scores.h"
-#include "text_file.h"
-#include "../sound/sound_cues.h"
+#include "engine/bank.h"
+#include "engine/scores.h"
+#include "engine/text_file.h"
+#include "engine/sound_cues.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -14,7 +15,7 @@ void ApplyDefaults(QuizState &s)
 {
     s.questionsPerTest = 20;
     s.soundSetting = 1;
-    s.questionFile = QStringLiteral("\\dutch.txt");
+    s.questionFile = kDefaultQuestionFile;
     s.allTimeTotal = 0;
     s.allTimeAverage = 0;
     s.allTimeCount = 1;
@@ -66,7 +67,7 @@ void LoadSettings(Quiz &quiz)
              && Convert(lines->at(4), read.allTimeCount);
     }
     if (!ok) {
-        quiz.windows.messageBox(QStringLiteral("CFG Malfunction. Using default settings"));
+        quiz.windows.messageBox(Quiz::tr("CFG Malfunction. Using default settings"));
         ApplyDefaults(s);
         return;
     }
@@ -89,7 +90,7 @@ bool SaveSettings(Quiz &quiz)
     // whole file on the next start; the name is only remembered, never opened
     // at start-up, so the default name stands in for it.
     const QString questionFile =
-        s.questionFile.contains(u'\r') ? QStringLiteral("\\dutch.txt") : s.questionFile;
+        s.questionFile.contains(u'\r') ? kDefaultQuestionFile : s.questionFile;
     const QStringList lines = {QString::number(s.questionsPerTest), QString::number(s.soundSetting),
                                questionFile,
                                QString::number(s.allTimeTotal), QString::number(s.allTimeCount),
@@ -100,7 +101,7 @@ bool SaveSettings(Quiz &quiz)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
         return true;
-    quiz.windows.messageBox(QStringLiteral("The settings could not be saved to %1: %2")
+    quiz.windows.messageBox(Quiz::tr("The settings could not be saved to %1: %2")
                                 .arg(path, file.errorString()));
     return false;
 }

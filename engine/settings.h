@@ -4,7 +4,7 @@
 // is closed through its frame.
 #pragma once
 
-#include "quiz.h"
+#include "engine/quiz.h"
 
 #include <optional>
 

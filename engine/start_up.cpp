@@ -1,7 +1,7 @@
-#include "start_up.h"
+#include "engine/start_up.h"
 
-#include "settings.h"
-#include "../sound/sound_cues.h"
+#include "engine/settings.h"
+#include "engine/sound_cues.h"
 
 void StartUp(Quiz &quiz, quint32 secondsSinceMidnight)
 {

@@ -3,7 +3,7 @@
 // The welcome dialog follows on the window's first activation.
 #pragma once
 
-#include "quiz.h"
+#include "engine/quiz.h"
 
 void StartUp(Quiz &quiz, quint32 secondsSinceMidnight);
 

@@ -1,9 +1,9 @@
-#include "test_run.h"
+#include "engine/test_run.h"
 
-#include "answer.h"
-#include "control_states.h"
-#include "scores.h"
-#include "../sound/sound_cues.h"
+#include "engine/answer.h"
+#include "engine/control_states.h"
+#include "engine/scores.h"
+#include "engine/sound_cues.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ void ShowQuestion(Quiz &quiz)
 {
     const QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
-    w.setText(Element::Heading, QStringLiteral("Question %1").arg(s.currentQuestion));
+    w.setText(Element::Heading, Quiz::tr("Question %1").arg(s.currentQuestion));
     w.setText(Element::ProgressLine,
-              QStringLiteral("You currently have %1 out of %2 questions right.")
+              Quiz::tr("You currently have %1 out of %2 questions right.")
                   .arg(s.rightCount)
                   .arg(s.questionsPerTest));
     w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
@@ -21,6 +21,16 @@ void ShowQuestion(Quiz &quiz)
 }
 
 } // namespace
+
+void ShowIdle(Quiz &quiz)
+{
+    WindowOps &w = quiz.windows;
+    w.setText(Element::AnswerBox, QString());
+    w.setText(Element::QuestionBox, QString());
+    w.setText(Element::Heading, Quiz::tr("QUELLORN"));
+    w.setText(Element::ProgressLine, Quiz::tr("You currently have %1 out of %2 questions right.").arg(0).arg(0));
+    ApplyControlState(w, ControlState::Idle);
+}
 
 void DrawTest(Quiz &quiz, int length)
 {
@@ -50,19 +60,18 @@ void StartTest(Quiz &quiz)
     // A test that cannot be drawn is not started; the window stays as it was.
     const int length = s.questionsPerTest;
     if (length < 1 || length > kTestSlots) {
-        w.messageBox(QStringLiteral("A test has 10, 20 or 30 questions. "
-                                    "Choose one in the Option menu."));
+        w.messageBox(Quiz::tr("A test has 10, 20 or 30 questions. Choose one in the Option menu."));
         return;
     }
     if (s.bankSize < length) {
-        w.messageBox(QStringLiteral("Not enough questions"));
+        w.messageBox(Quiz::tr("Not enough questions"));
         return;
     }
 
-    w.setEnabled(Element::StartMenu, false);
-    w.setEnabled(Element::ResetScoreMenu, false);
-    w.setEnabled(Element::RestartMenu, true);
-    w.setEnabled(Element::EndMenu, true);
+    w.setElementEnabled(Element::StartMenu, false);
+    w.setElementEnabled(Element::ResetScoreMenu, false);
+    w.setElementEnabled(Element::RestartMenu, true);
+    w.setElementEnabled(Element::EndMenu, true);
     w.setText(Element::TitleLine, s.bankTitle);
     DrawTest(quiz, length);
     ApplyControlState(w, ControlState::TestStarted);
@@ -84,13 +93,13 @@ void CheckAnswer(Quiz &quiz)
         s.currentQuestion >= 1 && s.currentQuestion <= kTestSlots ? s.testAnswers[s.currentQuestion]
                                                                   : QString();
     if (expected == s.typedAnswer) {
-        w.setText(Element::Heading, QStringLiteral("RIGHT!"));
+        w.setText(Element::Heading, Quiz::tr("RIGHT!"));
         PlayAnswerCue(quiz, true);
         w.setFace(Face::Right);
         if (s.rightCount < std::numeric_limits<qint16>::max())
             ++s.rightCount;
     } else {
-        w.setText(Element::Heading, QStringLiteral("WRONG. It is ") + expected);
+        w.setText(Element::Heading, Quiz::tr("WRONG. It is %1").arg(expected));
         PlayAnswerCue(quiz, false);
         w.setFace(Face::Wrong);
     }
@@ -108,8 +117,8 @@ void NextQuestion(Quiz &quiz)
         FinishTest(quiz);
         return;
     }
-    quiz.windows.setEnabled(Element::AnswerButton, true);
-    quiz.windows.setEnabled(Element::NextButton, false);
+    quiz.windows.setElementEnabled(Element::AnswerButton, true);
+    quiz.windows.setElementEnabled(Element::NextButton, false);
     ShowQuestion(quiz);
 }
 
@@ -125,12 +134,7 @@ void AnswerBoxKey(Quiz &quiz, int key)
 
 void EndTest(Quiz &quiz)
 {
-    WindowOps &w = quiz.windows;
-    w.setMainWindowEnabled(true);
-    w.hideDialog(Dialog::EndTest);
-    w.setText(Element::AnswerBox, QString());
-    w.setText(Element::QuestionBox, QString());
-    w.setText(Element::Heading, QStringLiteral("QUELLORN"));
-    w.setText(Element::ProgressLine, QStringLiteral("You currently have 0 out of 0 questions right."));
-    ApplyControlState(w, ControlState::Idle);
+    quiz.windows.setMainWindowEnabled(true);
+    quiz.windows.hideDialog(Dialog::EndTest);
+    ShowIdle(quiz);
 }

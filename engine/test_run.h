@@ -4,13 +4,16 @@
 // handler, and ending a test early (end-test dialog's Yes).
 #pragma once
 
-#include "quiz.h"
+#include "engine/quiz.h"
 
 void StartTest(Quiz &quiz);
 void CheckAnswer(Quiz &quiz);
 void NextQuestion(Quiz &quiz);
 void AnswerBoxKey(Quiz &quiz, int key);
 void EndTest(Quiz &quiz);
+// The main window between tests: empty boxes, the program's name as the
+// heading, no progress, and the idle set of controls.
+void ShowIdle(Quiz &quiz);
 
 // Picks T distinct bank slots into testOrder/testQuestions/testAnswers 1..T.
 // The caller makes sure that 1 <= T <= 30 (the test slots) and T <= bankSize

@@ -6,50 +6,49 @@
 #include <QString>
 
 // Elements of the main window (and the results dialog's three texts) that the
-// engine writes. The comment names the control that shows each one.
+// engine writes.
 enum class Element {
-    TitleLine,      // Form1.Label2
-    QuestionBox,    // Form1.Text1
-    AnswerBox,      // Form1.Text2
-    AnswerButton,   // Form1.Command1
-    NextButton,     // Form1.Command2
-    Heading,        // Form1.Label5
-    ProgressLine,   // Form1.Label4
-    SessionLine,    // Form1.Label7
-    AllTimeLine,    // Form1.Label8
-    StartMenu,      // startmenu
-    RestartMenu,    // restartmenu
-    EndMenu,        // endmenu
-    ResetScoreMenu, // ResetScoremenu
-    TenMenu,        // tenmenu
-    TwentyMenu,     // twentymenu
-    ThirtyMenu,     // thirtymenu
-    SoundMenu,      // soundmenu
-    ResultHeadline, // Form5.Label1
-    ResultMessage,  // Form5.Label2
-    ResultComment,  // Form5.Label3
+    TitleLine,
+    QuestionBox,
+    AnswerBox,
+    AnswerButton,
+    NextButton,
+    Heading,
+    ProgressLine,
+    SessionLine,
+    AllTimeLine,
+    StartMenu,
+    RestartMenu,
+    EndMenu,
+    ResetScoreMenu,
+    TenMenu,
+    TwentyMenu,
+    ThirtyMenu,
+    SoundMenu,
+    ResultHeadline,
+    ResultMessage,
+    ResultComment,
 };
 
-// The main window's face picture (Form1.Picture1).
+// The main window's face picture.
 enum class Face { Neutral, Right, Wrong };
 
-// The results dialog's verdict face (Form5.Picture1), copied from one of its
-// hidden pictures.
+// The results dialog's verdict face, one for each band of percentages.
 enum class VerdictFace {
-    Angry,    // Picture6: 0 percent
-    Sad,      // Picture5: 1 to 29
-    Plain,    // Picture4: 30 to 69
-    Smiling,  // Picture3: 70 to 99
-    Grinning, // Picture2: 100
+    Angry,    // 0 percent
+    Sad,      // 1 to 29
+    Plain,    // 30 to 69
+    Smiling,  // 70 to 99
+    Grinning, // 100
 };
 
 enum class Dialog {
-    About,   // Form2
-    Start,   // Form3
-    EndTest, // Form4
-    Results, // Form5
-    Welcome, // Form6
-    Reset,   // Form7
+    About,
+    Start,   // would you like to start a new test?
+    EndTest, // are you sure you wish to end the test?
+    Results,
+    Welcome,
+    Reset,   // reset all scores to zero?
 };
 
 class WindowOps {
@@ -57,7 +56,7 @@ public:
     virtual ~WindowOps() = default;
 
     virtual void setText(Element element, const QString &text) = 0;
-    virtual void setEnabled(Element element, bool enabled) = 0;
+    virtual void setElementEnabled(Element element, bool enabled) = 0;
     virtual void setTicked(Element menuEntry, bool ticked) = 0;
     virtual void setFace(Face face) = 0;
     virtual void setVerdictFace(VerdictFace face) = 0;

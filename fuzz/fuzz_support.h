@@ -56,7 +56,7 @@ public:
     }
 
     void setText(Element, const QString &) override {}
-    void setEnabled(Element, bool) override {}
+    void setElementEnabled(Element, bool) override {}
     void setTicked(Element entry, bool on) override
     {
         if (entry == Element::TenMenu)

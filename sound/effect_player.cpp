@@ -1,4 +1,4 @@
-#include "effect_player.h"
+#include "sound/effect_player.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>

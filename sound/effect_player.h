@@ -4,7 +4,7 @@
 // Without a sound server QSoundEffect only warns and stays silent.
 #pragma once
 
-#include "player.h"
+#include "engine/player.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "lazy_player.h"
+// SPDX-License-Identifier: MIT
+#include "sound/lazy_player.h"
 
 #include <QDir>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QTimer>
 
 namespace {
-using CreatePlayer = Player *(*)();
 const QString kModuleName = QStringLiteral("quellorn_player");
 } // namespace
 
@@ -18,9 +18,12 @@ bool LazyPlayer::load()
     if (!loadTried) {
         loadTried = true;
         // Never unloaded: the player's objects live until the program ends.
-        QLibrary module(QDir(folder).filePath(kModuleName));
-        if (auto create = reinterpret_cast<CreatePlayer>(module.resolve("quellorn_create_player")))
-            real.reset(create());
+        QPluginLoader module(QDir(folder).filePath(kModuleName));
+        auto *factory = qobject_cast<PlayerFactory *>(module.instance());
+        if (factory)
+            real.reset(factory->createPlayer());
+        else
+            qWarning("QuellOrn plays no sound: %s", qPrintable(module.errorString()));
     }
     return real != nullptr;
 }

@@ -1,15 +1,17 @@
+// SPDX-License-Identifier: MIT
 // The player main() hands to the engine. Qt Multimedia, with the sound
 // server's client libraries behind it, costs more to load than the whole
-// rest of the program, so the real player (EffectPlayer) lives in a module
-// next to the executable that is loaded only when the first cue is asked
-// for, and then on the next pass of the event loop: for the start tune that
-// is after the main window has been shown (though possibly before its first
-// paint). A cue asked for in the meantime replaces the waiting one; a stop
-// drops it.
-// Without the module every cue is silent.
+// rest of the program, so the real player (EffectPlayer) lives in a plugin
+// module next to the executable that is loaded only when the first cue is
+// asked for, and then on the next pass of the event loop: for the start tune
+// that is after the main window has been shown (though possibly before its
+// first paint). A cue asked for in the meantime replaces the waiting one; a
+// stop drops it.
+// Without the module every cue is silent; why it could not be loaded is said
+// once on standard error.
 #pragma once
 
-#include "player.h"
+#include "engine/player.h"
 
 #include <memory>
 
@@ -19,6 +21,10 @@ public:
     ~LazyPlayer() override;
     void play(const QString &path, int flags) override;
     void stop(int flags) override;
+
+    // Whether the real player is loaded (false before the first cue, and for
+    // good when the module could not be loaded).
+    bool hasPlayer() const { return real != nullptr; }
 
 private:
     bool load();

@@ -1,8 +1,16 @@
-// The module LazyPlayer loads on the first cue: the real player, with Qt
-// Multimedia behind it.
-#include "effect_player.h"
+// SPDX-License-Identifier: MIT
+// The plugin module LazyPlayer loads on the first cue: the real player, with
+// Qt Multimedia behind it.
+#include "engine/player.h"
+#include "sound/effect_player.h"
 
-extern "C" Q_DECL_EXPORT Player *quellorn_create_player()
-{
-    return new EffectPlayer;
-}
+class PlayerModule : public QObject, public PlayerFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuellOrnPlayerFactory_iid)
+    Q_INTERFACES(PlayerFactory)
+
+public:
+    Player *createPlayer() override { return new EffectPlayer; }
+};
+
+#include "player_module.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recording stand-ins for the windows and for playback, and a Quiz built
 // around them in a temporary program folder.
 #pragma once
@@ -31,7 +32,7 @@ public:
             answer = t;
         log << QStringLiteral("text %1 %2").arg(int(e)).arg(t);
     }
-    void setEnabled(Element e, bool on) override
+    void setElementEnabled(Element e, bool on) override
     {
         enabled[e] = on;
         log << QStringLiteral("enable %1 %2").arg(int(e)).arg(on);
@@ -65,15 +66,21 @@ public:
     QList<int> flags;
     int stops = 0;
     int stopFlags = -1;
+    QStringList *log = nullptr; // when set, plays and stops are logged here too
+
     void play(const QString &path, int f) override
     {
         played << path.section(QLatin1Char('/'), -1);
         flags << f;
+        if (log)
+            *log << QStringLiteral("play ") + played.last();
     }
     void stop(int f) override
     {
         ++stops;
         stopFlags = f;
+        if (log)
+            *log << QStringLiteral("stop %1").arg(f);
     }
 };
 
@@ -85,6 +92,9 @@ struct TestQuiz {
     Random random;
     QTemporaryDir folder;
     Quiz quiz{state, windows, player, random, folder.path()};
+
+    // The player's calls go into the windows' log, so tests see their order.
+    TestQuiz() { player.log = &windows.log; }
 
     QString path(const QString &name) const { return folder.filePath(name); }
     void write(const QString &name, const QByteArray &bytes) const

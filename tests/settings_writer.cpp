@@ -2,7 +2,7 @@
 // folder given on the command line over and over, alternating two sets of
 // figures, until it is killed. After each complete save it prints "saved" on
 // its own line, so the test knows when it is under way.
-#include "fakes.h"
+#include "tests/fakes.h"
 #include "engine/settings.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Reading bank files, the two loads and the test-length rules.
 #include "engine/bank.h"
-#include "fakes.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Situations that must end in a clear message or a sensible state, never in
 // a crash, a hang or a wrapped figure. One row each: what is set up and done,
 // the messages the user sees, and what must hold afterwards.
@@ -6,7 +7,7 @@
 #include "engine/settings.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
-#include "fakes.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 #include <functional>
@@ -25,6 +26,29 @@ struct Hazard {
     QStringList messages;
     std::function<bool(const TestQuiz &)> holds;
 };
+
+QByteArray Read(const TestQuiz &t, const QString &name)
+{
+    QFile file(t.path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// What a row left behind, for the failure message.
+QString Describe(const TestQuiz &t)
+{
+    const QuizState &s = t.state;
+    QStringList dialogs;
+    for (Dialog d : t.windows.shown)
+        dialogs << QString::number(int(d));
+    return QStringLiteral("bank %1 of %2 slots used, title \"%3\"; length %4; question %5, %6 right, "
+                          "last percent %7; session %8/%9 = %10; all time %11/%12 = %13; dialogs shown [%14]; "
+                          "messages [%15]; program folder holds [%16]")
+        .arg(s.bankSize).arg(s.recordCounter).arg(s.bankTitle).arg(s.questionsPerTest).arg(s.currentQuestion)
+        .arg(s.rightCount).arg(s.lastPercent).arg(s.sessionTotal).arg(s.sessionCount).arg(s.sessionAverage)
+        .arg(s.allTimeTotal).arg(s.allTimeCount).arg(s.allTimeAverage).arg(dialogs.join(u','))
+        .arg(t.windows.messages.join(QStringLiteral(" | ")))
+        .arg(QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u','));
+}
 
 void LoadChosen(TestQuiz &t, const QByteArray &chosen, const QByteArray &defaultBank)
 {
@@ -136,6 +160,24 @@ const QList<Hazard> &Hazards()
              AnswerBoxKey(t.quiz, kEnterKey);
          },
          {}, [](const TestQuiz &t) { return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.lastPercent == 0; }},
+        {"length lowered after 15 questions, 12 right",
+         [](TestQuiz &t) {
+             Session(t, 40, 20);
+             StartTest(t.quiz);
+             for (int k = 1; k <= 15; ++k) {
+                 t.windows.answer = k <= 12 ? t.state.testAnswers[k] : QStringLiteral("?");
+                 AnswerBoxKey(t.quiz, kEnterKey); // checks
+                 if (k < 15)
+                     AnswerBoxKey(t.quiz, kEnterKey); // moves on
+             }
+             ChooseTestLength(t.quiz, 10);
+             AnswerBoxKey(t.quiz, kEnterKey);
+         },
+         // Scored against the 15 asked, not the 10 the test now has.
+         {}, [](const TestQuiz &t) {
+             return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.lastPercent == 80
+                    && t.windows.texts.value(Element::ResultHeadline) == "RESULT";
+         }},
         {"length raised during a test",
          [](TestQuiz &t) {
              Session(t, 40, 10);
@@ -186,6 +228,28 @@ const QList<Hazard> &Hazards()
          },
          {"The settings could not be saved to %gone: "},
          [](const TestQuiz &t) { return QFile::exists(t.path("quellorn.cfg")) && !QFile::exists(t.path("gone")); }},
+        {"settings folder is a file",
+         [](TestQuiz &t) {
+             // Not even root can make a file inside a file.
+             Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
+             t.write("gone", "not a folder");
+             t.quiz.programFolder = t.path("gone");
+             t.state.allTimeTotal = 55;
+             SaveSettings(t.quiz);
+         },
+         {"The settings could not be saved to %gone: "},
+         [](const TestQuiz &t) { return Read(t, "quellorn.cfg") == "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n" && Read(t, "gone") == "not a folder"; }},
+        {"settings file replaced by a folder with a file in it",
+         [](TestQuiz &t) {
+             // Not even root can rename a file over a folder.
+             Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
+             QFile::remove(t.path("quellorn.cfg"));
+             QDir(t.folder.path()).mkdir("quellorn.cfg");
+             t.write("quellorn.cfg/keep", "kept");
+             SaveSettings(t.quiz);
+         },
+         {"The settings could not be saved to %cfg: "},
+         [](const TestQuiz &t) { return Read(t, "quellorn.cfg/keep") == "kept"; }},
     };
     return hazards;
 }
@@ -207,19 +271,26 @@ private slots:
         const Hazard &h = Hazards()[row];
         TestQuiz t;
         h.run(t);
-        QCOMPARE(t.windows.messages.size(), h.messages.size());
+        QVERIFY2(t.windows.messages.size() == h.messages.size(),
+                 qPrintable(QStringLiteral("expected %1 messages, saw %2: %3")
+                                .arg(h.messages.size())
+                                .arg(t.windows.messages.size())
+                                .arg(t.windows.messages.join(QStringLiteral(" | ")))));
         for (int i = 0; i < h.messages.size(); ++i) {
             QString expected = h.messages[i];
             expected.replace("%cfg", t.path("quellorn.cfg"));
             expected.replace("%gone", t.path("gone/quellorn.cfg"));
             if (expected.endsWith(": "))
-                QVERIFY2(t.windows.messages[i].startsWith(expected), qPrintable(t.windows.messages[i]));
+                QVERIFY2(t.windows.messages[i].startsWith(expected),
+                         qPrintable(QStringLiteral("message %1 should start \"%2\", is \"%3\"")
+                                        .arg(i).arg(expected, t.windows.messages[i])));
             else
                 QCOMPARE(t.windows.messages[i], expected);
         }
-        QVERIFY(h.holds(t));
-        QVERIFY(t.state.recordCounter >= 0 && t.state.recordCounter <= 1001);
-        QVERIFY(t.state.bankSize >= 0 && t.state.bankSize <= t.state.recordCounter);
+        QVERIFY2(h.holds(t), qPrintable(QStringLiteral("the state after it is not as expected: ") + Describe(t)));
+        QVERIFY2(t.state.recordCounter >= 0 && t.state.recordCounter <= 1001 && t.state.bankSize >= 0
+                     && t.state.bankSize <= t.state.recordCounter,
+                 qPrintable(QStringLiteral("bank counters out of range: ") + Describe(t)));
     }
 };
 

@@ -20,6 +20,7 @@ private slots:
         QVERIFY(log);
         QVERIFY(log()->isEmpty()); // nothing loaded before the event loop runs
         QCoreApplication::processEvents();
+        QVERIFY(player.hasPlayer());
         QCOMPARE(*log(), (QStringList{"created", "play Qcool.wav 3"}));
         player.play(QStringLiteral("/x/Qwrong.wav"), 3); // loaded: plays at once
         player.stop(2);
@@ -41,12 +42,24 @@ private slots:
 
     void silentWithoutTheModule()
     {
+        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QVERIFY(log);
+        const QStringList before = *log();
+        // Why it stays silent is said once, and only once.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QuellOrn plays no sound: .+")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QTemporaryDir empty;
         LazyPlayer player(empty.path());
         player.play(QStringLiteral("/x/Qgood.wav"), 3);
+        QVERIFY(!player.hasPlayer());
         QCoreApplication::processEvents();
+        QVERIFY(!player.hasPlayer()); // no player was made
         player.play(QStringLiteral("/x/Qwrong.wav"), 3);
         player.stop(2);
+        QCoreApplication::processEvents();
+        QVERIFY(!player.hasPlayer());
+        QCOMPARE(*log(), before); // and no other module stood in for it
     }
 };
 

@@ -1,6 +1,6 @@
 // Percentages, verdicts, the session and all-time averages, and the reset.
 #include "engine/scores.h"
-#include "fakes.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 
@@ -102,8 +102,11 @@ private slots:
         QCOMPARE(t->player.played, QStringList{sound});
         QCOMPARE(t->windows.shown, QList<Dialog>{Dialog::Results});
         QVERIFY(!t->windows.mainEnabled);
-        // The verdict sound plays after the dialog is up.
-        QCOMPARE(t->windows.log.last(), QStringLiteral("main 0"));
+        // The verdict sound plays after the dialog is up and the window behind
+        // it is disabled, as the last thing.
+        const QStringList &log = t->windows.log;
+        QCOMPARE(log.mid(log.size() - 3),
+                 (QStringList{QStringLiteral("show %1").arg(int(Dialog::Results)), "main 0", "play " + sound}));
     }
 
     void finishReturnsTheWindowToIdle()

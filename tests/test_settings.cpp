@@ -1,7 +1,7 @@
 // Reading and writing the settings file.
 #include "engine/settings.h"
 #include "engine/start_up.h"
-#include "fakes.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The sound setting, its menu entry and which cue plays when.
-#include "fakes.h"
-#include "sound/sound_cues.h"
+#include "tests/fakes.h"
+#include "engine/sound_cues.h"
 
 #include <QtTest>
 

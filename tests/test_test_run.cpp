@@ -1,6 +1,6 @@
 // Drawing a test, checking answers, moving on and ending a test early.
 #include "engine/test_run.h"
-#include "fakes.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // PCM the player can load, short, and ending in silence (the sound server
 // drops the last moment of every file, so that moment must be silent).
 #include "engine/scores.h"
-#include "sound/sound_cues.h"
+#include "engine/sound_cues.h"
 
 #include <QSoundEffect>
 #include <QtEndian>

@@ -1,6 +1,7 @@
-#include "dialogs.h"
+// SPDX-License-Identifier: MIT
+#include "windows/dialogs.h"
 
-#include "layout.h"
+#include "windows/layout.h"
 
 #include <QShowEvent>
 
@@ -10,8 +11,8 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 
 PictureBox *WarningIcon(QWidget *parent, const QRect &box)
 {
-    auto *icon = new PictureBox(parent, "Image1", box, false);
-    icon->show(LoadPicture(QStringLiteral("warning.svg")));
+    auto *icon = new PictureBox(parent, "warningIcon", box, false);
+    icon->setPicture(LoadPicture(QStringLiteral("warning.svg")));
     return icon;
 }
 
@@ -51,92 +52,83 @@ void ProtocolDialog::showEvent(QShowEvent *event)
         enterButton->setFocus(Qt::OtherFocusReason);
 }
 
-Form2::Form2()
-    : ProtocolDialog("Form2", QString(), TwipSize(6030, 4545), Placement::ScreenCentre, false, false)
+AboutDialog::AboutDialog()
+    : ProtocolDialog("aboutDialog", QString(), TwipSize(6030, 4545), Placement::ScreenCentre, false, false)
 {
-    Frame1 = MakeFrame(this, "Frame1", QStringLiteral("QUELLORN 1.0"), TwipRect(0, 0, 6015, 4455));
-    Picture1 = new PictureBox(Frame1, "Picture1", TwipRect(360, 360, 1980, 3900), true);
-    Picture1->show(LoadPicture(QStringLiteral("about.svg")));
-    Label1 = new FitLabel(Frame1, "Label1", TwipRect(2520, 480, 3255, 495), QStringLiteral("QUELLORN"),
-                          kCentred, QStringLiteral("Arial"), 20.25, true);
-    Label2 = new FitLabel(Frame1, "Label2", TwipRect(2520, 960, 3135, 255),
-                          QStringLiteral("Dutch / English Test Program"), kCentred);
-    Label3 = new FitLabel(Frame1, "Label3", TwipRect(2520, 1560, 3135, 255),
-                          QStringLiteral("QuellOrn version 1.0"), kCentred);
-    Label4 = new FitLabel(Frame1, "Label4", TwipRect(2520, 1800, 3135, 255),
-                          QStringLiteral("A Dutch / English word test"), kCentred);
-    Label5 = new FitLabel(Frame1, "Label5", TwipRect(2520, 2520, 3135, 255),
-                          QStringLiteral("Built with Qt 6"), kCentred);
-    Label6 = new FitLabel(Frame1, "Label6", TwipRect(2520, 2760, 3135, 255),
-                          QStringLiteral("Question files are plain text"), kCentred);
-    Command1 = MakeButton(Frame1, "Command1", QStringLiteral("Continue"), TwipRect(3120, 3600, 2055, 615));
-    setKeys(Command1, Command1);
+    QGroupBox *frame = MakeFrame(this, "frame", tr("QUELLORN 1.0"), TwipRect(0, 0, 6015, 4455));
+    auto *picture = new PictureBox(frame, "pictureBox", TwipRect(360, 360, 1980, 3900), true);
+    picture->setPicture(LoadPicture(QStringLiteral("about.svg")));
+    new FitLabel(frame, "nameLabel", TwipRect(2520, 480, 3255, 495), tr("QUELLORN"), kCentred, QStringLiteral("Arial"),
+                 20.25, true);
+    new FitLabel(frame, "subtitleLabel", TwipRect(2520, 960, 3135, 255), tr("Dutch / English Test Program"), kCentred);
+    new FitLabel(frame, "versionLabel", TwipRect(2520, 1560, 3135, 255), tr("QuellOrn version 1.0"), kCentred);
+    new FitLabel(frame, "descriptionLabel", TwipRect(2520, 1800, 3135, 255), tr("A Dutch / English word test"),
+                 kCentred);
+    new FitLabel(frame, "builtWithLabel", TwipRect(2520, 2520, 3135, 255), tr("Built with Qt 6"), kCentred);
+    new FitLabel(frame, "filesLabel", TwipRect(2520, 2760, 3135, 255), tr("Question files are plain text"), kCentred);
+    continueButton = MakeButton(frame, "continueButton", tr("Continue"), TwipRect(3120, 3600, 2055, 615));
+    setKeys(continueButton, continueButton);
 }
 
-Form3::Form3()
-    : ProtocolDialog("Form3", QStringLiteral("QuellOrn"), TwipSize(4695, 1020), Placement::OverMainWindow,
-                     false)
+StartTestDialog::StartTestDialog()
+    : ProtocolDialog("startTestDialog", tr("QuellOrn"), TwipSize(4695, 1020), Placement::OverMainWindow, false)
 {
-    Image1 = WarningIcon(this, TwipRect(240, 240, 480, 480));
-    Label1 = new FitLabel(this, "Label1", TwipRect(840, 120, 3615, 255),
-                          QStringLiteral("Would you like to start a new test?"), kCentred);
-    Command1 = MakeButton(this, "Command1", QStringLiteral("Yes"), TwipRect(1080, 600, 1335, 375));
-    Command2 = MakeButton(this, "Command2", QStringLiteral("No"), TwipRect(2760, 600, 1335, 375));
-    setKeys(Command1, Command2);
+    WarningIcon(this, TwipRect(240, 240, 480, 480));
+    new FitLabel(this, "questionLabel", TwipRect(840, 120, 3615, 255), tr("Would you like to start a new test?"),
+                 kCentred);
+    yesButton = MakeButton(this, "yesButton", tr("Yes"), TwipRect(1080, 600, 1335, 375));
+    noButton = MakeButton(this, "noButton", tr("No"), TwipRect(2760, 600, 1335, 375));
+    setKeys(yesButton, noButton);
 }
 
-Form4::Form4()
-    : ProtocolDialog("Form4", QStringLiteral("Quellorn"), TwipSize(4680, 1425), Placement::OverMainWindow,
-                     true)
+EndTestDialog::EndTestDialog()
+    : ProtocolDialog("endTestDialog", tr("Quellorn"), TwipSize(4680, 1425), Placement::OverMainWindow, true)
 {
-    Image1 = WarningIcon(this, TwipRect(240, 360, 480, 480));
-    Label1 = new FitLabel(this, "Label1", TwipRect(840, 120, 3615, 255),
-                          QStringLiteral("Are you sure you wish to end the test?"), kCentred);
-    Label2 = new FitLabel(this, "Label2", TwipRect(840, 480, 3615, 255),
-                          QStringLiteral("All information will be lost."), kCentred);
-    Command1 = MakeButton(this, "Command1", QStringLiteral("Yes"), TwipRect(1080, 960, 1335, 375));
-    Command2 = MakeButton(this, "Command2", QStringLiteral("No"), TwipRect(2760, 960, 1335, 375));
-    setKeys(Command1, Command2);
+    WarningIcon(this, TwipRect(240, 360, 480, 480));
+    new FitLabel(this, "questionLabel", TwipRect(840, 120, 3615, 255), tr("Are you sure you wish to end the test?"),
+                 kCentred);
+    new FitLabel(this, "warningLabel", TwipRect(840, 480, 3615, 255), tr("All information will be lost."), kCentred);
+    yesButton = MakeButton(this, "yesButton", tr("Yes"), TwipRect(1080, 960, 1335, 375));
+    noButton = MakeButton(this, "noButton", tr("No"), TwipRect(2760, 960, 1335, 375));
+    setKeys(yesButton, noButton);
 }
 
-Form5::Form5()
-    : ProtocolDialog("Form5", QStringLiteral("Results"), TwipSize(4980, 1935), Placement::OverMainWindow,
-                     true)
+ResultsDialog::ResultsDialog()
+    : ProtocolDialog("resultsDialog", tr("Results"), TwipSize(4980, 1935), Placement::OverMainWindow, true)
 {
     const QRect face = TwipRect(240, 480, 1035, 1035);
-    Picture1 = new PictureBox(this, "Picture1", face, true);
-    Picture2 = HiddenPicture(this, "Picture2", face, QStringLiteral("verdict-100.svg"));
-    Picture3 = HiddenPicture(this, "Picture3", face, QStringLiteral("verdict-most.svg"));
-    Picture4 = HiddenPicture(this, "Picture4", face, QStringLiteral("verdict-half.svg"));
-    Picture5 = HiddenPicture(this, "Picture5", face, QStringLiteral("verdict-low.svg"));
-    Picture6 = HiddenPicture(this, "Picture6", face, QStringLiteral("verdict-0.svg"));
-    Picture1->copyFrom(*Picture4);
-    Label1 = new FitLabel(this, "Label1", TwipRect(1560, 120, 3015, 375), QString(), kCentred, QString(), 18,
-                          true);
-    Label2 = new FitLabel(this, "Label2", TwipRect(1560, 600, 3015, 375), QString(), kCentred);
-    Label3 = new FitLabel(this, "Label3", TwipRect(1560, 960, 3015, 255), QString(), kCentred);
-    Command1 = MakeButton(this, "Command1", QStringLiteral("OK"), TwipRect(2280, 1440, 1575, 375));
-    setKeys(Command1, Command1);
+    verdictBox = new PictureBox(this, "verdictBox", face, true);
+    grinningFace = HiddenPicture(this, "grinningFace", face, QStringLiteral("verdict-100.svg"));
+    smilingFace = HiddenPicture(this, "smilingFace", face, QStringLiteral("verdict-most.svg"));
+    plainFace = HiddenPicture(this, "plainFace", face, QStringLiteral("verdict-half.svg"));
+    sadFace = HiddenPicture(this, "sadFace", face, QStringLiteral("verdict-low.svg"));
+    angryFace = HiddenPicture(this, "angryFace", face, QStringLiteral("verdict-0.svg"));
+    verdictBox->copyFrom(*plainFace);
+    headlineLabel = new FitLabel(this, "headlineLabel", TwipRect(1560, 120, 3015, 375), QString(), kCentred,
+                                 QString(), 18, true);
+    messageLabel = new FitLabel(this, "messageLabel", TwipRect(1560, 600, 3015, 375), QString(), kCentred);
+    commentLabel = new FitLabel(this, "commentLabel", TwipRect(1560, 960, 3015, 255), QString(), kCentred);
+    okButton = MakeButton(this, "okButton", tr("OK"), TwipRect(2280, 1440, 1575, 375));
+    setKeys(okButton, okButton);
 }
 
-Form6::Form6()
-    : ProtocolDialog("Form6", QStringLiteral("Quellorn"), TwipSize(4290, 1230), Placement::ScreenCentre, false)
+WelcomeDialog::WelcomeDialog()
+    : ProtocolDialog("welcomeDialog", tr("Quellorn"), TwipSize(4290, 1230), Placement::ScreenCentre, false)
 {
-    Image1 = new PictureBox(this, "Image1", TwipRect(360, 360, 480, 480), false);
-    Image1->show(LoadPicture(QStringLiteral("icon.svg")));
-    Label1 = new FitLabel(this, "Label1", TwipRect(120, 240, 4215, 375),
-                          QStringLiteral("Welcome to QuellOrn!"), kCentred, QString(), 9.75);
-    Command1 = MakeButton(this, "Command1", QStringLiteral("OK"), TwipRect(1560, 720, 1455, 495));
-    setKeys(Command1, Command1);
+    auto *icon = new PictureBox(this, "iconBox", TwipRect(360, 360, 480, 480), false);
+    icon->setPicture(LoadPicture(QStringLiteral("icon.svg")));
+    new FitLabel(this, "welcomeLabel", TwipRect(120, 240, 4215, 375), tr("Welcome to QuellOrn!"), kCentred,
+                 QString(), 9.75);
+    okButton = MakeButton(this, "okButton", tr("OK"), TwipRect(1560, 720, 1455, 495));
+    setKeys(okButton, okButton);
 }
 
-Form7::Form7()
-    : ProtocolDialog("Form7", QStringLiteral("Reset"), TwipSize(4680, 1170), Placement::ScreenCentre, false)
+ResetScoresDialog::ResetScoresDialog()
+    : ProtocolDialog("resetScoresDialog", tr("Reset"), TwipSize(4680, 1170), Placement::ScreenCentre, false)
 {
-    Image1 = WarningIcon(this, TwipRect(120, 360, 480, 480));
-    Label1 = new FitLabel(this, "Label1", TwipRect(720, 240, 3615, 255),
-                          QStringLiteral("Reset all scores to zero?"), kCentred);
-    Command1 = MakeButton(this, "Command1", QStringLiteral("Yes"), TwipRect(960, 720, 1335, 375));
-    Command2 = MakeButton(this, "Command2", QStringLiteral("No"), TwipRect(2520, 720, 1335, 375));
-    setKeys(Command1, Command2);
+    WarningIcon(this, TwipRect(120, 360, 480, 480));
+    new FitLabel(this, "questionLabel", TwipRect(720, 240, 3615, 255), tr("Reset all scores to zero?"), kCentred);
+    yesButton = MakeButton(this, "yesButton", tr("Yes"), TwipRect(960, 720, 1335, 375));
+    noButton = MakeButton(this, "noButton", tr("No"), TwipRect(2520, 720, 1335, 375));
+    setKeys(yesButton, noButton);
 }

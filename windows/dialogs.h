@@ -1,21 +1,23 @@
-// The six dialogs in front of the main window: About (Form2), start a test
-// (Form3), end the test (Form4), results (Form5), welcome (Form6) and reset
-// the scores (Form7). Form1 creates each once, shows and hides it, and wires
-// its buttons to the engine; the dialogs themselves only lay out their
-// controls and map keys to buttons.
+// SPDX-License-Identifier: MIT
+// The six dialogs in front of the main window: About, start a test, end the
+// test, results, welcome and reset the scores. MainWindow creates each once,
+// shows and hides it, and wires its buttons to the engine; the dialogs
+// themselves only lay out their controls and map keys to buttons.
 //
 // They are top-level windows without a parent: the main window is disabled
 // while one is up, and a child of it would be disabled too.
 #pragma once
 
-#include "fit_label.h"
-#include "picture_box.h"
+#include "windows/fit_label.h"
+#include "windows/picture_box.h"
 
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>
 
 class ProtocolDialog : public QDialog {
+    Q_OBJECT
+
 public:
     enum class Placement { ScreenCentre, OverMainWindow };
 
@@ -43,58 +45,51 @@ private:
     QPushButton *escapeButton = nullptr;
 };
 
-// About.
-class Form2 : public ProtocolDialog {
+class AboutDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form2();
-    QGroupBox *Frame1;
-    PictureBox *Picture1;
-    FitLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
-    QPushButton *Command1; // Continue
+    AboutDialog();
+    QPushButton *continueButton;
 };
 
 // Would you like to start a new test?
-class Form3 : public ProtocolDialog {
+class StartTestDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form3();
-    PictureBox *Image1;
-    FitLabel *Label1;
-    QPushButton *Command1, *Command2; // Yes, No
+    StartTestDialog();
+    QPushButton *yesButton, *noButton;
 };
 
 // Are you sure you wish to end the test?
-class Form4 : public ProtocolDialog {
+class EndTestDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form4();
-    PictureBox *Image1;
-    FitLabel *Label1, *Label2;
-    QPushButton *Command1, *Command2; // Yes, No
+    EndTestDialog();
+    QPushButton *yesButton, *noButton;
 };
 
-// The results of a finished test. Picture2..Picture6 hold the five verdict
-// faces, hidden; the verdict copies one of them into Picture1.
-class Form5 : public ProtocolDialog {
+// The results of a finished test. Five verdict faces are kept hidden; the
+// verdict copies one of them into the verdict box.
+class ResultsDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form5();
-    PictureBox *Picture1, *Picture2, *Picture3, *Picture4, *Picture5, *Picture6;
-    FitLabel *Label1, *Label2, *Label3; // headline, message, comment
-    QPushButton *Command1;              // OK
+    ResultsDialog();
+    PictureBox *verdictBox, *grinningFace, *smilingFace, *plainFace, *sadFace, *angryFace;
+    FitLabel *headlineLabel, *messageLabel, *commentLabel;
+    QPushButton *okButton;
 };
 
-// Welcome.
-class Form6 : public ProtocolDialog {
+class WelcomeDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form6();
-    PictureBox *Image1;
-    FitLabel *Label1;
-    QPushButton *Command1; // OK
+    WelcomeDialog();
+    QPushButton *okButton;
 };
 
 // Reset all scores to zero?
-class Form7 : public ProtocolDialog {
+class ResetScoresDialog : public ProtocolDialog {
+    Q_OBJECT
 public:
-    Form7();
-    PictureBox *Image1;
-    FitLabel *Label1;
-    QPushButton *Command1, *Command2; // Yes, No
+    ResetScoresDialog();
+    QPushButton *yesButton, *noButton;
 };

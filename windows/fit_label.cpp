@@ -1,4 +1,4 @@
-#include "fit_label.h"
+#include "windows/fit_label.h"
 
 namespace {
 

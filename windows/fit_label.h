@@ -1,6 +1,6 @@
 // Labels of the windows. The boxes were sized for narrow fonts; where the
 // desktop's font is wider, or the engine writes a long line (a heading with a
-// long answer), the text is drawn smaller rather than cut off. Used by Form1
+// long answer), the text is drawn smaller rather than cut off. Used by MainWindow
 // and the dialogs for every label. The size is worked out when the label is
 // first painted, not when its text is set: measuring text loads the fonts,
 // and that need not happen before the window is on the screen.

@@ -1,5 +1,5 @@
 // Placing controls on the windows. Positions and sizes are designed in twips;
-// at 96 dots per inch 15 twips make one pixel. Form1 and the dialogs build
+// at 96 dots per inch 15 twips make one pixel. MainWindow and the dialogs build
 // their controls with these.
 #pragma once
 

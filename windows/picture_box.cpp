@@ -1,4 +1,5 @@
-#include "picture_box.h"
+// SPDX-License-Identifier: MIT
+#include "windows/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -9,18 +10,19 @@
 
 namespace {
 
-const QHash<QString, QString> kDescriptions = {
-    {QStringLiteral("face-neutral.svg"), QStringLiteral("Waiting")},
-    {QStringLiteral("face-right.svg"), QStringLiteral("Right")},
-    {QStringLiteral("face-wrong.svg"), QStringLiteral("Wrong")},
-    {QStringLiteral("verdict-0.svg"), QStringLiteral("Angry face")},
-    {QStringLiteral("verdict-low.svg"), QStringLiteral("Sad face")},
-    {QStringLiteral("verdict-half.svg"), QStringLiteral("Neutral face")},
-    {QStringLiteral("verdict-most.svg"), QStringLiteral("Smiling face")},
-    {QStringLiteral("verdict-100.svg"), QStringLiteral("Grinning face")},
-    {QStringLiteral("warning.svg"), QStringLiteral("Warning")},
-    {QStringLiteral("icon.svg"), QStringLiteral("QuellOrn")},
-    {QStringLiteral("about.svg"), QStringLiteral("Windmill and tulips")},
+// What each picture shows, untranslated.
+const QHash<QString, const char *> kDescriptions = {
+    {QStringLiteral("face-neutral.svg"), QT_TRANSLATE_NOOP("PictureBox", "Waiting")},
+    {QStringLiteral("face-right.svg"), QT_TRANSLATE_NOOP("PictureBox", "Right")},
+    {QStringLiteral("face-wrong.svg"), QT_TRANSLATE_NOOP("PictureBox", "Wrong")},
+    {QStringLiteral("verdict-0.svg"), QT_TRANSLATE_NOOP("PictureBox", "Angry face")},
+    {QStringLiteral("verdict-low.svg"), QT_TRANSLATE_NOOP("PictureBox", "Sad face")},
+    {QStringLiteral("verdict-half.svg"), QT_TRANSLATE_NOOP("PictureBox", "Neutral face")},
+    {QStringLiteral("verdict-most.svg"), QT_TRANSLATE_NOOP("PictureBox", "Smiling face")},
+    {QStringLiteral("verdict-100.svg"), QT_TRANSLATE_NOOP("PictureBox", "Grinning face")},
+    {QStringLiteral("warning.svg"), QT_TRANSLATE_NOOP("PictureBox", "Warning")},
+    {QStringLiteral("icon.svg"), QT_TRANSLATE_NOOP("PictureBox", "QuellOrn")},
+    {QStringLiteral("about.svg"), QT_TRANSLATE_NOOP("PictureBox", "Windmill and tulips")},
 };
 
 QAccessibleInterface *PictureAccessibility(const QString &className, QObject *object)
@@ -38,9 +40,15 @@ const Picture &LoadPicture(const QString &fileName)
     auto found = loaded.find(fileName);
     if (found == loaded.end()) {
         auto *renderer = new QSvgRenderer(QStringLiteral(":/pictures/") + fileName, qApp);
-        found = loaded.insert(fileName, Picture{renderer, kDescriptions.value(fileName)});
+        found = loaded.insert(fileName, Picture{renderer, QCoreApplication::translate(
+                                                           "PictureBox", kDescriptions.value(fileName))});
     }
     return *found;
+}
+
+void InstallPictureAccessibility()
+{
+    QAccessible::installFactory(PictureAccessibility);
 }
 
 QIcon ProgramIcon()
@@ -65,8 +73,6 @@ QIcon ProgramIcon()
 PictureBox::PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered)
     : QFrame(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(PictureAccessibility), true);
-    Q_UNUSED(accessible);
     setObjectName(QLatin1String(name));
     setGeometry(box);
     if (bordered) {
@@ -75,7 +81,7 @@ PictureBox::PictureBox(QWidget *parent, const char *name, const QRect &box, bool
     }
 }
 
-void PictureBox::show(const Picture &picture)
+void PictureBox::setPicture(const Picture &picture)
 {
     shown = &picture;
     setAccessibleName(picture.description);
@@ -85,7 +91,7 @@ void PictureBox::show(const Picture &picture)
 PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, const QString &fileName)
 {
     auto *holder = new PictureBox(parent, name, box, true);
-    holder->show(LoadPicture(fileName));
+    holder->setPicture(LoadPicture(fileName));
     holder->hide();
     return holder;
 }
@@ -93,7 +99,7 @@ PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, c
 void PictureBox::copyFrom(const PictureBox &other)
 {
     if (other.shown)
-        show(*other.shown);
+        setPicture(*other.shown);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

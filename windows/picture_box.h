@@ -1,8 +1,8 @@
 // The program's pictures (faces, warning sign, icon, About illustration) and
 // the picture boxes that show them. Each picture is read from the compiled-in
 // resources once and drawn from its vector form, so it stays sharp at any
-// pixel ratio. Form1 and the dialogs place the boxes; the engine picks faces
-// through Form1.
+// pixel ratio. MainWindow and the dialogs place the boxes; the engine picks
+// faces through MainWindow.
 #pragma once
 
 #include <QFrame>
@@ -20,6 +20,10 @@ const Picture &LoadPicture(const QString &fileName);
 
 QIcon ProgramIcon();
 
+// Makes picture boxes known to screen readers as graphics. main() calls it
+// once, before any window is built.
+void InstallPictureAccessibility();
+
 // To screen readers a picture box is a graphic named by what it shows.
 class PictureBox : public QFrame {
     Q_OBJECT
@@ -29,7 +33,7 @@ public:
     // picture stands on the window like an image.
     PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered);
 
-    void show(const Picture &picture);
+    void setPicture(const Picture &picture);
     void copyFrom(const PictureBox &other);
 
 protected:

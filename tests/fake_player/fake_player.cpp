@@ -1,6 +1,7 @@
-// Stands in for the real player module in test_lazy_player: records what it
-// is asked to play, readable through quellorn_fake_log().
-#include "sound/player.h"
+// SPDX-License-Identifier: MIT
+// Stands in for the real player module in test_lazy_player: a plugin that
+// records what it is asked to play, readable through quellorn_fake_log().
+#include "engine/player.h"
 
 #include <QStringList>
 
@@ -19,13 +20,22 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT Player *quellorn_create_player()
-{
-    calls << QStringLiteral("created");
-    return new RecordingPlayer;
-}
+class FakePlayerModule : public QObject, public PlayerFactory {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QuellOrnPlayerFactory_iid)
+    Q_INTERFACES(PlayerFactory)
+
+public:
+    Player *createPlayer() override
+    {
+        calls << QStringLiteral("created");
+        return new RecordingPlayer;
+    }
+};
 
 extern "C" Q_DECL_EXPORT QStringList *quellorn_fake_log()
 {
     return &calls;
 }
+
+#include "fake_player.moc"

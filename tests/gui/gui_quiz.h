@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: MIT
 // A whole program for GUI tests: the real main window and dialogs over the
 // real engine, with a recording player, in a temporary program folder.
 // Message boxes, the open-file dialog and the program's end are recorded
-// instead of shown or done, so nothing blocks; realShowMessage and
-// realChooseFile keep the window's own ones for the tests that use them.
+// instead of shown or done, so nothing blocks; `standard` keeps the real
+// ones for the tests that use them.
 #pragma once
 
 #include "engine/start_up.h"
 #include "tests/fakes.h"
-#include "windows/form1.h"
+#include "windows/main_window.h"
+#include "windows/picture_box.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -27,30 +29,49 @@
 // Ten questions a test, sound on, no file chosen yet, no test finished.
 inline const QByteArray kSettings = "10\r\n1\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n";
 
+// Records what the main window asks of its surroundings.
+class RecordingHost : public ProgramHost {
+public:
+    QStringList messages;         // every message box, in order
+    QStringList fileAnswers;      // what the open-file dialog returns in turn; "" cancels
+    QStringList fileStartFolders;
+    int programEnds = 0;
+    bool realMessages = false;    // show message boxes after all
+    StandardProgramHost standard;
+
+    void showMessage(const QString &message) override
+    {
+        messages << message;
+        if (realMessages)
+            standard.showMessage(message);
+    }
+    QString chooseFile(const QString &, const QString &startFolder) override
+    {
+        fileStartFolders << startFolder;
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    void endProgram() override { ++programEnds; }
+};
+
 struct GuiQuiz {
     QTemporaryDir folder;
     QuizState state;
     FakePlayer player;
     Random random;
-    Form1 form;
-    Quiz quiz{state, form, player, random, folder.path()};
+    RecordingHost host;
+    MainWindow form{state, player, random, folder.path(), host};
+    Quiz &quiz = form.quiz();
 
-    QStringList messages;       // every message box, in order
-    QStringList fileAnswers;    // what the open-file dialog returns in turn; "" cancels
-    QStringList fileStartFolders;
-    int programEnds = 0;
-    std::function<void(const QString &)> realShowMessage = form.showMessage;
-    std::function<QString(const QString &, const QString &)> realChooseFile = form.chooseFile;
+    QStringList &messages = host.messages;
+    QStringList &fileAnswers = host.fileAnswers;
+    QStringList &fileStartFolders = host.fileStartFolders;
+    int &programEnds = host.programEnds;
 
     GuiQuiz()
     {
-        form.showMessage = [this](const QString &message) { messages << message; };
-        form.chooseFile = [this](const QString &, const QString &startFolder) {
-            fileStartFolders << startFolder;
-            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-        };
-        form.endProgram = [this] { ++programEnds; };
-        form.attach(quiz);
+        // As main() does, once for the run.
+        static const bool accessible = (InstallPictureAccessibility(), true);
+        Q_UNUSED(accessible);
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
@@ -139,8 +160,8 @@ struct GuiQuiz {
         return dialog(which)->findChild<T *>(QLatin1String(name));
     }
     QAction *entry(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
-    QLineEdit *answerBox() const { return control<QLineEdit>("Text2"); }
-    QPlainTextEdit *questionBox() const { return control<QPlainTextEdit>("Text1"); }
+    QLineEdit *answerBox() const { return control<QLineEdit>("answerBox"); }
+    QPlainTextEdit *questionBox() const { return control<QPlainTextEdit>("questionBox"); }
     QString text(const char *label) const { return control<QLabel>(label)->text(); }
     QString text(Dialog which, const char *label) { return control<QLabel>(which, label)->text(); }
     // What a screen reader is told the face picture shows.
@@ -151,5 +172,5 @@ struct GuiQuiz {
             return QStringLiteral("(not a graphic)");
         return seen->text(QAccessible::Name);
     }
-    QString face() const { return described(control("Picture1")); }
+    QString face() const { return described(control("faceBox")); }
 };

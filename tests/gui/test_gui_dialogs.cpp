@@ -2,7 +2,7 @@
 // window system) leaves the main window enabled and the dialog hidden, and
 // runs the action of the button it stands for. Also what every window shows:
 // texts inside their boxes and controls inside their windows.
-#include "gui_quiz.h"
+#include "tests/gui/gui_quiz.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -66,7 +66,7 @@ void DialogsTest::waysOut()
 
     QVERIFY(!shown->isVisible());
     QVERIFY(g.form.isEnabled());
-    const QString heading = g.text("Label5");
+    const QString heading = g.text("headingLabel");
     switch (dialog) {
     case Dialog::Welcome:
         QCOMPARE(g.state.welcomeDone, 1);
@@ -81,7 +81,7 @@ void DialogsTest::waysOut()
         QCOMPARE(g.answerBox()->isEnabled(), !worked);
         break;
     case Dialog::Reset:
-        QCOMPARE(g.text("Label8"), worked ? QStringLiteral("All time average is 0")
+        QCOMPARE(g.text("allTimeLabel"), worked ? QStringLiteral("All time average is 0")
                                           : QStringLiteral("All time average is 75"));
         break;
     case Dialog::About:

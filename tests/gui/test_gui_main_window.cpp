@@ -1,6 +1,6 @@
 // The main window driven as a user drives it: start-up, a whole test taken
 // with the keyboard, the menus and their shortcuts, and the two ways out.
-#include "gui_quiz.h"
+#include "tests/gui/gui_quiz.h"
 
 #include "engine/bank.h"
 
@@ -48,7 +48,7 @@ void MainWindowTest::startUpWithoutAnyFile()
              (QStringList{"CFG Malfunction. Using default settings", "Error in question file"}));
     QVERIFY(!g.dialog(Dialog::Welcome)->isVisible());
     QVERIFY(g.form.isEnabled());
-    QVERIFY(g.entry("startmenu")->isEnabled());
+    QVERIFY(g.entry("startTestAction")->isEnabled());
     QVERIFY(!g.answerBox()->isEnabled());
 }
 
@@ -106,18 +106,18 @@ void MainWindowTest::wholeTestByKeyboard()
     g.writeFiles(12);
     STEP(g.toIdle());
     STEP(g.startTest());
-    QCOMPARE(g.text("Label2"), QStringLiteral("Test words"));
+    QCOMPARE(g.text("titleLabel"), QStringLiteral("Test words"));
 
     // Seven right, then three wrong: 70 percent.
     for (int question = 1; question <= 10; ++question) {
-        QCOMPARE(g.text("Label5"), QStringLiteral("Question %1").arg(question));
-        QCOMPARE(g.text("Label4"),
+        QCOMPARE(g.text("headingLabel"), QStringLiteral("Question %1").arg(question));
+        QCOMPARE(g.text("progressLabel"),
                  QStringLiteral("You currently have %1 out of 10 questions right.").arg(qMin(question - 1, 7)));
         QCOMPARE(g.face(), QStringLiteral("Waiting"));
         const QString right = g.rightAnswer();
         const bool answerRight = question <= 7;
         STEP(g.answer(answerRight ? right.toUpper() : QStringLiteral("nee")));
-        QCOMPARE(g.text("Label5"), answerRight ? QStringLiteral("RIGHT!") : QStringLiteral("WRONG. It is ") + right);
+        QCOMPARE(g.text("headingLabel"), answerRight ? QStringLiteral("RIGHT!") : QStringLiteral("WRONG. It is ") + right);
         QCOMPARE(g.face(), answerRight ? QStringLiteral("Right") : QStringLiteral("Wrong"));
         QCOMPARE(QApplication::focusWidget(), g.answerBox());
         STEP(g.press(Qt::Key_Return));
@@ -126,20 +126,20 @@ void MainWindowTest::wholeTestByKeyboard()
     ProtocolDialog *results = g.dialog(Dialog::Results);
     QVERIFY(results->isVisible());
     QVERIFY(!g.form.isEnabled());
-    QCOMPARE(g.text(Dialog::Results, "Label1"), QStringLiteral("RESULT"));
-    QCOMPARE(g.text(Dialog::Results, "Label2"), QStringLiteral("You got 70 percent right!"));
-    QCOMPARE(g.text(Dialog::Results, "Label3"), QStringLiteral("Good Work! keep at it!"));
-    QCOMPARE(g.described(g.control(Dialog::Results, "Picture1")), QStringLiteral("Smiling face"));
+    QCOMPARE(g.text(Dialog::Results, "headlineLabel"), QStringLiteral("RESULT"));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("You got 70 percent right!"));
+    QCOMPARE(g.text(Dialog::Results, "commentLabel"), QStringLiteral("Good Work! keep at it!"));
+    QCOMPARE(g.described(g.control(Dialog::Results, "verdictBox")), QStringLiteral("Smiling face"));
     QCOMPARE(g.player.played.last(), QStringLiteral("Qmost.wav"));
-    QCOMPARE(g.text("Label5"), QStringLiteral("QUELLORN"));
+    QCOMPARE(g.text("headingLabel"), QStringLiteral("QUELLORN"));
 
     QTRY_VERIFY(results->isActiveWindow());
     STEP(g.press(Qt::Key_Return));
     QVERIFY(!results->isVisible());
     QVERIFY(g.form.isEnabled());
-    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 70 percent."));
-    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 70"));
-    QVERIFY(g.entry("startmenu")->isEnabled());
+    QCOMPARE(g.text("sessionLabel"), QStringLiteral("This session's average pass rate is 70 percent."));
+    QCOMPARE(g.text("allTimeLabel"), QStringLiteral("All time average is 70"));
+    QVERIFY(g.entry("startTestAction")->isEnabled());
 }
 
 void MainWindowTest::confirmations_data()
@@ -172,16 +172,16 @@ void MainWindowTest::confirmations()
     STEP(g.press(shortcut, Qt::ControlModifier));
     QTRY_VERIFY(g.dialog(dialog)->isActiveWindow());
     QVERIFY(!g.form.isEnabled());
-    g.control<QPushButton>(dialog, yes ? "Command1" : "Command2")->click();
+    g.control<QPushButton>(dialog, yes ? "yesButton" : "noButton")->click();
 
     QVERIFY(!g.dialog(dialog)->isVisible());
     QVERIFY(g.form.isEnabled());
-    QCOMPARE(g.text("Label5"), heading);
+    QCOMPARE(g.text("headingLabel"), heading);
     const bool ended = dialog == Dialog::EndTest && yes;
     const bool restarted = dialog == Dialog::Start && yes;
     QCOMPARE(g.answerBox()->isEnabled(), !ended);
-    QCOMPARE(g.entry("startmenu")->isEnabled(), ended);
-    QCOMPARE(g.control("Command2")->isEnabled(), !ended && !restarted); // Next, as answered
+    QCOMPARE(g.entry("startTestAction")->isEnabled(), ended);
+    QCOMPARE(g.control("nextButton")->isEnabled(), !ended && !restarted); // Next, as answered
     if (!yes)
         QCOMPARE(g.questionBox()->toPlainText(), question);
     if (ended)
@@ -190,7 +190,7 @@ void MainWindowTest::confirmations()
     // is back in the answer box: Enter goes on with the test.
     if (!ended)
         QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
-    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 0 percent."));
+    QCOMPARE(g.text("sessionLabel"), QStringLiteral("This session's average pass rate is 0 percent."));
 }
 
 void MainWindowTest::resetAllScores()
@@ -198,21 +198,21 @@ void MainWindowTest::resetAllScores()
     GuiQuiz g;
     g.writeFiles(12, "10\r\n1\r\n\\dutch.txt\r\n150\r\n3\r\n75\r\n");
     STEP(g.toIdle());
-    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 75"));
+    QCOMPARE(g.text("allTimeLabel"), QStringLiteral("All time average is 75"));
 
-    g.entry("ResetScoremenu")->trigger();
+    g.entry("resetScoresAction")->trigger();
     QTRY_VERIFY(g.dialog(Dialog::Reset)->isActiveWindow());
     STEP(g.press(Qt::Key_Escape));
     QVERIFY(!g.dialog(Dialog::Reset)->isVisible());
-    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 75"));
+    QCOMPARE(g.text("allTimeLabel"), QStringLiteral("All time average is 75"));
 
-    g.entry("ResetScoremenu")->trigger();
+    g.entry("resetScoresAction")->trigger();
     QTRY_VERIFY(g.dialog(Dialog::Reset)->isActiveWindow());
     STEP(g.press(Qt::Key_Return));
     QVERIFY(!g.dialog(Dialog::Reset)->isVisible());
     QVERIFY(g.form.isEnabled());
-    QCOMPARE(g.text("Label8"), QStringLiteral("All time average is 0"));
-    QCOMPARE(g.text("Label7"), QStringLiteral("This session's average pass rate is 0 percent."));
+    QCOMPARE(g.text("allTimeLabel"), QStringLiteral("All time average is 0"));
+    QCOMPARE(g.text("sessionLabel"), QStringLiteral("This session's average pass rate is 0 percent."));
     QCOMPARE(g.state.allTimeCount, 1);
 }
 
@@ -242,13 +242,13 @@ void MainWindowTest::controlStates()
     if (steps >= 3)
         STEP(g.press(Qt::Key_Return));
 
-    const QList<bool> seen = {g.control("Text2")->isEnabled(),   g.control("Text1")->isEnabled(),
-                              g.control("Command1")->isEnabled(), g.control("Command2")->isEnabled(),
-                              g.entry("startmenu")->isEnabled(),  g.entry("ResetScoremenu")->isEnabled(),
-                              g.entry("restartmenu")->isEnabled(), g.entry("endmenu")->isEnabled()};
+    const QList<bool> seen = {g.control("answerBox")->isEnabled(),   g.control("questionBox")->isEnabled(),
+                              g.control("answerButton")->isEnabled(), g.control("nextButton")->isEnabled(),
+                              g.entry("startTestAction")->isEnabled(),  g.entry("resetScoresAction")->isEnabled(),
+                              g.entry("restartTestAction")->isEnabled(), g.entry("endTestAction")->isEnabled()};
     QCOMPARE(seen, enabled);
-    for (const char *always : {"loadmenu", "exitmenu", "soundmenu", "tenmenu", "twentymenu", "thirtymenu",
-                               "Aboutwinmenu"})
+    for (const char *always : {"loadAction", "exitAction", "soundAction", "tenQuestionsAction", "twentyQuestionsAction", "thirtyQuestionsAction",
+                               "aboutAction"})
         QVERIFY2(g.entry(always)->isEnabled(), always);
 }
 
@@ -262,13 +262,13 @@ void MainWindowTest::tabOrder()
     STEP(g.press(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), g.answerBox());
     STEP(g.press(Qt::Key_Tab));
-    QCOMPARE(QApplication::focusWidget(), g.control("Command1"));
+    QCOMPARE(QApplication::focusWidget(), g.control("answerButton"));
     STEP(g.press(Qt::Key_Space)); // Answer
     g.answerBox()->setFocus();
     STEP(g.press(Qt::Key_Tab)); // past the disabled Answer button
-    QCOMPARE(QApplication::focusWidget(), g.control("Command2"));
+    QCOMPARE(QApplication::focusWidget(), g.control("nextButton"));
     STEP(g.press(Qt::Key_Space)); // Next
-    QCOMPARE(g.text("Label5"), QStringLiteral("Question 2"));
+    QCOMPARE(g.text("headingLabel"), QStringLiteral("Question 2"));
     QCOMPARE(QApplication::focusWidget(), g.answerBox());
 }
 
@@ -280,14 +280,14 @@ void MainWindowTest::ticksFollowTheEngine_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("sound on") << QByteArray("1") << QByteArray("soundmenu") << false << "Sound Off" << QStringList{};
-    QTest::newRow("sound off") << QByteArray("2") << QByteArray("soundmenu") << true << "Sound On" << QStringList{};
-    QTest::newRow("sound inert") << QByteArray("0") << QByteArray("soundmenu") << true << "Sound on" << QStringList{};
-    QTest::newRow("10 when ticked") << QByteArray("1") << QByteArray("tenmenu") << true << "10 Questions per test"
+    QTest::newRow("sound on") << QByteArray("1") << QByteArray("soundAction") << false << "Sound Off" << QStringList{};
+    QTest::newRow("sound off") << QByteArray("2") << QByteArray("soundAction") << true << "Sound On" << QStringList{};
+    QTest::newRow("sound inert") << QByteArray("0") << QByteArray("soundAction") << true << "Sound on" << QStringList{};
+    QTest::newRow("10 when ticked") << QByteArray("1") << QByteArray("tenQuestionsAction") << true << "10 Questions per test"
                                     << QStringList{};
-    QTest::newRow("20 of exactly 20") << QByteArray("1") << QByteArray("twentymenu") << false
+    QTest::newRow("20 of exactly 20") << QByteArray("1") << QByteArray("twentyQuestionsAction") << false
                                       << "20 Questions per test" << QStringList{};
-    QTest::newRow("30 of 20") << QByteArray("1") << QByteArray("thirtymenu") << false << "30 Questions per test"
+    QTest::newRow("30 of 20") << QByteArray("1") << QByteArray("thirtyQuestionsAction") << false << "30 Questions per test"
                               << QStringList{"Not enough questions"};
 }
 
@@ -302,14 +302,14 @@ void MainWindowTest::ticksFollowTheEngine()
     GuiQuiz g;
     g.writeFiles(20, "10\r\n" + soundLine + "\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n");
     STEP(g.toIdle());
-    QVERIFY(g.entry("tenmenu")->isChecked());
+    QVERIFY(g.entry("tenQuestionsAction")->isChecked());
 
     g.entry(entry.constData())->trigger(); // as a click does it
     QCOMPARE(g.entry(entry.constData())->isChecked(), ticked);
     QCOMPARE(g.entry(entry.constData())->text(), caption);
     QCOMPARE(g.messages, messages);
-    if (entry != "soundmenu")
-        QVERIFY(g.entry("tenmenu")->isChecked());
+    if (entry != "soundAction")
+        QVERIFY(g.entry("tenQuestionsAction")->isChecked());
 }
 
 void MainWindowTest::shortcutsActInTheAnswerBox_data()
@@ -364,14 +364,14 @@ void MainWindowTest::endingTheProgram()
     g.writeFiles(12);
     STEP(g.toIdle());
     STEP(g.startTest());
-    g.entry("soundmenu")->trigger(); // sound off: the settings now differ from the file
+    g.entry("soundAction")->trigger(); // sound off: the settings now differ from the file
     QTest::keyClicks(g.answerBox(), QStringLiteral("abc"));
     g.answerBox()->selectAll();
 
     if (how == QLatin1String("close"))
         g.form.close();
     else if (how == QLatin1String("Exit"))
-        g.entry("exitmenu")->trigger();
+        g.entry("exitAction")->trigger();
     else
         QTest::keyClick(g.answerBox(), Qt::Key_X, Qt::ControlModifier);
 
@@ -398,7 +398,7 @@ void MainWindowTest::noCloseBehindADialog()
     QVERIFY(g.form.isVisible());
     QVERIFY(g.dialog(Dialog::About)->isVisible());
     QCOMPARE(g.read(QStringLiteral("quellorn.cfg")), kSettings);
-    g.control<QPushButton>(Dialog::About, "Command1")->click();
+    g.control<QPushButton>(Dialog::About, "continueButton")->click();
     g.form.close();
     QCOMPARE(g.programEnds, 1);
 }
@@ -412,11 +412,11 @@ void MainWindowTest::cancelledFileDialogGivesLastPath()
     STEP(g.toIdle());
 
     g.fileAnswers = {QString(), chosen, QString()};
-    g.entry("loadmenu")->trigger();
+    g.entry("loadAction")->trigger();
     QCOMPARE(g.state.questionFile, QString());
-    g.entry("loadmenu")->trigger();
+    g.entry("loadAction")->trigger();
     QCOMPARE(g.state.questionFile, chosen);
-    g.entry("loadmenu")->trigger();
+    g.entry("loadAction")->trigger();
     QCOMPARE(g.state.questionFile, chosen);
     QCOMPARE(g.state.bankTitle, QStringLiteral("More words"));
     QCOMPARE(g.fileStartFolders, QStringList(3, g.folder.path()));
@@ -427,7 +427,7 @@ void MainWindowTest::realMessageBoxWaitsForOk()
     GuiQuiz g;
     g.writeFiles(20);
     STEP(g.toIdle());
-    g.form.showMessage = g.realShowMessage;
+    g.host.realMessages = true;
 
     QString title, text;
     QList<QAbstractButton *> buttons;
@@ -444,7 +444,7 @@ void MainWindowTest::realMessageBoxWaitsForOk()
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(10);
-    g.entry("thirtymenu")->trigger(); // returns once OK is pressed
+    g.entry("thirtyQuestionsAction")->trigger(); // returns once OK is pressed
     QVERIFY(answered);
     QCOMPARE(title, QStringLiteral("QuellOrn"));
     QCOMPARE(text, QStringLiteral("Not enough questions"));
@@ -480,7 +480,7 @@ void MainWindowTest::realFileDialogIgnoresLetterCase()
         QMetaObject::invokeMethod(dialog, "reject");
     });
     poll.start(10);
-    const QString chosen = g.realChooseFile(kBankFilter, banks.path());
+    const QString chosen = g.host.standard.chooseFile(QString::fromLatin1(kBankFilter), banks.path());
 
     QCOMPARE(filters, QStringList{"Questions (*.Txt)"});
     listed.sort();

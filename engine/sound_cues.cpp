@@ -1,15 +1,24 @@
-#include "sound_cues.h"
+#include "engine/sound_cues.h"
+
+namespace {
+
+// The Option menu's sound entry: its caption and its tick follow the setting.
+void ShowSoundEntry(Quiz &quiz, bool on)
+{
+    quiz.windows.setText(Element::SoundMenu, on ? Quiz::tr("Sound On") : Quiz::tr("Sound Off"));
+    quiz.windows.setTicked(Element::SoundMenu, on);
+}
+
+} // namespace
 
 void SetupSoundEntry(Quiz &quiz)
 {
     QuizState &s = quiz.state;
     if (s.soundSetting == 1) {
-        quiz.windows.setText(Element::SoundMenu, QStringLiteral("Sound On"));
-        quiz.windows.setTicked(Element::SoundMenu, true);
+        ShowSoundEntry(quiz, true);
         PlayFile(quiz, quiz.programFile(kStartTune));
     } else if (s.soundSetting == 2) {
-        quiz.windows.setText(Element::SoundMenu, QStringLiteral("Sound Off"));
-        quiz.windows.setTicked(Element::SoundMenu, false);
+        ShowSoundEntry(quiz, false);
     }
 }
 
@@ -17,12 +26,10 @@ void ToggleSound(Quiz &quiz)
 {
     QuizState &s = quiz.state;
     if (s.soundSetting == 1) {
-        quiz.windows.setText(Element::SoundMenu, QStringLiteral("Sound Off"));
-        quiz.windows.setTicked(Element::SoundMenu, false);
+        ShowSoundEntry(quiz, false);
         s.soundSetting = 2;
     } else if (s.soundSetting == 2) {
-        quiz.windows.setText(Element::SoundMenu, QStringLiteral("Sound On"));
-        quiz.windows.setTicked(Element::SoundMenu, true);
+        ShowSoundEntry(quiz, true);
         s.soundSetting = 1;
     }
 }

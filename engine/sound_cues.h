@@ -4,7 +4,7 @@
 // settings file) leaves the entry "Sound on", ticked and inert.
 #pragma once
 
-#include "../engine/quiz.h"
+#include "engine/quiz.h"
 
 #include <QStringList>
 

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// What the main window needs from outside itself: a message box that blocks
+// until it is answered, the open-file dialog, and ending the program. The
+// standard one shows Qt's dialogs and ends the event loop; GUI tests pass one
+// that records instead, so nothing blocks.
+#pragma once
+
+#include <QString>
+
+class ProgramHost {
+public:
+    virtual ~ProgramHost() = default;
+    // OK only, titled with the program's name.
+    virtual void showMessage(const QString &message) = 0;
+    // The chosen path, or an empty text when the user cancels.
+    virtual QString chooseFile(const QString &filter, const QString &startFolder) = 0;
+    virtual void endProgram() = 0;
+};
+
+class StandardProgramHost : public ProgramHost {
+public:
+    void showMessage(const QString &message) override;
+    QString chooseFile(const QString &filter, const QString &startFolder) override;
+    void endProgram() override;
+};
