@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+// A word list as a learner sees it: a title and question / answer pairs in
+// the order of the file, answers as written (not yet in the comparing form).
+// What the word-list readers return and what the word-list editor edits and
+// saves; the bank takes its records from one.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct WordPair {
+    QString question;
+    QString answer;
+    friend bool operator==(const WordPair &, const WordPair &) = default;
+};
+
+struct WordList {
+    QString title;
+    QList<WordPair> pairs;
+    friend bool operator==(const WordList &, const WordList &) = default;
+};
