@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages QuellOrn needs to build, run and test, skipping
 # those already present. Pass "dev" for the extra tools the test suite uses,
-# "bench" for those of the benchmarks.
+# "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb
+# (tools/keyboard-walk.sh).
 set -euo pipefail
-want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools
       libgl-dev xvfb xauth)
 if [ "${1:-}" = "bench" ]; then
   want+=(libbenchmark-dev python3-xlib)
+fi
+if [ "${1:-}" = "look" ]; then
+  want+=(imagemagick faketime xdotool)
 fi
 if [ "${1:-}" = "dev" ]; then
   want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool)

@@ -11,7 +11,8 @@ void StandardProgramHost::showMessage(const QString &message)
 {
     // Without a parent: the main window may be disabled behind a dialog, and
     // a child of it would be disabled too.
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("QuellOrn"), message, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProgramHost", "QuellOrn"), message,
+                    QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon());
     box.exec();
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Every text a user can see goes through Qt's translation system: lupdate
+# over the program's sources must find them, and no other string literal in
+# those sources may read like one. Literals that are not shown (file names,
+# font families, object names, markers in files) are listed below.
+#
+#   bash tools/check-texts.sh
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+sources=(engine windows sound main.cpp)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+"$lupdate" -silent -no-obsolete "${sources[@]}" -ts "$scratch/all.ts" >"$scratch/lupdate.log" 2>&1 \
+  || { cat "$scratch/lupdate.log"; exit 1; }
+if grep -qi 'warning\|cannot' "$scratch/lupdate.log"; then
+  echo "FAIL: lupdate complained:"; cat "$scratch/lupdate.log"; exit 1
+fi
+found=$(grep -c '<source>' "$scratch/all.ts" || true)
+
+# String literals outside translation calls, less those known not to be shown.
+# "QuellOrn" is the application's name for the desktop and its folders.
+export allowed='^("[^"]*\.(svg|wav|txt|cfg)"|"[a-z][A-Za-z0-9_]*"|"Arial"|"QuellOrn"|"END OF FILE"|":/pictures/"|"PictureBox"|"\\r\\n"|"\\\\")$'
+stray=$(grep -rnoE --include='*.cpp' --include='*.h' \
+          '(QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8)\("([^"\\]|\\.)*"\)' \
+          "${sources[@]}" \
+        | sed -E 's/^([^:]*:[0-9]+):[A-Za-z:0-9]+\((.*)\)$/\1 \2/' \
+        | awk '{ literal = substr($0, index($0, " ") + 1); if (literal !~ ENVIRON["allowed"]) print }')
+# Bare literals that read like a sentence, on lines with no translation call.
+bare=$(grep -rnE --include='*.cpp' --include='*.h' '"[A-Za-z][A-Za-z'\'']* [^"]*"' "${sources[@]}" \
+          | grep -vE '(tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|qWarning|Q_PLUGIN_METADATA|#include)\b|"END OF FILE"|^[^:]*:[0-9]+: *//' || true)
+if [ -n "$stray$bare" ]; then
+  echo "FAIL: literal texts outside a translation call:"
+  [ -z "$stray" ] || echo "$stray"
+  [ -z "$bare" ] || echo "$bare"
+  exit 1
+fi
+echo "lupdate finds $found texts; no literal text outside a translation call"
