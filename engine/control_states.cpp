@@ -9,11 +9,12 @@ using Switch = std::optional<bool>; // nullopt: the set leaves it as it is
 struct ControlSet {
     Switch answerBox, questionBox, answerButton, nextButton;
     Switch startMenu, resetScoreMenu, restartMenu, endMenu;
+    Switch practiseMistakesMenu; // starts a round: only between tests
 };
 
-constexpr ControlSet kIdle{false, false, false, false, true, true, false, false};
-constexpr ControlSet kTestStarted{true, true, true, false, false, false, true, true};
-constexpr ControlSet kAnswered{std::nullopt, std::nullopt, false, true,
+constexpr ControlSet kIdle{false, false, false, false, true, true, false, false, true};
+constexpr ControlSet kTestStarted{true, true, true, false, false, false, true, true, false};
+constexpr ControlSet kAnswered{std::nullopt, std::nullopt, false, true,        std::nullopt,
                                std::nullopt, std::nullopt, std::nullopt, std::nullopt};
 
 } // namespace
@@ -28,6 +29,7 @@ void ApplyControlState(WindowOps &windows, ControlState set)
         {Element::AnswerButton, s.answerButton}, {Element::NextButton, s.nextButton},
         {Element::StartMenu, s.startMenu},       {Element::ResetScoreMenu, s.resetScoreMenu},
         {Element::RestartMenu, s.restartMenu},   {Element::EndMenu, s.endMenu},
+        {Element::PractiseMistakesMenu, s.practiseMistakesMenu},
     };
     for (const auto &[element, on] : switches)
         if (on)

@@ -4,13 +4,28 @@
 // Every text the engine shows goes through Quiz::tr().
 #pragma once
 
+#include "engine/player.h"
 #include "engine/quiz_state.h"
 #include "engine/random.h"
+#include "engine/test_log.h"
 #include "engine/window_ops.h"
-#include "engine/player.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <array>
+
+// What review, practice and the question direction keep beside QuizState.
+struct LearningState {
+    std::array<QString, kBankSlots + 1> bankAnswerTexts{}; // bank answers as written, when known
+    std::array<QString, kTestSlots + 1> testRightAnswers{}; // the run's right answers as written
+    TestLog running;            // the test or practice round under way
+    TestLog last;               // the last one that ended
+    bool hasLast = false;
+    bool otherWayRound = false; // the choice; a test takes it when it starts
+    bool practising = false;    // the round under way is a practice round
+    int practiceLength = 0;
+};
 
 struct Quiz {
     QuizState &state;
@@ -18,6 +33,7 @@ struct Quiz {
     Player &player;
     Random &random;
     QString programFolder; // the executable's folder
+    LearningState learning{};
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

@@ -1,6 +1,7 @@
 #include "engine/scores.h"
 
 #include "engine/control_states.h"
+#include "engine/practice.h"
 #include "engine/test_run.h"
 #include "engine/sound_cues.h"
 
@@ -82,6 +83,7 @@ void FinishTest(Quiz &quiz)
     const int asked = qBound(1, s.currentQuestion - 1, kTestSlots);
     s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, qMax<int>(s.questionsPerTest, asked)));
 
+    EndLog(quiz, true, s.lastPercent);
     ShowIdle(quiz);
     AddToAverage(s.sessionTotal, s.sessionCount, s.sessionAverage, s.lastPercent);
     AddToAverage(s.allTimeTotal, s.allTimeCount, s.allTimeAverage, s.lastPercent);

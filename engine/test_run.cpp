@@ -2,6 +2,7 @@
 
 #include "engine/answer.h"
 #include "engine/control_states.h"
+#include "engine/practice.h"
 #include "engine/scores.h"
 #include "engine/sound_cues.h"
 
@@ -15,7 +16,7 @@ void ShowQuestion(Quiz &quiz)
     w.setText(Element::ProgressLine,
               Quiz::tr("You currently have %1 out of %2 questions right.")
                   .arg(s.rightCount)
-                  .arg(s.questionsPerTest));
+                  .arg(RunLength(quiz)));
     w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
     w.setText(Element::AnswerBox, QString());
 }
@@ -68,12 +69,21 @@ void StartTest(Quiz &quiz)
         return;
     }
 
+    DrawTest(quiz, length);
+    PrepareDrawnTest(quiz, length);
+    BeginLog(quiz, false);
+    BeginRun(quiz);
+}
+
+void BeginRun(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
     w.setElementEnabled(Element::StartMenu, false);
     w.setElementEnabled(Element::ResetScoreMenu, false);
     w.setElementEnabled(Element::RestartMenu, true);
     w.setElementEnabled(Element::EndMenu, true);
     w.setText(Element::TitleLine, s.bankTitle);
-    DrawTest(quiz, length);
     ApplyControlState(w, ControlState::TestStarted);
     s.currentQuestion = 1;
     s.rightCount = 0;
@@ -86,13 +96,16 @@ void CheckAnswer(Quiz &quiz)
     QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
     s.answerMode = 0;
-    s.typedAnswer = AnswerForm(w.answerText());
+    const QString typed = w.answerText();
+    s.typedAnswer = AnswerForm(typed);
     // Past the last slot there is nothing to compare with (a test length
     // lowered under the current question); it counts as an empty answer.
     const QString expected =
         s.currentQuestion >= 1 && s.currentQuestion <= kTestSlots ? s.testAnswers[s.currentQuestion]
                                                                   : QString();
-    if (expected == s.typedAnswer) {
+    const bool right = expected == s.typedAnswer;
+    LogAnswer(quiz, typed, right);
+    if (right) {
         w.setText(Element::Heading, Quiz::tr("RIGHT!"));
         PlayAnswerCue(quiz, true);
         w.setFace(Face::Right);
@@ -113,8 +126,11 @@ void NextQuestion(Quiz &quiz)
     quiz.windows.setFace(Face::Neutral);
     ++s.currentQuestion;
     // Also over when the length was lowered below the question on screen.
-    if (s.currentQuestion > s.questionsPerTest || s.currentQuestion > kTestSlots) {
-        FinishTest(quiz);
+    if (s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots) {
+        if (quiz.learning.practising)
+            FinishPracticeRound(quiz);
+        else
+            FinishTest(quiz);
         return;
     }
     quiz.windows.setElementEnabled(Element::AnswerButton, true);
@@ -136,5 +152,7 @@ void EndTest(Quiz &quiz)
 {
     quiz.windows.setMainWindowEnabled(true);
     quiz.windows.hideDialog(Dialog::EndTest);
+    // Not scored, but kept for review and practice.
+    EndLog(quiz, false, 0);
     ShowIdle(quiz);
 }

@@ -14,6 +14,9 @@ void EndTest(Quiz &quiz);
 // The main window between tests: empty boxes, the program's name as the
 // heading, no progress, and the idle set of controls.
 void ShowIdle(Quiz &quiz);
+// The first question of a test or practice round whose questions are in the
+// test slots: the controls and menus of a running test.
+void BeginRun(Quiz &quiz);
 
 // Picks T distinct bank slots into testOrder/testQuestions/testAnswers 1..T.
 // The caller makes sure that 1 <= T <= 30 (the test slots) and T <= bankSize

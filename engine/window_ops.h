@@ -28,6 +28,9 @@ enum class Element {
     ResultHeadline,
     ResultMessage,
     ResultComment,
+    ReviewMenu,
+    PractiseMistakesMenu,
+    OtherWayRoundMenu,
 };
 
 // The main window's face picture.

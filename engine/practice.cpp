@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "engine/practice.h"
+
+#include "engine/answer.h"
+#include "engine/bank.h"
+#include "engine/control_states.h"
+#include "engine/scores.h"
+#include "engine/sound_cues.h"
+#include "engine/test_run.h"
+
+QString AnswerAsWritten(const Quiz &quiz, int slot)
+{
+    // Loaded banks keep their answers as written; without that (a bank put
+    // straight into the state) the comparing form is all there is.
+    const QString &written = quiz.learning.bankAnswerTexts[slot];
+    return written.isNull() ? quiz.state.bankAnswers[slot] : written;
+}
+
+void PrepareDrawnTest(Quiz &quiz, int length)
+{
+    QuizState &s = quiz.state;
+    LearningState &l = quiz.learning;
+    for (int k = 1; k <= length; ++k) {
+        const int slot = s.testOrder[k];
+        if (l.otherWayRound) {
+            s.testQuestions[k] = AnswerAsWritten(quiz, slot);
+            s.testAnswers[k] = AnswerForm(s.bankQuestions[slot]);
+            l.testRightAnswers[k] = s.bankQuestions[slot];
+        } else {
+            l.testRightAnswers[k] = AnswerAsWritten(quiz, slot);
+        }
+    }
+}
+
+void BeginLog(Quiz &quiz, bool practice)
+{
+    LearningState &l = quiz.learning;
+    const QuizState &s = quiz.state;
+    TestLog log;
+    log.practice = practice;
+    log.otherWayRound = practice ? l.last.otherWayRound : l.otherWayRound;
+    log.bankTitle = s.bankTitle;
+    log.bankPath = practice ? l.last.bankPath
+                   : s.questionFile.isEmpty() || s.questionFile == kDefaultQuestionFile
+                       ? quiz.programFile(kDefaultBankName)
+                       : s.questionFile;
+    l.running = log;
+    l.practising = practice;
+}
+
+void LogAnswer(Quiz &quiz, const QString &typed, bool right)
+{
+    const QuizState &s = quiz.state;
+    const int k = s.currentQuestion;
+    const bool inSlots = k >= 1 && k <= kTestSlots;
+    quiz.learning.running.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
+                                                      inSlots ? quiz.learning.testRightAnswers[k] : QString(),
+                                                      typed, right});
+}
+
+void EndLog(Quiz &quiz, bool finished, int percent)
+{
+    LearningState &l = quiz.learning;
+    l.running.finished = finished;
+    l.running.length = RunLength(quiz);
+    l.running.rightCount = quiz.state.rightCount;
+    l.running.percent = percent;
+    l.running.finishedUtc = QDateTime::currentDateTimeUtc();
+    l.last = l.running;
+    l.running = TestLog();
+    l.hasLast = true;
+    l.practising = false;
+    quiz.windows.setElementEnabled(Element::ReviewMenu, true);
+}
+
+QList<WordPair> LastMistakes(const Quiz &quiz)
+{
+    QList<WordPair> mistakes;
+    if (quiz.learning.hasLast)
+        for (const LoggedAnswer &answer : quiz.learning.last.answers)
+            if (!answer.right)
+                mistakes.append({answer.question, answer.rightAnswer});
+    return mistakes;
+}
+
+void PractiseMistakes(Quiz &quiz)
+{
+    const QList<WordPair> mistakes = LastMistakes(quiz);
+    if (mistakes.isEmpty()) {
+        quiz.windows.messageBox(Quiz::tr("No mistakes to practise."));
+        return;
+    }
+    StartPracticeRound(quiz, mistakes);
+}
+
+void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items)
+{
+    if (items.isEmpty())
+        return;
+    QuizState &s = quiz.state;
+    LearningState &l = quiz.learning;
+    QList<WordPair> order = items.mid(0, kTestSlots);
+    // Fisher-Yates with the program's one generator.
+    for (qsizetype i = order.size() - 1; i > 0; --i) {
+        const auto j = qBound<qsizetype>(0, static_cast<qsizetype>(quiz.random.next() * (i + 1)), i);
+        order.swapItemsAt(i, j);
+    }
+    for (int k = 1; k <= order.size(); ++k) {
+        s.testQuestions[k] = order[k - 1].question;
+        s.testAnswers[k] = AnswerForm(order[k - 1].answer);
+        l.testRightAnswers[k] = order[k - 1].answer;
+    }
+    BeginLog(quiz, true);
+    l.practiceLength = static_cast<int>(order.size());
+    BeginRun(quiz);
+}
+
+void FinishPracticeRound(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    const int asked = quiz.learning.practiceLength;
+    const int percent = PercentRight(s.rightCount, asked);
+    const int right = s.rightCount;
+    EndLog(quiz, true, percent);
+    ShowIdle(quiz);
+
+    const Verdict &verdict = VerdictFor(percent);
+    w.setVerdictFace(verdict.face);
+    w.setText(Element::ResultHeadline, Quiz::tr(verdict.headline));
+    w.setText(Element::ResultMessage, Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
+    w.setText(Element::ResultComment, Quiz::tr(verdict.comment));
+    w.showDialog(Dialog::Results);
+    w.setMainWindowEnabled(false);
+    if (s.soundSetting == 1)
+        PlayFile(quiz, quiz.programFile(QLatin1String(verdict.sound)));
+}
+
+int RunLength(const Quiz &quiz)
+{
+    return quiz.learning.practising ? quiz.learning.practiceLength : quiz.state.questionsPerTest;
+}
+
+void SetOtherWayRound(Quiz &quiz, bool on)
+{
+    quiz.learning.otherWayRound = on;
+    quiz.windows.setTicked(Element::OtherWayRoundMenu, on);
+}
