@@ -180,6 +180,9 @@ void WordListEditor::buildControls()
     table->horizontalHeader()->setSectionsClickable(true);
     table->horizontalHeader()->setHighlightSections(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Room for the text and a small warning icon, not the style's roomier rows.
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 8);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &WordListEditor::sortBy);
 
     warningIcon = new QLabel(client);
@@ -454,7 +457,7 @@ void WordListEditor::updateWarnings()
     for (qsizetype i = 0; i < warnings.size() && i < kShownWarnings; ++i)
         lines << WordListModel::warningText(warnings.at(i), pairs);
     if (warnings.size() > kShownWarnings)
-        lines << tr("… and %n more: see the marked cells.", nullptr, int(warnings.size() - kShownWarnings));
+        lines << tr("… and %1 more: see the marked cells.").arg(warnings.size() - kShownWarnings);
     const bool warned = !lines.isEmpty();
     if (!warned)
         lines << (pairs == 0 ? tr("No words yet: add a row, or paste rows from a spreadsheet or a text.")
@@ -466,7 +469,7 @@ void WordListEditor::updateWarnings()
     });
     trimAction->setEnabled(blanks);
     trimButton->setVisible(blanks);
-    countLabel->setText(tr("%n pair(s)", nullptr, pairs));
+    countLabel->setText(pairs == 1 ? tr("1 pair") : tr("%1 pairs").arg(pairs));
 }
 
 void WordListEditor::updateActions()
@@ -586,7 +589,7 @@ void WordListEditor::copyRows()
     for (int row : rows)
         pairs.append(listModel->wordList().pairs.at(row));
     QGuiApplication::clipboard()->setText(TextFromPairs(pairs));
-    statusBar()->showMessage(tr("Copied %n row(s)", nullptr, int(rows.size())));
+    statusBar()->showMessage(rows.size() == 1 ? tr("Copied 1 row") : tr("Copied %1 rows").arg(rows.size()));
 }
 
 void WordListEditor::pasteRows()
@@ -606,7 +609,8 @@ void WordListEditor::pasteRows()
     table->selectionModel()->select(QItemSelection(top, bottom), QItemSelectionModel::ClearAndSelect);
     table->scrollTo(bottom);
     table->scrollTo(top);
-    statusBar()->showMessage(tr("Pasted %n row(s) at the end", nullptr, int(pairs.size())));
+    statusBar()->showMessage(pairs.size() == 1 ? tr("Pasted 1 row at the end")
+                                                : tr("Pasted %1 rows at the end").arg(pairs.size()));
 }
 
 void WordListEditor::closeEvent(QCloseEvent *event)

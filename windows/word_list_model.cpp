@@ -189,7 +189,6 @@ const QString &Field(const WordPair &pair, int column)
 
 WordListModel::WordListModel(const WordList &list, QObject *parent) : QAbstractTableModel(parent), list(list)
 {
-    undo.setParent(this);
     checkList();
 }
 
