@@ -94,7 +94,7 @@ WordListEditor::WordListEditor(std::unique_ptr<EditorHost> ownHost, EditorHost *
                                const QString &path, bool mustSaveAsNew, QWidget *parent)
     : QMainWindow(parent), ownHost(std::move(ownHost)), host(givenHost ? *givenHost : *this->ownHost),
       path(mustSaveAsNew ? QString() : path), sourcePath(mustSaveAsNew ? path : QString()),
-      mustSaveAsNew(mustSaveAsNew), listModel(new WordListModel(list, this))
+      listModel(new WordListModel(list, this))
 {
     setObjectName(QStringLiteral("wordListEditor"));
     setWindowIcon(ProgramIcon());
@@ -387,7 +387,6 @@ bool WordListEditor::saveTo(const QString &target)
         return false;
     }
     path = target;
-    mustSaveAsNew = false;
     sourcePath.clear();
     problem.clear();
     listModel->undoStack()->setClean();

@@ -104,9 +104,8 @@ private:
 
     std::unique_ptr<EditorHost> ownHost; // the standard one, unless one was given
     EditorHost &host;
-    QString path;
+    QString path;       // empty while the list must be saved under a new name
     QString sourcePath; // what a copy came from; never saved over
-    bool mustSaveAsNew;
     QString problem;    // why the last save failed, until the next change
 
     WordListModel *listModel;
