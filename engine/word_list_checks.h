@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The word-list editor's rules about a list's contents: the warnings it shows
+// next to the rows (nothing here refuses a list, except that a list longer
+// than a bank can hold cannot be saved as one), and the text shape of rows on
+// the clipboard. The editor's model and window call these; they hold no state.
+#pragma once
+
+#include "engine/bank.h"
+#include "engine/word_list.h"
+
+#include <QList>
+#include <QString>
+
+// The reader needs one marker read for the end line after the last record.
+inline constexpr int kMaxWordListPairs = kMaxMarkerReads - 1;
+
+enum class WordListWarning {
+    TooManyPairs,      // the whole list (row -1): more than kMaxWordListPairs
+    EmptyQuestion,
+    EmptyAnswer,
+    RepeatedQuestion,  // otherRow: the first other row with the same question
+    BlankAtAnswerEnd,  // can never be typed right: answers are compared exactly
+};
+
+struct RowWarning {
+    WordListWarning kind;
+    int row = -1;      // index into pairs; -1 for the whole list
+    int otherRow = -1;
+    friend bool operator==(const RowWarning &, const RowWarning &) = default;
+};
+
+// The list warning first, then by row, in the enum's order within a row.
+// Questions count as repeated when they match as answers are compared (letter
+// case and Unicode form aside) after trimming; empty questions never repeat.
+QList<RowWarning> WordListWarnings(const WordList &list);
+bool HasBlankAtEnds(const QString &text);
+
+// Rows pasted from a spreadsheet or typed as text, one pair a line; blank
+// lines are skipped. A line with a tab is split at its first tab and a third
+// cell is left out (a spreadsheet's further columns); otherwise a line is
+// split at its first comma, and blanks around the comma are dropped, as lists
+// are typed ("huis, house"). A field in double quotes may hold the separator
+// ("" is one quote). A line without a separator is a question without an answer.
+QList<WordPair> PairsFromText(const QString &text);
+// The rows as copied: question, tab, answer, a line feed after each; a field
+// holding a tab or starting with a quote is quoted, so PairsFromText reads
+// the rows back as they were.
+QString TextFromPairs(const QList<WordPair> &pairs);

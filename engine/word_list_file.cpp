@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "engine/word_list_file.h"
+
+#include "engine/quiz.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+} // namespace
+
+QString OneLine(const QString &field)
+{
+    QString line = field;
+    // CR LF counts as one break, so it becomes one blank, not two.
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
+
+QByteArray BankFileBytes(const WordList &list)
+{
+    QByteArray bytes;
+    auto add = [&bytes](const QString &line) { bytes += OneLine(line).toUtf8() + kLineEnd; };
+    // The reader skips lines 1-3 and 5; they say where the file came from.
+    add(QStringLiteral("QuellOrn word list"));
+    add(QStringLiteral("Made with the QuellOrn word-list editor"));
+    add(QString());
+    add(list.title);
+    add(QString());
+    for (const WordPair &pair : list.pairs) {
+        add(QStringLiteral("*"));
+        add(pair.question);
+        add(pair.answer);
+    }
+    add(QStringLiteral("END OF FILE"));
+    return bytes;
+}
+
+bool SaveWordList(const WordList &list, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = BankFileBytes(list);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!saved && error)
+        *error = Quiz::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return saved;
+}

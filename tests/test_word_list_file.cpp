@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: MIT
+// Saving word lists in the bank format, read back by the bank reader, and the
+// word-list editor's rules: warnings and the clipboard's text shape.
+#include "engine/answer.h"
+#include "engine/bank.h"
+#include "engine/word_list_checks.h"
+#include "engine/word_list_file.h"
+#include "tests/fakes.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(WordList)
+Q_DECLARE_METATYPE(QList<WordPair>)
+Q_DECLARE_METATYPE(QList<RowWarning>)
+
+namespace {
+
+WordList List(const QString &title, const QList<std::pair<QString, QString>> &records)
+{
+    WordList list{title, {}};
+    for (const auto &[question, answer] : records)
+        list.pairs.append({question, answer});
+    return list;
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using W = WordListWarning;
+
+} // namespace
+
+class TestWordListFile : public QObject {
+    Q_OBJECT
+private slots:
+    void oneLine_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "huis" << "huis";
+        QTest::newRow("CR LF is one blank") << "de\r\nhet" << "de het";
+        QTest::newRow("lone LF") << "de\nhet" << "de het";
+        QTest::newRow("lone CR") << "de\rhet" << "de het";
+        QTest::newRow("LF CR is two") << "a\n\rb" << "a  b";
+        QTest::newRow("tab stays") << "a\tb" << "a\tb";
+    }
+    void oneLine()
+    {
+        QFETCH(QString, field);
+        QTEST(OneLine(field), "line");
+    }
+
+    void bytesOfASmallList()
+    {
+        const QByteArray expected = "QuellOrn word list\r\n"
+                                    "Made with the QuellOrn word-list editor\r\n"
+                                    "\r\n"
+                                    "My words\r\n"
+                                    "\r\n"
+                                    "*\r\nhouse\r\nhuis\r\n"
+                                    "*\r\none\r\n\xc3\xa9\xc3\xa9n\r\n"
+                                    "END OF FILE\r\n";
+        QCOMPARE(BankFileBytes(List("My words", {{"house", "huis"}, {"one", QString::fromUtf8("één")}})),
+                 expected);
+        QVERIFY(!BankFileBytes(List("t", {})).startsWith("\xef\xbb\xbf"));
+    }
+
+    // What the editor saves, the program loads as the same records.
+    void savedListReadsBack_data()
+    {
+        QTest::addColumn<WordList>("list");
+        QTest::newRow("plain") << List("My words", Records(3));
+        QTest::newRow("no pairs") << List("Empty", {});
+        QTest::newRow("empty title") << List("", Records(2));
+        QTest::newRow("letter case and accents")
+            << List(QString::fromUtf8("Één"), {{"House", "Huis"}, {"one", QString::fromUtf8("ÉÉN")},
+                                               {"euro", QString::fromUtf8("€ 5")},
+                                               // e + combining acute: stored in form C
+                                               {"decomposed", QString::fromUtf8("e\xcc\x81\xc3\xa9n")}});
+        QTest::newRow("end line and marker as text")
+            << List("END OF FILE", {{"END OF FILE", "*"}, {"*", "END OF FILE"}});
+        QTest::newRow("line breaks in fields")
+            << List("two\r\nlines", {{"a\nb", "c\rd"}, {"plain", "x\r\n"}});
+        QTest::newRow("blanks and empty fields") << List("t", {{" q ", " a "}, {"", ""}, {"q", ""}});
+        QTest::newRow("999 pairs") << List("Long", Records(999));
+    }
+    void savedListReadsBack()
+    {
+        QFETCH(WordList, list);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("list.txt");
+        QString error;
+        QVERIFY2(SaveWordList(list, path, &error), qPrintable(error));
+        QCOMPARE(FileBytes(path), BankFileBytes(list));
+
+        QuizState state;
+        QCOMPARE(ReadBankFile(state, path), BankRead::Complete);
+        QCOMPARE(int(state.bankSize), int(list.pairs.size()));
+        QCOMPARE(state.bankTitle, OneLine(list.title));
+        for (int i = 0; i < list.pairs.size(); ++i) {
+            QCOMPARE(state.bankQuestions[i + 1], OneLine(list.pairs.at(i).question));
+            QCOMPARE(state.bankAnswers[i + 1], AnswerForm(OneLine(list.pairs.at(i).answer)));
+        }
+    }
+
+    void saveReplacesAWholeFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("list.txt");
+        QVERIFY(SaveWordList(List("long", Records(50)), path, nullptr));
+        const WordList shorter = List("short", Records(1));
+        QVERIFY(SaveWordList(shorter, path, nullptr));
+        QCOMPARE(FileBytes(path), BankFileBytes(shorter));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"list.txt"});
+    }
+
+    void saveFailureNamesThePath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "no such folder/list.txt";
+        QTest::newRow("a folder") << "folder";
+    }
+    void saveFailureNamesThePath()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder"));
+        const QString path = folder.filePath(name);
+        QString error;
+        QVERIFY(!SaveWordList(List("t", Records(1)), path, &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QVERIFY(error.size() > QDir::toNativeSeparators(path).size() + 20);
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    void warnings_data()
+    {
+        QTest::addColumn<WordList>("list");
+        QTest::addColumn<QList<RowWarning>>("warnings");
+        QTest::newRow("clean") << List("t", Records(5)) << QList<RowWarning>{};
+        QTest::newRow("no pairs") << List("t", {}) << QList<RowWarning>{};
+        QTest::newRow("empty fields")
+            << List("t", {{"", "a"}, {"q", ""}, {" ", "\t"}, {"q2", "a2"}})
+            << QList<RowWarning>{{W::EmptyQuestion, 0}, {W::EmptyAnswer, 1}, {W::EmptyQuestion, 2},
+                                 {W::EmptyAnswer, 2}};
+        QTest::newRow("repeated questions point at each other")
+            << List("t", {{"huis", "a"}, {"boom", "b"}, {"Huis ", "c"}, {"huis", "d"}})
+            << QList<RowWarning>{{W::RepeatedQuestion, 0, 2}, {W::RepeatedQuestion, 2, 0},
+                                 {W::RepeatedQuestion, 3, 0}};
+        QTest::newRow("repeated in another Unicode form")
+            << List("t", {{QString::fromUtf8("e\xcc\x81\xc3\xa9n"), "a"}, {QString::fromUtf8("ÉÉN"), "b"}})
+            << QList<RowWarning>{{W::RepeatedQuestion, 0, 1}, {W::RepeatedQuestion, 1, 0}};
+        QTest::newRow("empty questions do not repeat")
+            << List("t", {{"", "a"}, {"", "b"}})
+            << QList<RowWarning>{{W::EmptyQuestion, 0}, {W::EmptyQuestion, 1}};
+        QTest::newRow("blanks at answer ends")
+            << List("t", {{"a", " huis"}, {"b", "huis "}, {"c", "de huis"}, {"d", "huis\t"}, {" e ", "x"}})
+            << QList<RowWarning>{{W::BlankAtAnswerEnd, 0}, {W::BlankAtAnswerEnd, 1}, {W::BlankAtAnswerEnd, 3}};
+        QTest::newRow("999 pairs") << List("t", Records(999)) << QList<RowWarning>{};
+        QTest::newRow("1000 pairs") << List("t", Records(1000)) << QList<RowWarning>{{W::TooManyPairs}};
+        QTest::newRow("list warning comes first")
+            << [] { WordList l = List("t", Records(1000)); l.pairs[0].answer = ""; return l; }()
+            << QList<RowWarning>{{W::TooManyPairs}, {W::EmptyAnswer, 0}};
+        QTest::newRow("several in one row in order")
+            << List("t", {{"q", " a "}, {"q", ""}})
+            << QList<RowWarning>{{W::RepeatedQuestion, 0, 1}, {W::BlankAtAnswerEnd, 0},
+                                 {W::EmptyAnswer, 1}, {W::RepeatedQuestion, 1, 0}};
+    }
+    void warnings()
+    {
+        QFETCH(WordList, list);
+        QTEST(WordListWarnings(list), "warnings");
+    }
+
+    void pairsFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<WordPair>>("pairs");
+        QTest::newRow("tabs") << "house\thuis\ntree\tboom\n" << QList<WordPair>{{"house", "huis"}, {"tree", "boom"}};
+        QTest::newRow("CR LF and no last line end")
+            << "house\thuis\r\ntree\tboom" << QList<WordPair>{{"house", "huis"}, {"tree", "boom"}};
+        QTest::newRow("tab cells as they are") << " house \t huis " << QList<WordPair>{{" house ", " huis "}};
+        QTest::newRow("further columns left out") << "house\thuis\tnote\tmore" << QList<WordPair>{{"house", "huis"}};
+        QTest::newRow("tab wins over comma") << "a, b\tc, d" << QList<WordPair>{{"a, b", "c, d"}};
+        QTest::newRow("commas, blanks dropped")
+            << "house, huis\n  tree ,boom  " << QList<WordPair>{{"house", "huis"}, {"tree", "boom"}};
+        QTest::newRow("answer keeps later commas") << "the, de, het" << QList<WordPair>{{"the", "de, het"}};
+        QTest::newRow("quoted fields")
+            << "\"one, two\",\"een, \"\"twee\"\"\"\n\"a\tb\"\tc"
+            << QList<WordPair>{{"one, two", "een, \"twee\""}, {"a\tb", "c"}};
+        QTest::newRow("blank lines skipped") << "\n  \nhouse,huis\n\n" << QList<WordPair>{{"house", "huis"}};
+        QTest::newRow("no separator") << "house" << QList<WordPair>{{"house", ""}};
+        QTest::newRow("empty question") << "\thuis" << QList<WordPair>{{"", "huis"}};
+        QTest::newRow("nothing") << "" << QList<WordPair>{};
+    }
+    void pairsFromText()
+    {
+        QFETCH(QString, text);
+        QTEST(PairsFromText(text), "pairs");
+    }
+
+    void copiedRowsPasteBackAsTheyWere()
+    {
+        const QList<WordPair> pairs = {{"house", "huis"},   {" blanks ", " kept "}, {"a, b", "c, d"},
+                                       {"tab\there", "x"},  {"\"quoted\"", "y\""},  {"q", ""},
+                                       {"", "no question"}};
+        const QString text = TextFromPairs(pairs);
+        QCOMPARE(text.left(11), QStringLiteral("house\thuis\n"));
+        QCOMPARE(PairsFromText(text), pairs);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordListFile)
+#include "test_word_list_file.moc"

@@ -1,0 +1,636 @@
+// SPDX-License-Identifier: MIT
+#include "windows/word_list_editor.h"
+
+#include "engine/bank.h"
+#include "engine/quiz.h"
+#include "engine/word_list_checks.h"
+#include "engine/word_list_file.h"
+#include "windows/picture_box.h"
+#include "windows/word_list_model.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The table, with a way to take over what is typed in a cell that is still
+// being edited, so Save and the row actions see it.
+class WordTable : public QTableView {
+public:
+    using QTableView::QTableView;
+
+    void finishEditing()
+    {
+        if (state() != EditingState)
+            return;
+        if (QWidget *editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+};
+
+namespace {
+
+// The warning line shows this many; the cells show them all.
+constexpr int kShownWarnings = 4;
+
+bool SameFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const QString &listName)
+{
+    const auto answer = QMessageBox::question(
+        editor, WordListEditor::tr("Word List Editor"),
+        WordListEditor::tr("Save the changes to %1 before closing?").arg(listName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save: return Unsaved::Save;
+    case QMessageBox::Discard: return Unsaved::Discard;
+    default: return Unsaved::Cancel;
+    }
+}
+
+QString StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
+{
+    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + WordListEditor::tr("All files (*)");
+    return QFileDialog::getSaveFileName(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
+}
+
+WordListEditor::WordListEditor(const WordList &list, const QString &path, bool mustSaveAsNew, QWidget *parent)
+    : WordListEditor(std::make_unique<StandardEditorHost>(), nullptr, list, path, mustSaveAsNew, parent)
+{
+}
+
+WordListEditor::WordListEditor(EditorHost &host, const WordList &list, const QString &path, bool mustSaveAsNew,
+                               QWidget *parent)
+    : WordListEditor(nullptr, &host, list, path, mustSaveAsNew, parent)
+{
+}
+
+WordListEditor::WordListEditor(std::unique_ptr<EditorHost> ownHost, EditorHost *givenHost, const WordList &list,
+                               const QString &path, bool mustSaveAsNew, QWidget *parent)
+    : QMainWindow(parent), ownHost(std::move(ownHost)), host(givenHost ? *givenHost : *this->ownHost),
+      path(mustSaveAsNew ? QString() : path), sourcePath(mustSaveAsNew ? path : QString()),
+      listModel(new WordListModel(list, this))
+{
+    setObjectName(QStringLiteral("wordListEditor"));
+    setWindowIcon(ProgramIcon());
+    buildControls();
+    buildActions();
+
+    connect(listModel, &WordListModel::warningsChanged, this, &WordListEditor::updateWarnings);
+    connect(listModel, &WordListModel::titleChanged, this, [this](const QString &title) {
+        if (titleBox->text() != title)
+            titleBox->setText(title);
+    });
+    connect(titleBox, &QLineEdit::textEdited, listModel, &WordListModel::setTitle);
+    QUndoStack *undo = listModel->undoStack();
+    connect(undo, &QUndoStack::cleanChanged, this, &WordListEditor::updateTitle);
+    connect(undo, &QUndoStack::indexChanged, this, [this] {
+        problem.clear();
+        updateWarnings();
+        updateActions();
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WordListEditor::updateActions);
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, &WordListEditor::updateActions);
+    connect(listModel, &QAbstractItemModel::modelReset, this, &WordListEditor::updateActions);
+
+    updateTitle();
+    updateWarnings();
+    updateActions();
+    resize(640, 560);
+}
+
+WordListEditor::~WordListEditor()
+{
+    // The children outlive this part of the window; what they report while
+    // they go must not reach it.
+    listModel->disconnect(this);
+    table->selectionModel()->disconnect(this);
+    listModel->undoStack()->disconnect(this);
+}
+
+WordListEditor *WordListEditor::openNew()
+{
+    return open(WordList{tr("New word list"), {}}, QString(), false);
+}
+
+WordListEditor *WordListEditor::open(const WordList &list, const QString &path, bool mustSaveAsNew)
+{
+    auto *editor = new WordListEditor(list, path, mustSaveAsNew);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    return editor;
+}
+
+void WordListEditor::buildControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("editorClient"));
+    setCentralWidget(client);
+
+    titleBox = new QLineEdit(listModel->wordList().title, client);
+    titleBox->setObjectName(QStringLiteral("titleBox"));
+    titleBox->setAccessibleName(tr("Title"));
+    auto *titleLabel = new QLabel(tr("&Title:"), client);
+    titleLabel->setBuddy(titleBox);
+
+    findBox = new QLineEdit(client);
+    findBox->setObjectName(QStringLiteral("findBox"));
+    findBox->setAccessibleName(tr("Find"));
+    findBox->setPlaceholderText(tr("A word in a question or answer"));
+    findBox->setClearButtonEnabled(true);
+    auto *findLabel = new QLabel(tr("F&ind:"), client);
+    findLabel->setBuddy(findBox);
+    findButton = new QToolButton(client);
+    findButton->setObjectName(QStringLiteral("findButton"));
+
+    table = new WordTable(client);
+    table->setObjectName(QStringLiteral("wordTable"));
+    table->setAccessibleName(tr("Words"));
+    table->setModel(listModel);
+    table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionsClickable(true);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Room for the text and a small warning icon, not the style's roomier rows.
+    table->verticalHeader()->setDefaultSectionSize(
+        std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 8);
+    connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &WordListEditor::sortBy);
+
+    warningIcon = new QLabel(client);
+    warningIcon->setObjectName(QStringLiteral("warningIcon"));
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    warningIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+    warningIcon->setAlignment(Qt::AlignTop);
+    warningLabel = new QLabel(client);
+    warningLabel->setObjectName(QStringLiteral("warningLabel"));
+    warningLabel->setAccessibleName(tr("Warnings"));
+    warningLabel->setWordWrap(true);
+    warningLabel->setTextFormat(Qt::PlainText);
+    warningLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    warningLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    trimButton = new QToolButton(client);
+    trimButton->setObjectName(QStringLiteral("trimButton"));
+
+    auto *top = new QGridLayout;
+    top->addWidget(titleLabel, 0, 0);
+    top->addWidget(titleBox, 0, 1, 1, 2);
+    top->addWidget(findLabel, 1, 0);
+    top->addWidget(findBox, 1, 1);
+    top->addWidget(findButton, 1, 2);
+
+    auto *warnings = new QHBoxLayout;
+    warnings->addWidget(warningIcon, 0, Qt::AlignTop);
+    warnings->addWidget(warningLabel, 1);
+    warnings->addWidget(trimButton, 0, Qt::AlignTop);
+
+    rowButtons = new QHBoxLayout;
+    auto *layout = new QVBoxLayout(client);
+    layout->addLayout(top);
+    layout->addWidget(table, 1);
+    layout->addLayout(warnings);
+    layout->addLayout(rowButtons);
+
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    statusBar()->addPermanentWidget(countLabel);
+}
+
+QAction *WordListEditor::makeAction(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty())
+        action->setShortcut(keys);
+    menu->addAction(action);
+    return action;
+}
+
+void WordListEditor::buildActions()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("editorFileMenu"));
+    saveAction = makeAction(fileMenu, "saveAction", tr("&Save"), QKeySequence::Save);
+    saveAsAction = makeAction(fileMenu, "saveAsAction", tr("Save &As…"), QKeySequence::SaveAs);
+    saveAndLoadAction = makeAction(fileMenu, "saveAndLoadAction", tr("Save and &Load for the Next Test"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_L));
+    saveAndLoadAction->setIconText(tr("Save and Load"));
+    fileMenu->addSeparator();
+    closeAction = makeAction(fileMenu, "closeAction", tr("&Close"), QKeySequence::Close);
+    connect(saveAction, &QAction::triggered, this, &WordListEditor::save);
+    connect(saveAsAction, &QAction::triggered, this, &WordListEditor::saveAs);
+    connect(saveAndLoadAction, &QAction::triggered, this, &WordListEditor::saveAndLoad);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->setObjectName(QStringLiteral("editorEditMenu"));
+    undoAction = listModel->undoStack()->createUndoAction(this, tr("&Undo"));
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction = listModel->undoStack()->createRedoAction(this, tr("&Redo"));
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+    editMenu->addSeparator();
+    copyAction = makeAction(editMenu, "copyAction", tr("&Copy Rows"), QKeySequence::Copy);
+    pasteAction = makeAction(editMenu, "pasteAction", tr("&Paste Rows"), QKeySequence::Paste);
+    editMenu->addSeparator();
+    findAction = makeAction(editMenu, "findAction", tr("&Find"), QKeySequence::Find);
+    findNextAction = makeAction(editMenu, "findNextAction", tr("Find &Next"), QKeySequence::FindNext);
+    // Copy and paste are the table's: in a text box they keep their usual meaning.
+    for (QAction *action : {copyAction, pasteAction}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        table->addAction(action);
+    }
+    connect(copyAction, &QAction::triggered, this, &WordListEditor::copyRows);
+    connect(pasteAction, &QAction::triggered, this, &WordListEditor::pasteRows);
+    connect(findAction, &QAction::triggered, this, [this] {
+        findBox->setFocus(Qt::ShortcutFocusReason);
+        findBox->selectAll();
+    });
+    connect(findNextAction, &QAction::triggered, this, &WordListEditor::findNext);
+    connect(findBox, &QLineEdit::returnPressed, this, &WordListEditor::findNext);
+    findButton->setDefaultAction(findNextAction);
+
+    QMenu *rowsMenu = menuBar()->addMenu(tr("&Rows"));
+    rowsMenu->setObjectName(QStringLiteral("editorRowsMenu"));
+    addRowAction = makeAction(rowsMenu, "addRowAction", tr("&Add Row"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    deleteRowsAction = makeAction(rowsMenu, "deleteRowsAction", tr("&Delete Rows"), QKeySequence::Delete);
+    moveUpAction = makeAction(rowsMenu, "moveUpAction", tr("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    moveDownAction = makeAction(rowsMenu, "moveDownAction", tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    rowsMenu->addSeparator();
+    sortByQuestionAction = makeAction(rowsMenu, "sortByQuestionAction", tr("Sort by &Question"));
+    sortByAnswerAction = makeAction(rowsMenu, "sortByAnswerAction", tr("Sort by A&nswer"));
+    rowsMenu->addSeparator();
+    trimAction = makeAction(rowsMenu, "trimAction", tr("&Trim Blanks from Answers"));
+    trimAction->setIconText(tr("Trim Blanks"));
+    deleteRowsAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    table->addAction(deleteRowsAction);
+    connect(addRowAction, &QAction::triggered, this, &WordListEditor::addRow);
+    connect(deleteRowsAction, &QAction::triggered, this, &WordListEditor::deleteRows);
+    connect(moveUpAction, &QAction::triggered, this, [this] { moveRow(-1); });
+    connect(moveDownAction, &QAction::triggered, this, [this] { moveRow(1); });
+    connect(sortByQuestionAction, &QAction::triggered, this, [this] {
+        sortedColumn = -1;
+        sortBy(WordListModel::QuestionColumn);
+    });
+    connect(sortByAnswerAction, &QAction::triggered, this, [this] {
+        sortedColumn = -1;
+        sortBy(WordListModel::AnswerColumn);
+    });
+    connect(trimAction, &QAction::triggered, this, [this] {
+        table->finishEditing();
+        listModel->trimAnswers();
+    });
+    trimButton->setDefaultAction(trimAction);
+
+    for (QAction *action : {addRowAction, deleteRowsAction, moveUpAction, moveDownAction}) {
+        auto *button = new QToolButton(centralWidget());
+        button->setObjectName(action->objectName().replace(QLatin1String("Action"), QLatin1String("Button")));
+        button->setDefaultAction(action);
+        rowButtons->addWidget(button);
+    }
+    rowButtons->addStretch(1);
+    for (QAction *action : {saveAction, saveAndLoadAction}) {
+        auto *button = new QToolButton(centralWidget());
+        button->setObjectName(action->objectName().replace(QLatin1String("Action"), QLatin1String("Button")));
+        button->setDefaultAction(action);
+        rowButtons->addWidget(button);
+    }
+}
+
+WordList WordListEditor::wordList() const
+{
+    return listModel->wordList();
+}
+
+QString WordListEditor::savePath() const
+{
+    return path;
+}
+
+bool WordListEditor::isModified() const
+{
+    return !listModel->undoStack()->isClean();
+}
+
+bool WordListEditor::save()
+{
+    table->finishEditing();
+    if (path.isEmpty())
+        return saveAs();
+    return saveTo(path);
+}
+
+bool WordListEditor::saveAs()
+{
+    table->finishEditing();
+    if (refuseWhenTooLong())
+        return false;
+    QString chosen = host.chooseSavePath(this, suggestedPath());
+    if (chosen.isEmpty())
+        return false;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".txt");
+    if (SameFile(chosen, sourcePath)) {
+        showProblem(tr("Not saved: this is a copy of %1. Save it under a new name.")
+                        .arg(QDir::toNativeSeparators(sourcePath)));
+        return false;
+    }
+    return saveTo(chosen);
+}
+
+bool WordListEditor::saveAndLoad()
+{
+    if (!save())
+        return false;
+    emit savedAndLoaded(path);
+    return true;
+}
+
+bool WordListEditor::saveTo(const QString &target)
+{
+    if (refuseWhenTooLong())
+        return false;
+    QString error;
+    if (!SaveWordList(listModel->wordList(), target, &error)) {
+        showProblem(tr("Not saved. %1").arg(error));
+        return false;
+    }
+    path = target;
+    sourcePath.clear();
+    problem.clear();
+    listModel->undoStack()->setClean();
+    updateTitle();
+    updateWarnings();
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+bool WordListEditor::refuseWhenTooLong()
+{
+    const int pairs = listModel->rowCount();
+    if (pairs <= kMaxWordListPairs)
+        return false;
+    showProblem(tr("Not saved: the list has %1 pairs and one list can hold at most %2. "
+                   "Delete rows or split the list.")
+                    .arg(pairs)
+                    .arg(kMaxWordListPairs));
+    return true;
+}
+
+QString WordListEditor::suggestedPath() const
+{
+    if (!path.isEmpty())
+        return path;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    QString name = sourcePath.isEmpty() ? listModel->wordList().title.trimmed() : QFileInfo(sourcePath).completeBaseName();
+    // Characters no file system takes in a name.
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|]"));
+    name.replace(notInNames, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty())
+        name = tr("word list");
+    return QDir(folder).filePath(name + QStringLiteral(".txt"));
+}
+
+QString WordListEditor::listName() const
+{
+    if (!path.isEmpty())
+        return QFileInfo(path).fileName();
+    if (!sourcePath.isEmpty())
+        return tr("copy of %1").arg(QFileInfo(sourcePath).fileName());
+    return tr("untitled list");
+}
+
+void WordListEditor::updateTitle()
+{
+    setWindowTitle(tr("%1[*] – QuellOrn Word List Editor").arg(listName()));
+    setWindowModified(isModified());
+}
+
+void WordListEditor::showProblem(const QString &text)
+{
+    problem = text;
+    updateWarnings();
+}
+
+void WordListEditor::updateWarnings()
+{
+    const QList<RowWarning> &warnings = listModel->warnings();
+    const int pairs = listModel->rowCount();
+    QStringList lines;
+    if (!problem.isEmpty())
+        lines << problem;
+    for (qsizetype i = 0; i < warnings.size() && i < kShownWarnings; ++i)
+        lines << WordListModel::warningText(warnings.at(i), pairs);
+    if (warnings.size() > kShownWarnings)
+        lines << tr("… and %1 more: see the marked cells.").arg(warnings.size() - kShownWarnings);
+    const bool warned = !lines.isEmpty();
+    if (!warned)
+        lines << (pairs == 0 ? tr("No words yet: add a row, or paste rows from a spreadsheet or a text.")
+                             : tr("No problems found."));
+    warningLabel->setText(lines.join(u'\n'));
+    warningIcon->setVisible(warned);
+    const bool blanks = std::any_of(warnings.begin(), warnings.end(), [](const RowWarning &w) {
+        return w.kind == WordListWarning::BlankAtAnswerEnd;
+    });
+    trimAction->setEnabled(blanks);
+    trimButton->setVisible(blanks);
+    countLabel->setText(pairs == 1 ? tr("1 pair") : tr("%1 pairs").arg(pairs));
+}
+
+void WordListEditor::updateActions()
+{
+    const int row = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
+    const int pairs = listModel->rowCount();
+    deleteRowsAction->setEnabled(!selectedRows().isEmpty());
+    moveUpAction->setEnabled(row > 0);
+    moveDownAction->setEnabled(row >= 0 && row + 1 < pairs);
+    copyAction->setEnabled(!selectedRows().isEmpty());
+    sortByQuestionAction->setEnabled(pairs > 1);
+    sortByAnswerAction->setEnabled(pairs > 1);
+}
+
+QList<int> WordListEditor::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : table->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows.append(index.row());
+    if (rows.isEmpty() && table->currentIndex().isValid() && table->selectionModel()->isSelected(table->currentIndex()))
+        rows.append(table->currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void WordListEditor::selectRow(int row)
+{
+    const QModelIndex cell = listModel->index(row, WordListModel::QuestionColumn);
+    table->setCurrentIndex(cell);
+    table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table->scrollTo(cell);
+}
+
+void WordListEditor::addRow()
+{
+    table->finishEditing();
+    const QModelIndex current = table->currentIndex();
+    const int row = current.isValid() ? current.row() + 1 : listModel->rowCount();
+    listModel->addRow(row);
+    const QModelIndex cell = listModel->index(row, WordListModel::QuestionColumn);
+    table->setCurrentIndex(cell);
+    table->scrollTo(cell);
+    table->setFocus(Qt::OtherFocusReason);
+    table->edit(cell);
+}
+
+void WordListEditor::deleteRows()
+{
+    table->finishEditing();
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    listModel->removePairs(rows);
+    if (listModel->rowCount() > 0)
+        selectRow(std::min(rows.first(), listModel->rowCount() - 1));
+}
+
+void WordListEditor::moveRow(int by)
+{
+    table->finishEditing();
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid())
+        return;
+    const int to = current.row() + by;
+    if (to < 0 || to >= listModel->rowCount())
+        return;
+    listModel->movePair(current.row(), to);
+    const QModelIndex cell = listModel->index(to, current.column());
+    table->setCurrentIndex(cell);
+    table->scrollTo(cell);
+}
+
+void WordListEditor::sortBy(int column)
+{
+    table->finishEditing();
+    // A second click on the same header turns the order round.
+    sortOrder = (column == sortedColumn && sortOrder == Qt::AscendingOrder) ? Qt::DescendingOrder
+                                                                            : Qt::AscendingOrder;
+    sortedColumn = column;
+    listModel->sortBy(WordListModel::Column(column), sortOrder);
+    table->horizontalHeader()->setSortIndicatorShown(true);
+    table->horizontalHeader()->setSortIndicator(column, sortOrder);
+}
+
+void WordListEditor::findNext()
+{
+    const QString wanted = findBox->text().trimmed();
+    if (wanted.isEmpty()) {
+        findBox->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    const int pairs = listModel->rowCount();
+    const int cells = pairs * WordListModel::ColumnCount;
+    const QModelIndex current = table->currentIndex();
+    const int start = current.isValid() ? current.row() * WordListModel::ColumnCount + current.column() : -1;
+    for (int step = 1; step <= cells; ++step) {
+        const int cell = (start + step) % cells;
+        const QModelIndex index = listModel->index(cell / WordListModel::ColumnCount, cell % WordListModel::ColumnCount);
+        if (index.data(Qt::EditRole).toString().contains(wanted, Qt::CaseInsensitive)) {
+            table->setCurrentIndex(index);
+            table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+            table->scrollTo(index);
+            statusBar()->showMessage(tr("Found in row %1").arg(index.row() + 1));
+            return;
+        }
+    }
+    statusBar()->showMessage(tr("\"%1\" is not in the list").arg(wanted));
+}
+
+void WordListEditor::copyRows()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
+        return;
+    QList<WordPair> pairs;
+    for (int row : rows)
+        pairs.append(listModel->wordList().pairs.at(row));
+    QGuiApplication::clipboard()->setText(TextFromPairs(pairs));
+    statusBar()->showMessage(rows.size() == 1 ? tr("Copied 1 row") : tr("Copied %1 rows").arg(rows.size()));
+}
+
+void WordListEditor::pasteRows()
+{
+    table->finishEditing();
+    const QList<WordPair> pairs = PairsFromText(QGuiApplication::clipboard()->text());
+    if (pairs.isEmpty()) {
+        statusBar()->showMessage(tr("Nothing to paste: copy rows of a spreadsheet, or lines of text "
+                                    "with a tab or a comma between question and answer."));
+        return;
+    }
+    const int first = listModel->rowCount();
+    listModel->appendPastedPairs(pairs);
+    const QModelIndex top = listModel->index(first, 0);
+    const QModelIndex bottom = listModel->index(listModel->rowCount() - 1, WordListModel::ColumnCount - 1);
+    table->setCurrentIndex(top);
+    table->selectionModel()->select(QItemSelection(top, bottom), QItemSelectionModel::ClearAndSelect);
+    table->scrollTo(bottom);
+    table->scrollTo(top);
+    statusBar()->showMessage(pairs.size() == 1 ? tr("Pasted 1 row at the end")
+                                                : tr("Pasted %1 rows at the end").arg(pairs.size()));
+}
+
+void WordListEditor::closeEvent(QCloseEvent *event)
+{
+    table->finishEditing();
+    if (!isModified()) {
+        event->accept();
+        return;
+    }
+    switch (host.askAboutUnsaved(this, listName())) {
+    case EditorHost::Unsaved::Save:
+        if (save())
+            event->accept();
+        else
+            event->ignore();
+        return;
+    case EditorHost::Unsaved::Discard:
+        event->accept();
+        return;
+    case EditorHost::Unsaved::Cancel:
+        event->ignore();
+        return;
+    }
+}
