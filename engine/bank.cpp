@@ -83,8 +83,13 @@ void LoadDefaultBank(Quiz &quiz)
 
 void LoadChosenBank(Quiz &quiz)
 {
+    LoadBankFile(quiz, quiz.windows.openFileDialog(Quiz::tr(kBankFilter)));
+}
+
+void LoadBankFile(Quiz &quiz, const QString &path)
+{
     QuizState &s = quiz.state;
-    s.questionFile = quiz.windows.openFileDialog(Quiz::tr(kBankFilter));
+    s.questionFile = path;
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;

@@ -17,6 +17,9 @@ inline constexpr int kMaxMarkerReads = 1000;
 BankRead ReadBankFile(QuizState &state, const QString &path);
 void LoadDefaultBank(Quiz &quiz);
 void LoadChosenBank(Quiz &quiz);
+// The menu load without the open-file dialog: the file at path, topped up
+// from the default bank when it has fewer than 20 questions.
+void LoadBankFile(Quiz &quiz, const QString &path);
 void ApplyTestLengthRule(Quiz &quiz);
 void ChooseTestLength(Quiz &quiz, int n);
 // Ticks the entry for n questions a test and clears the other two.

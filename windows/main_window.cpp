@@ -2,12 +2,15 @@
 #include "windows/main_window.h"
 
 #include "engine/bank.h"
+#include "engine/practice.h"
+#include "engine/word_list_source.h"
 #include "engine/scores.h"
 #include "engine/settings.h"
 #include "engine/sound_cues.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
 #include "windows/layout.h"
+#include "windows/word_list_editor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QWindow>
 
 namespace {
@@ -146,6 +150,21 @@ void MainWindow::buildMenus()
     twentyQuestionsAction = addEntry(optionMenu, "twentyQuestionsAction", tr("20 Questions per test"), {}, true);
     thirtyQuestionsAction = addEntry(optionMenu, "thirtyQuestionsAction", tr("30 Questions per test"), {}, true);
 
+    QMenu *practiceMenu = menuBar()->addMenu(tr("&Practice"));
+    practiceMenu->setObjectName(QStringLiteral("practiceMenu"));
+    reviewAction = addEntry(practiceMenu, "reviewAction", tr("&Review Last Test…"),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    reviewAction->setEnabled(false); // until a test has ended
+    practiseMistakesAction = addEntry(practiceMenu, "practiseMistakesAction", tr("&Practise Mistakes"),
+                                      QKeySequence(Qt::CTRL | Qt::Key_M));
+    practiceMenu->addSeparator();
+    otherWayRoundAction = addEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
+
+    QMenu *listsMenu = menuBar()->addMenu(tr("&Lists"));
+    listsMenu->setObjectName(QStringLiteral("listsMenu"));
+    newListAction = addEntry(listsMenu, "newListAction", tr("&New Word List…"));
+    editListAction = addEntry(listsMenu, "editListAction", tr("&Edit Word List…"));
+
     QMenu *aboutMenu = menuBar()->addMenu(tr("&About"));
     aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
     aboutAction = addEntry(aboutMenu, "aboutAction", tr("&About Quellorn"), QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -161,6 +180,46 @@ void MainWindow::buildMenus()
     onTrigger(twentyQuestionsAction, [](Quiz &q) { ChooseTestLength(q, 20); });
     onTrigger(thirtyQuestionsAction, [](Quiz &q) { ChooseTestLength(q, 30); });
     connect(aboutAction, &QAction::triggered, this, [this] { open(Dialog::About); });
+
+    onTrigger(practiseMistakesAction, PractiseMistakes);
+    onTrigger(otherWayRoundAction, [](Quiz &q) {
+        SetOtherWayRound(q, !q.learning.otherWayRound);
+        QSettings().setValue(QStringLiteral("practice/otherWayRound"), q.learning.otherWayRound);
+    });
+    SetOtherWayRound(quizContext, QSettings().value(QStringLiteral("practice/otherWayRound")).toBool());
+    connect(newListAction, &QAction::triggered, this, [this] { openEditor(WordListEditor::openNew()); });
+    connect(editListAction, &QAction::triggered, this, &MainWindow::editLoadedList);
+}
+
+void MainWindow::openEditor(WordListEditor *editor)
+{
+    editors.append(editor);
+    connect(editor, &WordListEditor::savedAndLoaded, this, [this](const QString &path) {
+        LoadBankFile(quizContext, path);
+    });
+}
+
+void MainWindow::editLoadedList()
+{
+    const QuizState &s = quizContext.state;
+    const bool isDefault = s.questionFile.isEmpty() || s.questionFile == kDefaultQuestionFile;
+    const QString path = isDefault ? quizContext.programFile(kDefaultBankName) : s.questionFile;
+    const std::optional<WordList> list = ReadWordListFile(path);
+    if (!list) {
+        messageBox(Quiz::tr("Error in question file"));
+        return;
+    }
+    // The list that comes with the program is edited as a copy.
+    openEditor(WordListEditor::open(*list, path, isDefault));
+}
+
+bool MainWindow::closeEditors()
+{
+    for (const QPointer<WordListEditor> &editor : std::as_const(editors))
+        if (editor && !editor->close())
+            return false; // the user kept an editor with unsaved changes
+    editors.clear();
+    return true;
 }
 
 void MainWindow::onTrigger(QAction *entry, std::function<void(Quiz &)> work)
@@ -253,6 +312,8 @@ void MainWindow::closeDialog(Dialog which)
 
 void MainWindow::exitAtOnce()
 {
+    if (!closeEditors())
+        return;
     ended = true;
     host.endProgram();
 }
@@ -295,6 +356,9 @@ QAction *MainWindow::entryFor(Element element) const
     case Element::TwentyMenu: return twentyQuestionsAction;
     case Element::ThirtyMenu: return thirtyQuestionsAction;
     case Element::SoundMenu: return soundAction;
+    case Element::ReviewMenu: return reviewAction;
+    case Element::PractiseMistakesMenu: return practiseMistakesAction;
+    case Element::OtherWayRoundMenu: return otherWayRoundAction;
     default: return nullptr;
     }
 }
@@ -445,6 +509,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
                 box->activateWindow();
         return;
     }
+    // Word lists with unsaved changes are asked about first; Cancel keeps the
+    // program running.
+    if (!ended && !closeEditors()) {
+        event->ignore();
+        return;
+    }
     if (!ended) {
         ended = true;
         SaveSettings(quizContext);
@@ -459,7 +529,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::isMenuShortcut(const QKeyEvent *key) const
 {
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    for (const QAction *entry : {loadAction, startTestAction, restartTestAction, endTestAction, exitAction, aboutAction})
+    for (const QAction *entry : {loadAction, startTestAction, restartTestAction, endTestAction, exitAction, aboutAction,
+                                 reviewAction, practiseMistakesAction})
         if (entry->shortcut() == pressed)
             return true;
     return false;

@@ -24,6 +24,7 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class WordListEditor;
 
 class MainWindow : public QMainWindow, public WindowOps {
     Q_OBJECT
@@ -68,6 +69,9 @@ private:
     void open(Dialog dialog);
     void closeDialog(Dialog dialog);
     void exitAtOnce();
+    bool closeEditors();
+    void openEditor(WordListEditor *editor);
+    void editLoadedList();
     void focusAnswerBox();
     bool isMenuShortcut(const QKeyEvent *key) const;
     QWidget *controlFor(Element element);
@@ -90,7 +94,12 @@ private:
 
     QAction *loadAction, *startTestAction, *restartTestAction, *endTestAction, *resetScoresAction, *exitAction;
     QAction *soundAction, *tenQuestionsAction, *twentyQuestionsAction, *thirtyQuestionsAction;
+    QAction *reviewAction, *practiseMistakesAction, *otherWayRoundAction;
+    QAction *newListAction, *editListAction;
     QAction *aboutAction;
+
+    // Windows of their own, built when first opened.
+    QList<QPointer<WordListEditor>> editors;
 
     // Indexed by Dialog. Building all six before the window shows would cost
     // more than the rest of the window.

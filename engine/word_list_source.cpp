@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "engine/word_list_source.h"
+
+#include "engine/text_file.h"
+
+std::optional<WordList> ReadWordListFile(const QString &path)
+{
+    const std::optional<QStringList> lines = ReadTextFileLines(path);
+    if (!lines)
+        return std::nullopt;
+    WordList list;
+    list.title = lines->value(3);
+    // Records of marker, question and answer after the five header lines,
+    // until the end line; a half record at the end is left out.
+    for (qsizetype at = 5; at + 2 < lines->size() && lines->at(at) != QLatin1String("END OF FILE"); at += 3)
+        list.pairs.append({lines->at(at + 1), lines->at(at + 2)});
+    return list;
+}
