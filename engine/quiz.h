@@ -12,12 +12,20 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <functional>
+
 struct Quiz {
     QuizState &state;
     WindowOps &windows;
     Player &player;
     Random &random;
     QString programFolder; // the executable's folder
+    // Where the settings go when the program folder is not writable; empty:
+    // the user's configuration folder (see engine/settings_place.h).
+    QString configFolder = {};
+    // Whether the user can write into a folder; empty: the file system says.
+    // Tests decide it here, since root can write anywhere.
+    std::function<bool(const QString &folder)> folderWritable = {};
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.
