@@ -9,7 +9,7 @@ if [ "${1:-}" = "bench" ]; then
   want+=(libbenchmark-dev python3-xlib)
 fi
 if [ "${1:-}" = "dev" ]; then
-  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool)
+  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev lintian)
 fi
 missing=()
 for p in "${want[@]}"; do
