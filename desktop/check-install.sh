@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a built QuellOrn into a scratch prefix and checks the result: the
 # program folder holds the executable and all its data files, the desktop entry
-# names the launcher, and the launcher, run as the desktop entry would run it,
+# names the launcher, the settings file starts with the defaults and survives a
+# re-install, and the launcher, run as the desktop entry would run it,
 # becomes the installed executable (so its folder is the program folder) and
 # shows the main window and the welcome dialog under Xvfb. Whatever it starts,
 # it ends again.
@@ -79,6 +80,19 @@ for source in "$here"/../data/*.txt "$here"/../data/*.wav; do
   cmp -s "$source" "$folder/$(basename "$source")" || fail "$(basename "$source") not installed as it is in data/"
 done
 [ -x "$prefix/bin/quellorn" ] || fail "no launcher $prefix/bin/quellorn"
+[ -f "$prefix/share/man/man1/quellorn.1.gz" ] || fail "no manual page"
+
+# The program folder starts with a settings file holding the default values,
+# so a first start greets without "CFG Malfunction"; a re-install keeps the
+# figures the user has since saved there.
+bytes() { od -An -c "$1" | tr -s ' \n' ' '; }
+printf '20\r\n1\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n' >"$prefix/default.cfg"
+[ "$(bytes "$folder/quellorn.cfg")" = "$(bytes "$prefix/default.cfg")" ] ||
+  fail "the installed settings file does not hold the default values: $(bytes "$folder/quellorn.cfg")"
+printf '30\r\n2\r\n\\dutch.txt\r\n640\r\n9\r\n80\r\n' >"$folder/quellorn.cfg"
+cp "$folder/quellorn.cfg" "$prefix/user.cfg"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+cmp -s "$folder/quellorn.cfg" "$prefix/user.cfg" || fail "a re-install replaced the user's settings file"
 
 # Exec in the installed entry, undone as a desktop would: the string escapes
 # first, then the double quotes with their backslash escapes.

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <array>
+#include <functional>
 
 // What review, practice and the question direction keep beside QuizState.
 struct LearningState {
@@ -33,6 +34,12 @@ struct Quiz {
     Player &player;
     Random &random;
     QString programFolder; // the executable's folder
+    // Where the settings go when the program folder is not writable; empty:
+    // the user's configuration folder (see engine/settings_place.h).
+    QString configFolder = {};
+    // Whether the user can write into a folder; empty: the file system says.
+    // Tests decide it here, since root can write anywhere.
+    std::function<bool(const QString &folder)> folderWritable = {};
     LearningState learning{};
 
     // A file the program names by itself: the program folder, the platform's

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include "engine/bank.h"
+#include "engine/settings_place.h"
 #include "engine/scores.h"
 #include "engine/text_file.h"
 #include "engine/sound_cues.h"
@@ -56,7 +57,7 @@ std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint6
 void LoadSettings(Quiz &quiz)
 {
     QuizState &s = quiz.state;
-    const auto lines = ReadTextFileLines(quiz.programFile(kSettingsName));
+    const auto lines = ReadTextFileLines(SettingsReadPath(quiz));
     // Converted into a copy so that a failed read leaves nothing half taken.
     QuizState read = s;
     bool ok = lines && lines->size() >= 6;
@@ -85,7 +86,7 @@ bool SaveSettings(Quiz &quiz)
     if (s.soundSetting == 1)
         StopSound(quiz);
 
-    const QString path = quiz.programFile(kSettingsName);
+    const QString path = SettingsWritePath(quiz);
     // A carriage return would split the name over two lines and spoil the
     // whole file on the next start; the name is only remembered, never opened
     // at start-up, so the default name stands in for it.

@@ -1,4 +1,6 @@
-// The settings file "quellorn.cfg" in the program folder: six lines holding the
+// The settings file "quellorn.cfg" (in the program folder, or in the user's
+// configuration folder when the program folder is not writable; see
+// engine/settings_place.h): six lines holding the
 // test length, the sound setting, the last chosen question file and the three
 // all-time figures. Read once when the main window loads, written once when it
 // is closed through its frame.

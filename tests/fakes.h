@@ -84,24 +84,38 @@ public:
     }
 };
 
-// A Quiz over fakes, with its program folder in a fresh temporary folder.
+// A Quiz over fakes, with its program folder in a fresh temporary folder and
+// the user's configuration folder in another (not yet made), so that no test
+// reads or writes the real one.
 struct TestQuiz {
     QuizState state;
     FakeWindows windows;
     FakePlayer player;
     Random random;
     QTemporaryDir folder;
+    QTemporaryDir userFolder;
     Quiz quiz{state, windows, player, random, folder.path()};
 
     // The player's calls go into the windows' log, so tests see their order.
-    TestQuiz() { player.log = &windows.log; }
+    TestQuiz()
+    {
+        player.log = &windows.log;
+        quiz.configFolder = userFolder.filePath(QStringLiteral("QuellOrn"));
+    }
 
     QString path(const QString &name) const { return folder.filePath(name); }
-    void write(const QString &name, const QByteArray &bytes) const
+    void write(const QString &name, const QByteArray &bytes) const { writeTo(path(name), bytes); }
+    static void writeTo(const QString &filePath, const QByteArray &bytes)
     {
-        QFile file(path(name));
+        QFile file(filePath);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
+    }
+    QByteArray read(const QString &name) const { return readFrom(path(name)); }
+    static QByteArray readFrom(const QString &filePath)
+    {
+        QFile file(filePath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

@@ -222,8 +222,10 @@ const QList<Hazard> &Hazards()
         {"settings file cannot be replaced",
          [](TestQuiz &t) {
              // The folder holding it has gone: nothing can be written there.
+             // It was writable, so the file is still meant to go there.
              Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
              t.quiz.programFolder = t.path("gone");
+             t.quiz.folderWritable = [](const QString &) { return true; };
              SaveSettings(t.quiz);
          },
          {"The settings could not be saved to %gone: "},
@@ -250,6 +252,20 @@ const QList<Hazard> &Hazards()
          },
          {"The settings could not be saved to %cfg: "},
          [](const TestQuiz &t) { return Read(t, "quellorn.cfg/keep") == "kept"; }},
+        {"user's configuration folder cannot be made",
+         [](TestQuiz &t) {
+             // The program folder is read-only, and where the user's folder
+             // should go lies a file.
+             Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
+             t.quiz.folderWritable = [](const QString &) { return false; };
+             t.write("gone", "not a folder");
+             t.quiz.configFolder = t.path("gone/QuellOrn");
+             StartUp(t.quiz, 0);
+             t.state.allTimeTotal = 55;
+             SaveSettings(t.quiz);
+         },
+         {"The settings could not be saved to %user: "},
+         [](const TestQuiz &t) { return t.state.questionsPerTest == 10 && Read(t, "gone") == "not a folder"; }},
     };
     return hazards;
 }
@@ -280,6 +296,7 @@ private slots:
             QString expected = h.messages[i];
             expected.replace("%cfg", t.path("quellorn.cfg"));
             expected.replace("%gone", t.path("gone/quellorn.cfg"));
+            expected.replace("%user", QDir(t.quiz.configFolder).filePath("quellorn.cfg"));
             if (expected.endsWith(": "))
                 QVERIFY2(t.windows.messages[i].startsWith(expected),
                          qPrintable(QStringLiteral("message %1 should start \"%2\", is \"%3\"")

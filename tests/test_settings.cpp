@@ -1,5 +1,6 @@
 // Reading and writing the settings file.
 #include "engine/settings.h"
+#include "engine/settings_place.h"
 #include "engine/start_up.h"
 #include "tests/fakes.h"
 
@@ -27,6 +28,7 @@ const Fields kDefaults{20, 1, QStringLiteral("\\dutch.txt"), 0, 1, 0};
 } // namespace
 
 Q_DECLARE_METATYPE(Fields)
+Q_DECLARE_METATYPE(SettingsFolder)
 
 namespace QTest {
 template <>
@@ -172,17 +174,155 @@ private slots:
     void unwritableFolderKeepsTheOldFile()
     {
         if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+            QSKIP("root writes into read-only folders (readOnlyBetweenRuns covers this for root)");
+        // Read-only as the file system says, with nothing overriding it.
         TestQuiz t;
         t.write("quellorn.cfg", "30\r\n2\r\nold\r\n5\r\n2\r\n5\r\n");
         QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::ExeOwner);
         t.state.questionsPerTest = 10;
-        QVERIFY(!SaveSettings(t.quiz));
+        const bool saved = SaveSettings(t.quiz);
         QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile file(t.path("quellorn.cfg"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("30\r\n2\r\nold\r\n5\r\n2\r\n5\r\n"));
-        QCOMPARE(t.windows.messages.size(), 1);
+        QVERIFY(saved);
+        QCOMPARE(t.read("quellorn.cfg"), QByteArray("30\r\n2\r\nold\r\n5\r\n2\r\n5\r\n"));
+        QVERIFY(t.windows.messages.isEmpty());
+        QVERIFY(QFile::exists(QDir(t.quiz.configFolder).filePath("quellorn.cfg")));
+    }
+
+    void place_data()
+    {
+        QTest::addColumn<bool>("programFolderWritable");
+        QTest::addColumn<bool>("userFileExists");
+        QTest::addColumn<SettingsFolder>("read");
+        QTest::addColumn<SettingsFolder>("write");
+
+        const auto program = SettingsFolder::Program, user = SettingsFolder::User;
+        QTest::newRow("build folder or home install") << true << false << program << program;
+        QTest::newRow("writable again, user file left over") << true << true << program << program;
+        QTest::newRow("system install, first start") << false << false << program << user;
+        QTest::newRow("system install, saved before") << false << true << user << user;
+    }
+    void place()
+    {
+        QFETCH(bool, programFolderWritable);
+        QFETCH(bool, userFileExists);
+        QFETCH(SettingsFolder, read);
+        QFETCH(SettingsFolder, write);
+        QCOMPARE(SettingsPlace(programFolderWritable, userFileExists), (SettingsPlaces{read, write}));
+    }
+
+    // Real files in both folders: which one is read, which one is written, and
+    // that the other is left as it was.
+    void bothPlaces_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QByteArray>("programFile"); // empty: none
+        QTest::addColumn<QByteArray>("userFile");    // empty: none
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<bool>("malfunction");
+        QTest::addColumn<bool>("savedToUser");
+
+        const QByteArray program = "30\r\n2\r\nprogram\r\n5\r\n2\r\n5\r\n";
+        const QByteArray user = "10\r\n1\r\nuser\r\n90\r\n3\r\n45\r\n";
+        const Fields fromProgram{30, 2, "program", 5, 2, 5}, fromUser{10, 1, "user", 90, 3, 45};
+        QTest::newRow("writable, both files") << true << program << user << fromProgram << false << false;
+        QTest::newRow("writable, only a user file") << true << QByteArray() << user << kDefaults << true << false;
+        QTest::newRow("read-only, both files") << false << program << user << fromUser << false << true;
+        QTest::newRow("read-only, only the installed file") << false << program << QByteArray() << fromProgram
+                                                            << false << true;
+        QTest::newRow("read-only, no file") << false << QByteArray() << QByteArray() << kDefaults << true << true;
+        QTest::newRow("read-only, damaged user file") << false << program << QByteArray("10\r\n1\r\n")
+                                                      << kDefaults << true << true;
+    }
+    void bothPlaces()
+    {
+        QFETCH(bool, writable);
+        QFETCH(QByteArray, programFile);
+        QFETCH(QByteArray, userFile);
+        QFETCH(Fields, fields);
+        QFETCH(bool, malfunction);
+        QFETCH(bool, savedToUser);
+
+        TestQuiz t;
+        t.quiz.folderWritable = [writable](const QString &) { return writable; };
+        const QString userPath = QDir(t.quiz.configFolder).filePath("quellorn.cfg");
+        if (!programFile.isEmpty())
+            t.write("quellorn.cfg", programFile);
+        if (!userFile.isEmpty()) {
+            QVERIFY(QDir().mkpath(t.quiz.configFolder));
+            t.writeTo(userPath, userFile);
+        }
+        LoadSettings(t.quiz);
+        QCOMPARE(Read(t.state), fields);
+        QCOMPARE(t.windows.messages, malfunction ? QStringList{kMalfunction} : QStringList{});
+
+        t.state.allTimeTotal = 777;
+        QVERIFY(SaveSettings(t.quiz));
+        const QString savedPath = savedToUser ? userPath : t.path("quellorn.cfg");
+        QVERIFY(t.readFrom(savedPath).contains("\r\n777\r\n"));
+        QCOMPARE(t.readFrom(savedToUser ? t.path("quellorn.cfg") : userPath), savedToUser ? programFile : userFile);
+    }
+
+    // A home install whose folder the user (or an administrator) makes
+    // read-only: the figures saved there go on in the user's folder.
+    void readOnlyBetweenRuns()
+    {
+        TestQuiz t;
+        bool writable = true;
+        t.quiz.folderWritable = [&writable](const QString &folder) {
+            return writable && QFileInfo(folder).isWritable();
+        };
+        const QString userPath = QDir(t.quiz.configFolder).filePath("quellorn.cfg");
+
+        LoadSettings(t.quiz); // a first start: no file anywhere
+        t.state.questionsPerTest = 30;
+        t.state.allTimeTotal = 80;
+        t.state.allTimeCount = 2;
+        t.state.allTimeAverage = 80;
+        QVERIFY(SaveSettings(t.quiz));
+        QVERIFY(!QFileInfo::exists(t.quiz.configFolder));
+
+        writable = false;
+        t.state = QuizState();
+        t.windows.messages.clear();
+        LoadSettings(t.quiz);
+        QVERIFY(t.windows.messages.isEmpty());
+        QCOMPARE(Read(t.state), (Fields{30, 1, "\\dutch.txt", 80, 2, 80}));
+        t.state.allTimeTotal = 140;
+        t.state.allTimeCount = 3;
+        t.state.allTimeAverage = 70;
+        QVERIFY(SaveSettings(t.quiz)); // makes the user's folder
+        QCOMPARE(t.read("quellorn.cfg"), QByteArray("30\r\n1\r\n\\dutch.txt\r\n80\r\n2\r\n80\r\n"));
+        QCOMPARE(t.readFrom(userPath), QByteArray("30\r\n1\r\n\\dutch.txt\r\n140\r\n3\r\n70\r\n"));
+
+        t.state = QuizState();
+        LoadSettings(t.quiz);
+        QVERIFY(t.windows.messages.isEmpty());
+        QCOMPARE(Read(t.state), (Fields{30, 1, "\\dutch.txt", 140, 3, 70}));
+    }
+
+    // Without an override the file system decides; root can write into any
+    // folder that exists, so a missing one stands for a read-only one there.
+    void fileSystemDecidesWritable()
+    {
+        TestQuiz t;
+        QVERIFY(ProgramFolderWritable(t.quiz));
+        QCOMPARE(SettingsWritePath(t.quiz), t.path("quellorn.cfg"));
+        t.quiz.programFolder = t.path("missing");
+        QVERIFY(!ProgramFolderWritable(t.quiz));
+        QCOMPARE(SettingsWritePath(t.quiz), QDir(t.quiz.configFolder).filePath("quellorn.cfg"));
+        QVERIFY(QFileInfo(t.quiz.configFolder).isDir());
+        QCOMPARE(SettingsReadPath(t.quiz), t.path("missing/quellorn.cfg"));
+    }
+
+    // An empty configFolder is the platform's folder for this application.
+    void standardUserFolder()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        TestQuiz t;
+        t.quiz.configFolder.clear();
+        QCOMPARE(UserSettingsFolder(t.quiz), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QVERIFY(UserSettingsFolder(t.quiz).endsWith(QCoreApplication::applicationName()));
+        QStandardPaths::setTestModeEnabled(false);
     }
 
     void startUpSequence()

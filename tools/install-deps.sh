@@ -13,7 +13,7 @@ if [ "${1:-}" = "look" ]; then
   want+=(imagemagick faketime xdotool)
 fi
 if [ "${1:-}" = "dev" ]; then
-  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool)
+  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev lintian)
 fi
 missing=()
 for p in "${want[@]}"; do

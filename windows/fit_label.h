@@ -8,6 +8,11 @@
 
 #include <QLabel>
 
+// The designed font, made smaller in half points (down to 6 pt) until the text
+// fits the room: no wider, and its letters, centred, no taller. FitLabel and
+// FitButton use it.
+QFont FitFont(const QFont &designed, const QString &text, const QSize &room);
+
 class FitLabel : public QLabel {
 public:
     // An empty family keeps the window's font; pointSize 0 keeps its size.

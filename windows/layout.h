@@ -3,8 +3,9 @@
 // their controls with these.
 #pragma once
 
+#include "windows/fit_button.h"
+
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRect>
 #include <QSize>
 
@@ -25,7 +26,7 @@ constexpr QSize TwipSize(int width, int height)
 
 inline QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, const QRect &box)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new FitButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(box);
     return button;

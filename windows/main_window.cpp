@@ -9,6 +9,7 @@
 #include "engine/sound_cues.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
+#include "windows/framed_text_box.h"
 #include "windows/layout.h"
 #include "windows/word_list_editor.h"
 
@@ -65,7 +66,7 @@ void MainWindow::buildControls()
 
     // The boxes and the Answer button lie over the frame but belong to the
     // window; made after the frame, they are drawn above it.
-    questionBox = new QPlainTextEdit(client);
+    questionBox = new FramedTextBox(client);
     questionBox->setObjectName(QStringLiteral("questionBox"));
     questionBox->setGeometry(TwipRect(720, 960, 5415, 735));
     questionBox->setReadOnly(true);

@@ -55,6 +55,7 @@ public:
 
 struct GuiQuiz {
     QTemporaryDir folder;
+    QTemporaryDir userFolder; // the user's configuration folder, never the real one
     QuizState state;
     FakePlayer player;
     Random random;
@@ -72,6 +73,7 @@ struct GuiQuiz {
         // As main() does, once for the run.
         static const bool accessible = (InstallPictureAccessibility(), true);
         Q_UNUSED(accessible);
+        quiz.configFolder = userFolder.filePath(QStringLiteral("QuellOrn"));
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }

@@ -4,8 +4,11 @@
 // texts inside their boxes and controls inside their windows.
 #include "tests/gui/gui_quiz.h"
 
+#include "windows/fit_button.h"
+
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScopeGuard>
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -94,40 +97,79 @@ void DialogsTest::waysOut()
 
 void DialogsTest::textsFitTheirBoxes_data()
 {
+    QTest::addColumn<qreal>("pointSize"); // of the application's font; 0 keeps the platform's
     QTest::addColumn<Element>("element");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("heading with a long answer")
-        << Element::Heading << "WRONG. It is de gemeentelijke ondernemingsraadsvergadering";
-    QTest::newRow("progress line") << Element::ProgressLine << "You currently have 30 out of 30 questions right.";
-    QTest::newRow("session line") << Element::SessionLine << "This session's average pass rate is 100 percent.";
-    QTest::newRow("all-time line") << Element::AllTimeLine << "All time average is 100";
-    QTest::newRow("results message") << Element::ResultMessage << "You got all the questions right!";
-    QTest::newRow("results comment") << Element::ResultComment << "I would study a lot if I were you!";
+    const std::pair<Element, const char *> texts[] = {
+        {Element::Heading, "WRONG. It is de gemeentelijke ondernemingsraadsvergadering"},
+        {Element::ProgressLine, "You currently have 30 out of 30 questions right."},
+        {Element::SessionLine, "This session's average pass rate is 100 percent."},
+        {Element::AllTimeLine, "All time average is 100"},
+        {Element::ResultMessage, "You got all the questions right!"},
+        {Element::ResultComment, "I would study a lot if I were you!"},
+    };
+    const char *names[] = {"heading with a long answer", "progress line", "session line", "all-time line",
+                           "results message", "results comment"};
+    for (qreal pointSize : {0.0, 14.0})
+        for (size_t i = 0; i < std::size(texts); ++i)
+            QTest::addRow("%s, %s", names[i], pointSize > 0 ? "14 pt" : "platform font")
+                << pointSize << texts[i].first << QString::fromUtf8(texts[i].second);
 }
 
-// Whatever the desktop's fonts, a line is never cut off: the longest texts
-// the program writes, and every text the windows start with.
+// Whatever the desktop's fonts, a line or a caption is never cut off: the
+// longest texts the program writes, and every text the windows start with,
+// in the platform's font and in a large desktop font.
 void DialogsTest::textsFitTheirBoxes()
 {
+    QFETCH(qreal, pointSize);
     QFETCH(Element, element);
     QFETCH(QString, text);
 
+    const QFont platformFont = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(platformFont); });
+    if (pointSize > 0) {
+        QFont large = platformFont;
+        large.setPointSizeF(pointSize);
+        QApplication::setFont(large);
+    }
+
     GuiQuiz g;
     g.form.setText(element, text);
-    // Painted first: labels fit their text as they are drawn.
+    // Painted first: labels and buttons fit their text as they are drawn.
     g.form.grab();
     QList<QLabel *> labels = g.form.findChildren<QLabel *>();
+    QList<QPushButton *> buttons = g.form.findChildren<QPushButton *>();
     for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
                          Dialog::Reset}) {
         g.dialog(which)->grab();
         labels += g.dialog(which)->findChildren<QLabel *>();
+        buttons += g.dialog(which)->findChildren<QPushButton *>();
     }
-    for (const QLabel *label : std::as_const(labels)) {
-        const int width = label->fontMetrics().horizontalAdvance(label->text());
-        QVERIFY2(width <= label->contentsRect().width(),
+    QCOMPARE(buttons.size(), 11);
+    // Drawn centred in its room: not wider, and its letters inside the room
+    // from top to bottom.
+    auto whole = [](const QFontMetrics &metrics, const QString &text, const QSize &room) {
+        const int baseline = (room.height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(text);
+        return metrics.horizontalAdvance(text) <= room.width()
+               && (ink.isEmpty() || (baseline + ink.top() >= 0 && baseline + ink.bottom() < room.height()));
+    };
+    for (const QLabel *label : std::as_const(labels))
+        QVERIFY2(whole(label->fontMetrics(), label->text(), label->contentsRect().size()),
                  qPrintable(QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text())));
+    for (const QPushButton *button : std::as_const(buttons)) {
+        const auto *fitted = dynamic_cast<const FitButton *>(button);
+        QVERIFY2(fitted, qPrintable(button->objectName()));
+        const QRect room = fitted->captionRect();
+        QVERIFY2(whole(button->fontMetrics(), button->text(), room.size()),
+                 qPrintable(QStringLiteral("%1 \"%2\" in %3x%4")
+                                .arg(button->objectName(), button->text())
+                                .arg(room.width())
+                                .arg(room.height())));
     }
+    if (pointSize > 0) // the windows were built in the large font, not in a fallback
+        QCOMPARE(g.form.centralWidget()->font().pointSizeF(), pointSize);
 }
 
 // Every control lies inside the window or frame that holds it. Some boxes were
