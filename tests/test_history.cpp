@@ -198,17 +198,20 @@ private slots:
         const QStringList banks = {"/a.txt", "/b.txt"};
         for (int i = 0; i < 40; ++i) {
             QList<bool> rights;
-            for (int q = 0; q < 10; ++q)
-                rights << ((i * 7 + q * q) % (q + 2) != 0); // question q+1 is wrong more often as q grows
+            // Later questions are asked less often, and wrong more often.
+            for (int q = 0; q < 10 - (i / 2) % 4; ++q)
+                rights << ((i * 7 + q * q) % (q + 2) != 0);
             TestLog log = MakeLog("w", rights, banks[i % 2], i % 5 == 4, start.addSecs(i * 86400 + (i % 3) * 3600));
             if (i == 38)
-                log.answers[9].typed = QStringLiteral("the last typed"); // a wrong answer, the latest to q10 in a.txt
+                log.answers[6].typed = QStringLiteral("the last typed"); // the latest answer to q7 in a.txt
             QVERIFY(history.record(log).recorded);
         }
+        // Asked once, wrong once: harder than a word wrong 10 times in 20.
+        QVERIFY(history.record(MakeLog("r", {false}, banks[0], false, start.addDays(40))).recorded);
         const QDateTime now = start.addDays(41);
         for (const QString &bank : {QString(), banks[0], banks[1]}) {
             const QList<HistoryEntry> entries = history.tests(bank);
-            QCOMPARE(entries.size(), bank.isEmpty() ? 40 : 20);
+            QCOMPARE(entries.size(), bank.isEmpty() ? 41 : bank == banks[0] ? 21 : 20);
             for (int i = 1; i < entries.size(); ++i)
                 QVERIFY(entries[i - 1].finishedUtc <= entries[i].finishedUtc);
             const HistoryFigures expected = FiguresOf(entries, now);
@@ -219,7 +222,7 @@ private slots:
         // The hardest words, counted here from the logs again.
         QMap<QString, HardWord> counted;
         for (int i = 0; i < 40; i += 2) {
-            for (int q = 0; q < 10; ++q) {
+            for (int q = 0; q < 10 - (i / 2) % 4; ++q) {
                 const bool right = (i * 7 + q * q) % (q + 2) != 0;
                 HardWord &word = counted[QStringLiteral("w q%1").arg(q + 1)];
                 word.question = QStringLiteral("w q%1").arg(q + 1);
@@ -229,7 +232,8 @@ private slots:
                 word.lastTyped = right ? word.rightAnswer : QStringLiteral("w x%1").arg(q + 1);
             }
         }
-        counted[QStringLiteral("w q10")].lastTyped = QStringLiteral("the last typed");
+        counted[QStringLiteral("w q7")].lastTyped = QStringLiteral("the last typed");
+        counted[QStringLiteral("r q1")] = {"r q1", "r a1", 1, 1, "r x1"};
         QList<HardWord> expected;
         for (const HardWord &word : std::as_const(counted))
             if (word.wrongCount > 0)
