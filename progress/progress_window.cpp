@@ -135,7 +135,8 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     layout->addWidget(hardestTable, 2);
     layout->addLayout(buttonRow);
 
-    setTabOrder(bankChoice, emptyLabel);
+    setTabOrder(bankChoice, chartView);
+    setTabOrder(chartView, emptyLabel);
     setTabOrder(emptyLabel, figuresLabel);
     setTabOrder(figuresLabel, hardestTable);
     setTabOrder(hardestTable, practiseButton);
@@ -211,13 +212,16 @@ void ProgressWindow::showTests()
         // A day either side keeps single points and same-day tests off the
         // chart's edges.
         timeAxis->setRange(first.addDays(-1), last.addDays(1));
+        const QString firstDay = locale.toString(first.date(), QLocale::LongFormat);
+        const QString lastDay = locale.toString(last.date(), QLocale::LongFormat);
         chartView->setAccessibleDescription(
-            tr("%n test(s) from %1 to %2; the latest %3 percent, the running average %4 percent.", "",
-               int(points.size()))
-                .arg(locale.toString(first.date(), QLocale::LongFormat),
-                     locale.toString(last.date(), QLocale::LongFormat))
-                .arg(percents.last())
-                .arg(RoundHalfEven(averages.last())));
+            points.size() == 1
+                ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
+                : tr("%1 tests from %2 to %3; the latest %4 percent, the running average %5 percent.")
+                      .arg(points.size())
+                      .arg(firstDay, lastDay)
+                      .arg(percents.last())
+                      .arg(RoundHalfEven(averages.last())));
         chartPlace->setCurrentWidget(chartView);
     }
 
