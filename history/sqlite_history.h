@@ -3,7 +3,9 @@
 // SQLite database through Qt SQL, opened on first use and kept open.
 //
 // Each test is one row of `tests` and its answers rows of `answers`, written
-// in one transaction. The journal is a write-ahead log: a process killed
+// in one transaction with the sums per word in `words`, from which the
+// hardest words are read (counting them over every answer took a quarter
+// of a second over 300,000 answers). The journal is a write-ahead log: a process killed
 // mid-write leaves every committed test whole and the one being written
 // absent. PRAGMA user_version holds the schema's version for later ones to
 // migrate from. A file that SQLite says is not a database (or is damaged) is

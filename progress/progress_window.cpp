@@ -174,7 +174,8 @@ void ProgressWindow::showTests()
 {
     const QString shownPath = bankChoice->currentData().toString();
     const QList<HistoryEntry> entries = history.tests(shownPath);
-    const HistoryFigures figures = history.figures(shownPath, QDateTime::currentDateTimeUtc());
+    // From the list already read: far quicker than asking the database again.
+    const HistoryFigures figures = FiguresOf(entries, QDateTime::currentDateTimeUtc());
     const QString problem = history.problem();
 
     QList<QPointF> points;

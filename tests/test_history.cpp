@@ -219,29 +219,34 @@ private slots:
             QCOMPARE(history.figures(bank, now), expected);
         }
 
-        // The hardest words, counted here from the logs again.
-        QMap<QString, HardWord> counted;
-        for (int i = 0; i < 40; i += 2) {
-            for (int q = 0; q < 10 - (i / 2) % 4; ++q) {
-                const bool right = (i * 7 + q * q) % (q + 2) != 0;
-                HardWord &word = counted[QStringLiteral("w q%1").arg(q + 1)];
-                word.question = QStringLiteral("w q%1").arg(q + 1);
-                word.rightAnswer = QStringLiteral("w a%1").arg(q + 1);
-                word.askedCount += 1;
-                word.wrongCount += !right;
-                word.lastTyped = right ? word.rightAnswer : QStringLiteral("w x%1").arg(q + 1);
+        // The hardest words, counted here from the logs again, of a.txt and
+        // of every bank.
+        for (const int step : {2, 1}) {
+            QMap<QString, HardWord> counted;
+            for (int i = 0; i < 40; i += step) {
+                for (int q = 0; q < 10 - (i / 2) % 4; ++q) {
+                    const bool right = (i * 7 + q * q) % (q + 2) != 0;
+                    HardWord &word = counted[QStringLiteral("w q%1").arg(q + 1)];
+                    word.question = QStringLiteral("w q%1").arg(q + 1);
+                    word.rightAnswer = QStringLiteral("w a%1").arg(q + 1);
+                    word.askedCount += 1;
+                    word.wrongCount += !right;
+                    word.lastTyped = right ? word.rightAnswer : QStringLiteral("w x%1").arg(q + 1);
+                    if (i == 38 && q == 6)
+                        word.lastTyped = QStringLiteral("the last typed");
+                }
             }
+            counted[QStringLiteral("r q1")] = {"r q1", "r a1", 1, 1, "r x1"};
+            QList<HardWord> expected;
+            for (const HardWord &word : std::as_const(counted))
+                if (word.wrongCount > 0)
+                    expected << word;
+            std::sort(expected.begin(), expected.end(), HardestFirst);
+            QVERIFY(expected.size() > 4);
+            const QString bank = step == 2 ? banks[0] : QString();
+            QCOMPARE(history.hardestWords(bank, 100), expected);
+            QCOMPARE(history.hardestWords(bank, 4), expected.mid(0, 4));
         }
-        counted[QStringLiteral("w q7")].lastTyped = QStringLiteral("the last typed");
-        counted[QStringLiteral("r q1")] = {"r q1", "r a1", 1, 1, "r x1"};
-        QList<HardWord> expected;
-        for (const HardWord &word : std::as_const(counted))
-            if (word.wrongCount > 0)
-                expected << word;
-        std::sort(expected.begin(), expected.end(), HardestFirst);
-        QVERIFY(expected.size() > 4);
-        QCOMPARE(history.hardestWords(banks[0], 100), expected);
-        QCOMPARE(history.hardestWords(banks[0], 4), expected.mid(0, 4));
         QCOMPARE(history.hardestWords("/none.txt", 10), QList<HardWord>());
         QCOMPARE(history.problem(), QString());
     }

@@ -75,6 +75,16 @@ private slots:
                                   " WHERE t.bank_path != '/' || substr(a.question, 1, instr(a.question, ' ') - 1) || '.txt'"
                                   " OR a.question != substr(a.question, 1, instr(a.question, ' ')) || 'q' || a.position"),
                      0);
+            // The sums per word agree with the answers.
+            const char *sums = "SELECT t.bank_path AS b, a.question AS q, a.right_answer AS r, COUNT(*) AS n,"
+                               " TOTAL(a.right = 0) AS w FROM answers a JOIN tests t ON t.id = a.test_id"
+                               " GROUP BY 1, 2, 3";
+            const int words = Number(path, "SELECT COUNT(*) FROM words");
+            QCOMPARE(Number(path, qPrintable(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(sums))), words);
+            QCOMPARE(Number(path, qPrintable(QStringLiteral("SELECT COUNT(*) FROM (%1) s JOIN words ON bank_path = s.b"
+                                                            " AND question = s.q AND right_answer = s.r"
+                                                            " AND asked = s.n AND wrong = s.w").arg(sums))),
+                     words);
         }
     }
 };
