@@ -64,6 +64,17 @@ const char *const kSchema[] = {
     " right INTEGER NOT NULL,"
     " UNIQUE(test_id, position))",
     "CREATE INDEX tests_by_bank ON tests(bank_path, finished_ms)",
+    // Each word's answers summed up, kept with every test recorded: the
+    // hardest words are read from here, not counted over every answer.
+    "CREATE TABLE words("
+    " bank_path TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " right_answer TEXT NOT NULL,"
+    " asked INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " last_typed TEXT NOT NULL,"
+    " last_answer_id INTEGER NOT NULL,"
+    " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
 };
 
 } // namespace
@@ -218,6 +229,11 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
         QSqlQuery answer(db);
         answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
                                       " VALUES(?, ?, ?, ?, ?, ?)"));
+        QSqlQuery word(db);
+        word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
+                                    " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
+                                    " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
+                                    " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"));
         for (qsizetype i = 0; ok && i < log.answers.size(); ++i) {
             const LoggedAnswer &a = log.answers[i];
             answer.bindValue(0, testId);
@@ -227,8 +243,19 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
             answer.bindValue(4, NotNull(a.typed));
             answer.bindValue(5, int(a.right));
             ok = answer.exec();
-            if (!ok)
+            if (!ok) {
                 error = answer.lastError();
+                break;
+            }
+            word.bindValue(0, NotNull(log.bankPath));
+            word.bindValue(1, NotNull(a.question));
+            word.bindValue(2, NotNull(a.rightAnswer));
+            word.bindValue(3, int(!a.right));
+            word.bindValue(4, NotNull(a.typed));
+            word.bindValue(5, answer.lastInsertId());
+            ok = word.exec();
+            if (!ok)
+                error = word.lastError();
         }
     } else {
         error = test.lastError();
@@ -328,15 +355,17 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
         return words;
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
-    // `typed` is a bare column beside MAX(a.id): SQLite takes it from the row
-    // with the largest id, the latest answer to the word.
-    query.prepare(QStringLiteral("SELECT a.question, a.right_answer, TOTAL(a.right = 0) AS wrong, COUNT(*) AS asked,"
-                                 " a.typed, MAX(a.id)"
-                                 " FROM answers a%1"
-                                 " GROUP BY a.question, a.right_answer HAVING wrong > 0"
-                                 " ORDER BY wrong / asked DESC, wrong DESC, a.question, a.right_answer LIMIT ?")
-                      .arg(bankPath.isEmpty() ? QString()
-                                              : QStringLiteral(" JOIN tests t ON t.id = a.test_id WHERE t.bank_path = ?")));
+    // Over every bank the same word's rows are summed; `last_typed` is a bare
+    // column beside MAX(last_answer_id), so SQLite takes it from the row with
+    // the latest answer.
+    query.prepare(bankPath.isEmpty()
+                      ? QStringLiteral("SELECT question, right_answer, TOTAL(wrong) AS w, TOTAL(asked) AS a, last_typed,"
+                                       " MAX(last_answer_id) FROM words GROUP BY question, right_answer HAVING w > 0"
+                                       " ORDER BY w / a DESC, w DESC, question, right_answer LIMIT ?")
+                      : QStringLiteral("SELECT question, right_answer, wrong, asked, last_typed FROM words"
+                                       " WHERE bank_path = ? AND wrong > 0"
+                                       " ORDER BY CAST(wrong AS REAL) / asked DESC, wrong DESC, question, right_answer"
+                                       " LIMIT ?"));
     if (!bankPath.isEmpty())
         query.addBindValue(bankPath);
     query.addBindValue(limit);
