@@ -62,8 +62,12 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     timeAxis->setTickCount(5);
     percentAxis = new QValueAxis;
     percentAxis->setTitleText(tr("Percent right"));
-    percentAxis->setRange(0, 100);
-    percentAxis->setTickCount(6);
+    // A little room beyond 0 and 100, so points there are not cut in half;
+    // the ticks stay at 0, 20, … 100.
+    percentAxis->setRange(-4, 104);
+    percentAxis->setTickType(QValueAxis::TicksDynamic);
+    percentAxis->setTickAnchor(0);
+    percentAxis->setTickInterval(20);
     percentAxis->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(timeAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
@@ -104,6 +108,7 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     hardestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     hardestTable->setTabKeyNavigation(false);
     hardestTable->verticalHeader()->hide();
+    hardestTable->verticalHeader()->setDefaultSectionSize(hardestTable->fontMetrics().height() + 8);
     hardestTable->horizontalHeader()->setSectionResizeMode(QuestionColumn, QHeaderView::Stretch);
     hardestTable->horizontalHeader()->setSectionResizeMode(WrongColumn, QHeaderView::ResizeToContents);
     hardestTable->horizontalHeader()->setSectionResizeMode(AskedColumn, QHeaderView::ResizeToContents);
@@ -146,7 +151,7 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     connect(practiseButton, &QPushButton::clicked, this, &ProgressWindow::practiseChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(720, 640);
+    resize(720, 720);
 }
 
 void ProgressWindow::showBank(const QString &path, const QString &title)
