@@ -10,7 +10,8 @@
 
 namespace {
 
-QString tr(const char *text)
+// Texts marked with QT_TRANSLATE_NOOP("History", …) where they are written.
+QString Translated(const char *text)
 {
     return QCoreApplication::translate("History", text);
 }
@@ -42,6 +43,8 @@ bool Run(QSqlQuery &query, const QString &statement, QSqlError &error)
     error = query.lastError();
     return false;
 }
+
+const char *const kCouldNotRead = QT_TRANSLATE_NOOP("History", "The history file %1 could not be read: %2.");
 
 const char *const kSchema[] = {
     "CREATE TABLE tests("
@@ -92,7 +95,7 @@ SqliteHistory::~SqliteHistory()
 
 QString SqliteHistory::failed(const char *text, const QSqlError &error) const
 {
-    return tr(text).arg(QDir::toNativeSeparators(path), Reason(error));
+    return Translated(text).arg(QDir::toNativeSeparators(path), Reason(error));
 }
 
 void SqliteHistory::close()
@@ -109,7 +112,8 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     damaged = false;
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = QSqlError(tr("the folder could not be made"), {}, QSqlError::ConnectionError);
+        error = QSqlError(QCoreApplication::translate("History", "the folder could not be made"), {},
+                          QSqlError::ConnectionError);
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -125,8 +129,9 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     }
     const int version = query.value(0).toInt();
     if (version > kSchemaVersion) {
-        error = QSqlError(tr("it comes from a newer version of QuellOrn and is left as it is"), {},
-                          QSqlError::ConnectionError);
+        error = QSqlError(QCoreApplication::translate(
+                              "History", "it comes from a newer version of QuellOrn and is left as it is"),
+                          {}, QSqlError::ConnectionError);
         return false;
     }
     // Both persist in the file, or for the connection; read-only files keep
@@ -165,21 +170,23 @@ bool SqliteHistory::setAside()
     QString aside = base;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
+    const QString cannotSetAside =
+        QCoreApplication::translate("History", "The history file %1 is damaged and could not be set aside.")
+            .arg(QDir::toNativeSeparators(path));
     // The log files go with it: left behind, they would be read into the new
     // database.
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix)) {
-            lastProblem = tr("The history file %1 is damaged and could not be set aside.")
-                              .arg(QDir::toNativeSeparators(path));
+            lastProblem = cannotSetAside;
             return false;
         }
     }
     if (!QFile::rename(path, aside)) {
-        lastProblem = tr("The history file %1 is damaged and could not be set aside.")
-                          .arg(QDir::toNativeSeparators(path));
+        lastProblem = cannotSetAside;
         return false;
     }
-    setAsideNotice = tr("The history file %1 was damaged. It is kept as %2, and a new history was started.")
+    setAsideNotice = QCoreApplication::translate(
+                         "History", "The history file %1 was damaged. It is kept as %2, and a new history was started.")
                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
     return true;
 }
@@ -197,7 +204,7 @@ bool SqliteHistory::open()
             return true;
         }
         close();
-        lastProblem = failed("The history file %1 could not be opened: %2.", error);
+        lastProblem = failed(QT_TRANSLATE_NOOP("History", "The history file %1 could not be opened: %2."), error);
         if (!damaged || attempt > 0 || !setAside())
             return false;
     }
@@ -281,7 +288,8 @@ HistoryOutcome SqliteHistory::record(const TestLog &log)
             return outcome;
         }
         close();
-        lastProblem = failed("The test could not be recorded in the history file %1: %2.", error);
+        lastProblem =
+            failed(QT_TRANSLATE_NOOP("History", "The test could not be recorded in the history file %1: %2."), error);
         if (!IsDamage(error) || attempt > 0 || !setAside())
             return {false, lastProblem};
     }
@@ -301,7 +309,7 @@ QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
     if (!bankPath.isEmpty())
         query.addBindValue(bankPath);
     if (!query.exec()) {
-        lastProblem = failed("The history file %1 could not be read: %2.", query.lastError());
+        lastProblem = failed(kCouldNotRead, query.lastError());
         return entries;
     }
     while (query.next()) {
@@ -335,7 +343,7 @@ HistoryFigures SqliteHistory::figures(const QString &bankPath, const QDateTime &
     if (!bankPath.isEmpty())
         query.addBindValue(bankPath);
     if (!query.exec() || !query.next()) {
-        lastProblem = failed("The history file %1 could not be read: %2.", query.lastError());
+        lastProblem = failed(kCouldNotRead, query.lastError());
         return figures;
     }
     figures.testsTaken = query.value(0).toInt();
@@ -370,7 +378,7 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
         query.addBindValue(bankPath);
     query.addBindValue(limit);
     if (!query.exec()) {
-        lastProblem = failed("The history file %1 could not be read: %2.", query.lastError());
+        lastProblem = failed(kCouldNotRead, query.lastError());
         return words;
     }
     while (query.next()) {

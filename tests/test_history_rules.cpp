@@ -3,6 +3,7 @@
 // figures of a list of tests, the order of the hardest words, and which
 // problem the user is told about.
 #include "engine/history.h"
+#include "tests/fakes.h"
 
 #include <QtTest>
 
@@ -18,6 +19,23 @@ HistoryEntry Entry(int percent, int daysAgo, bool practice = false)
     entry.finishedUtc = kNow.addDays(-daysAgo);
     return entry;
 }
+
+// Answers each recording with the next outcome, and keeps what it was given.
+class FakeHistory : public HistoryStore {
+public:
+    QList<HistoryOutcome> outcomes;
+    QList<TestLog> recorded;
+
+    HistoryOutcome record(const TestLog &log) override
+    {
+        recorded << log;
+        return outcomes.takeFirst();
+    }
+    QList<HistoryEntry> tests(const QString &) override { return {}; }
+    HistoryFigures figures(const QString &, const QDateTime &) override { return {}; }
+    QList<HardWord> hardestWords(const QString &, int) override { return {}; }
+    QString problem() const override { return {}; }
+};
 
 HardWord Word(const char *question, int wrong, int asked)
 {
@@ -116,6 +134,26 @@ private slots:
         bool told = toldBefore;
         QCOMPARE(HistoryMessage(outcome, told), shown);
         QCOMPARE(told, toldAfter);
+    }
+
+    // Of three failed recordings in a run, the first is shown in a message
+    // box; every test is handed to the history.
+    void recordShowsOneMessageARun()
+    {
+        TestQuiz t;
+        FakeHistory history;
+        history.outcomes = {{true, {}}, {false, "first"}, {false, "second"}, {true, {}}, {false, "third"}};
+        QTest::ignoreMessage(QtWarningMsg, "QuellOrn history: second");
+        QTest::ignoreMessage(QtWarningMsg, "QuellOrn history: third");
+        bool told = false;
+        TestLog log;
+        for (int percent : {10, 20, 30, 40, 50}) {
+            log.percent = percent;
+            RecordInHistory(t.quiz, history, log, told);
+        }
+        QCOMPARE(t.windows.messages, QStringList{"first"});
+        QCOMPARE(history.recorded.size(), 5);
+        QCOMPARE(history.recorded.last().percent, 50);
     }
 };
 
