@@ -5,7 +5,8 @@
 # (tools/keyboard-walk.sh).
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools
-      libgl-dev xvfb xauth)
+      libgl-dev xvfb xauth libqt6sql6 libqt6sql6-sqlite qt6-charts-dev libqt6charts6
+      libqt6opengl6-dev)
 if [ "${1:-}" = "bench" ]; then
   want+=(libbenchmark-dev python3-xlib)
 fi

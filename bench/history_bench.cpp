@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+// History figures: the first recording of a run (loading the module and
+// Qt SQL), recording one 30-answer test, and reading what the Progress window
+// shows over 10,000 tests and 300,000 answers of one bank: its three queries,
+// the hardest words alone, the figures by SQL and from the loaded list, and
+// the window itself filled from them.
+#include "history/lazy_history.h"
+#include "progress/lazy_progress.h"
+#include "tests/history_fixtures.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(PROGRAM_FOLDER);
+const QString kBank = QStringLiteral("/banks/dutch.txt");
+constexpr int kBigTests = 10000;
+
+// A test of 30 of 500 words, about 70 percent right, `daysAgo` days back.
+TestLog BigLog(int n)
+{
+    TestLog log;
+    log.bankPath = kBank;
+    log.bankTitle = QStringLiteral("Dutch");
+    log.finished = true;
+    log.length = 30;
+    log.finishedUtc = QDateTime::currentDateTimeUtc().addSecs(-qint64(kBigTests - n) * 3000);
+    for (int i = 0; i < 30; ++i) {
+        const int word = (n * 31 + i * 17) % 500;
+        const bool right = (n + i * word) % 10 < 7;
+        log.answers << LoggedAnswer{QStringLiteral("vraag %1").arg(word), QStringLiteral("answer %1").arg(word),
+                                    right ? QStringLiteral("answer %1").arg(word) : QStringLiteral("wrong %1").arg(n),
+                                    right};
+        log.rightCount += right;
+    }
+    log.percent = log.rightCount * 100 / 30;
+    return log;
+}
+
+// The big history, built once for the run.
+LazyHistory &Big()
+{
+    static QTemporaryDir folder;
+    static LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+    static const bool built = [] {
+        for (int n = 0; n < kBigTests; ++n)
+            history.record(BigLog(n));
+        return true;
+    }();
+    Q_UNUSED(built);
+    return history;
+}
+
+void FirstRecord(benchmark::State &run)
+{
+    QTemporaryDir folder;
+    for (auto _ : run) {
+        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        benchmark::DoNotOptimize(history.record(BigLog(0)));
+    }
+}
+// Only the first iteration of the run loads the modules: measured once.
+BENCHMARK(FirstRecord)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void RecordTest(benchmark::State &run)
+{
+    QTemporaryDir folder;
+    LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+    int n = 0;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.record(BigLog(n++)));
+}
+BENCHMARK(RecordTest)->Unit(benchmark::kMicrosecond);
+
+void ProgressData(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    const QString bank = run.range(0) ? kBank : QString();
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(history.tests(bank));
+        benchmark::DoNotOptimize(history.figures(bank, QDateTime::currentDateTimeUtc()));
+        benchmark::DoNotOptimize(history.hardestWords(kBank, 10));
+    }
+    run.SetLabel(run.range(0) ? "this bank" : "all banks");
+}
+BENCHMARK(ProgressData)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void TestsList(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.tests(kBank));
+}
+BENCHMARK(TestsList)->Unit(benchmark::kMillisecond);
+
+void HardestWords(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.hardestWords(kBank, 10));
+}
+BENCHMARK(HardestWords)->Unit(benchmark::kMillisecond);
+
+void FiguresBySql(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.figures(kBank, QDateTime::currentDateTimeUtc()));
+}
+BENCHMARK(FiguresBySql)->Unit(benchmark::kMillisecond);
+
+void FiguresFromList(benchmark::State &run)
+{
+    const QList<HistoryEntry> entries = Big().tests(kBank);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(FiguresOf(entries, QDateTime::currentDateTimeUtc()));
+}
+BENCHMARK(FiguresFromList)->Unit(benchmark::kMillisecond);
+
+// The window read afresh and painted, as opening or refreshing it does.
+void ProgressWindowShown(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    LazyProgress progress(kProgramFolder, history, [](const QStringList &) {});
+    QWidget *window = progress.open(kBank, QStringLiteral("Dutch"), nullptr);
+    if (!window) {
+        run.SkipWithError(qPrintable(progress.problem()));
+        return;
+    }
+    for (auto _ : run) {
+        progress.refresh(kBank, QStringLiteral("Dutch"));
+        benchmark::DoNotOptimize(window->grab());
+    }
+    delete window;
+}
+BENCHMARK(ProgressWindowShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

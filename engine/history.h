@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The history: every finished test and practice round, with its answers, kept
+// in a database beside the user's other program data. HistoryStore is what
+// the program records into and the Progress window reads from; the real
+// store (SQLite through Qt SQL) lives in the plugin module of history/,
+// which makes stores through HistoryFactory and is loaded on first use by
+// LazyHistory. This header also holds the rules that need no database: the
+// running average, the figures of a list of tests, and which problem with
+// the history file the user is told about.
+#pragma once
+
+#include "engine/quiz.h"
+#include "engine/test_log.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// One recorded test or practice round.
+struct HistoryEntry {
+    QDateTime finishedUtc;
+    int percent = 0; // as shown
+    bool practice = false;
+    QString bankTitle;
+    QString bankPath;
+    int length = 0;
+    int rightCount = 0;
+
+    bool operator==(const HistoryEntry &) const = default;
+};
+
+// Scored tests only: practice rounds are counted apart.
+struct HistoryFigures {
+    int testsTaken = 0;
+    double average = 0; // of the percentages; 0 without tests
+    int best = 0;
+    int lastSevenDays = 0; // tests finished in the 7 days before now
+    int practiceRounds = 0;
+
+    bool operator==(const HistoryFigures &) const = default;
+};
+
+// A word as asked (the question and the right answer it was asked with), over
+// every test and practice round of one bank.
+struct HardWord {
+    QString question;
+    QString rightAnswer;
+    int wrongCount = 0;
+    int askedCount = 0;
+    QString lastTyped; // the most recent answer typed to it, right or wrong
+
+    bool operator==(const HardWord &) const = default;
+};
+
+// What recording did. `message` is for the user: why nothing was recorded,
+// or that a damaged history file was set aside and a new one started (the
+// test is then recorded in the new one).
+struct HistoryOutcome {
+    bool recorded = false;
+    QString message;
+};
+
+class HistoryStore {
+public:
+    virtual ~HistoryStore() = default;
+
+    // Records a test or practice round with all its answers, whole or not at
+    // all.
+    virtual HistoryOutcome record(const TestLog &log) = 0;
+
+    // The queries take a bank file's full path; an empty path means every
+    // bank. A query that fails returns nothing and leaves the reason in
+    // problem().
+
+    // Tests and practice rounds, oldest first.
+    virtual QList<HistoryEntry> tests(const QString &bankPath) = 0;
+    virtual HistoryFigures figures(const QString &bankPath, const QDateTime &nowUtc) = 0;
+    // Words answered wrong at least once, hardest first (see HardestFirst),
+    // at most `limit` of them.
+    virtual QList<HardWord> hardestWords(const QString &bankPath, int limit) = 0;
+
+    // Why the last query or recording failed, for the user; empty when it
+    // worked.
+    virtual QString problem() const = 0;
+};
+
+// What the history plugin module offers: stores over a database file, which
+// is created on first use. Loaded with QPluginLoader.
+class HistoryFactory {
+public:
+    virtual ~HistoryFactory() = default;
+    virtual HistoryStore *openHistory(const QString &databasePath) = 0;
+};
+
+#define QuellOrnHistoryFactory_iid "io.github.quellorn.HistoryFactory/1.0"
+Q_DECLARE_INTERFACE(HistoryFactory, QuellOrnHistoryFactory_iid)
+
+// history.sqlite in the platform's folder for the program's data
+// (~/.local/share/QuellOrn on Linux).
+QString DefaultHistoryPath();
+
+// After each test, the average of it and every test before it.
+QList<double> RunningAverages(const QList<int> &percents);
+
+// The figures of a list of tests, as HistoryStore::figures gives them from
+// the database. "The last 7 days" starts exactly 7 × 24 hours before now.
+HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &nowUtc);
+
+// The order of the hardest words: the larger share of wrong answers first,
+// then the more wrong answers, then by question and right answer.
+bool HardestFirst(const HardWord &a, const HardWord &b);
+
+// What to show the user after recording: the outcome's message, the first
+// time in the run there is one (toldThisRun is then set); an empty text
+// otherwise. Later messages go to standard error only.
+QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun);
+
+// Records a finished test or practice round in the history and shows its
+// message through quiz.windows, once a run (see HistoryMessage).
+void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun);

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "history/lazy_history.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+namespace {
+const QString kModuleName = QStringLiteral("quellorn_history");
+} // namespace
+
+LazyHistory::LazyHistory(QString programFolder, QString databasePath)
+    : folder(std::move(programFolder)), databasePath(std::move(databasePath))
+{
+}
+
+LazyHistory::~LazyHistory() = default;
+
+HistoryStore *LazyHistory::store()
+{
+    if (!loadTried) {
+        loadTried = true;
+        if (databasePath.isEmpty())
+            databasePath = DefaultHistoryPath();
+        // Never unloaded: the store's objects live until the program ends.
+        QPluginLoader module(QDir(folder).filePath(kModuleName));
+        auto *factory = qobject_cast<HistoryFactory *>(module.instance());
+        if (factory) {
+            real.reset(factory->openHistory(databasePath));
+        } else {
+            loadProblem = QCoreApplication::translate("History", "The history could not be loaded: %1")
+                              .arg(module.errorString());
+            qWarning("QuellOrn keeps no history: %s", qPrintable(module.errorString()));
+        }
+    }
+    return real.get();
+}
+
+HistoryOutcome LazyHistory::record(const TestLog &log)
+{
+    if (HistoryStore *s = store())
+        return s->record(log);
+    return {false, loadProblem};
+}
+
+QList<HistoryEntry> LazyHistory::tests(const QString &bankPath)
+{
+    HistoryStore *s = store();
+    return s ? s->tests(bankPath) : QList<HistoryEntry>();
+}
+
+HistoryFigures LazyHistory::figures(const QString &bankPath, const QDateTime &nowUtc)
+{
+    HistoryStore *s = store();
+    return s ? s->figures(bankPath, nowUtc) : HistoryFigures();
+}
+
+QList<HardWord> LazyHistory::hardestWords(const QString &bankPath, int limit)
+{
+    HistoryStore *s = store();
+    return s ? s->hardestWords(bankPath, limit) : QList<HardWord>();
+}
+
+QString LazyHistory::problem() const
+{
+    return real ? real->problem() : loadProblem;
+}

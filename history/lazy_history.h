@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The history main() hands to the windows. Qt SQL and SQLite are loaded with
+// the plugin module quellorn_history from the program folder on the first
+// recording or query, never during start-up. Without the module nothing is
+// recorded: recording says why (once on standard error, and in the outcome's
+// message each time), queries return nothing and problem() says why.
+#pragma once
+
+#include "engine/history.h"
+
+#include <memory>
+
+class LazyHistory : public HistoryStore {
+public:
+    // An empty databasePath means DefaultHistoryPath().
+    explicit LazyHistory(QString programFolder, QString databasePath = {});
+    ~LazyHistory() override;
+
+    HistoryOutcome record(const TestLog &log) override;
+    QList<HistoryEntry> tests(const QString &bankPath) override;
+    HistoryFigures figures(const QString &bankPath, const QDateTime &nowUtc) override;
+    QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
+    QString problem() const override;
+
+    // Whether the real store is loaded (false before first use, and for good
+    // when the module could not be loaded).
+    bool isLoaded() const { return real != nullptr; }
+
+private:
+    HistoryStore *store();
+
+    QString folder;
+    QString databasePath;
+    std::unique_ptr<HistoryStore> real;
+    bool loadTried = false;
+    QString loadProblem;
+};

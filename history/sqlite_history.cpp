@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+#include "history/sqlite_history.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Texts marked with QT_TRANSLATE_NOOP("History", …) where they are written.
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("History", text);
+}
+
+// SQLite's primary result codes for a file that is no database, or a broken
+// one.
+bool IsDamage(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
+QString Reason(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+}
+
+// A null QString is bound as SQL NULL; the columns hold text.
+QString NotNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// Runs a statement, keeping its error.
+bool Run(QSqlQuery &query, const QString &statement, QSqlError &error)
+{
+    if (query.exec(statement))
+        return true;
+    error = query.lastError();
+    return false;
+}
+
+const char *const kCouldNotRead = QT_TRANSLATE_NOOP("History", "The history file %1 could not be read: %2.");
+
+const char *const kSchema[] = {
+    "CREATE TABLE tests("
+    " id INTEGER PRIMARY KEY,"
+    " finished_ms INTEGER NOT NULL," // UTC, milliseconds since 1970
+    " bank_title TEXT NOT NULL,"
+    " bank_path TEXT NOT NULL,"
+    " practice INTEGER NOT NULL,"
+    " other_way_round INTEGER NOT NULL,"
+    " length INTEGER NOT NULL,"
+    " right_count INTEGER NOT NULL,"
+    " percent INTEGER NOT NULL)",
+    "CREATE TABLE answers("
+    " id INTEGER PRIMARY KEY,"
+    " test_id INTEGER NOT NULL REFERENCES tests(id),"
+    " position INTEGER NOT NULL,"
+    " question TEXT NOT NULL,"
+    " right_answer TEXT NOT NULL,"
+    " typed TEXT NOT NULL,"
+    " right INTEGER NOT NULL,"
+    " UNIQUE(test_id, position))",
+    "CREATE INDEX tests_by_bank ON tests(bank_path, finished_ms)",
+    // Each word's answers summed up, kept with every test recorded: the
+    // hardest words are read from here, not counted over every answer.
+    "CREATE TABLE words("
+    " bank_path TEXT NOT NULL,"
+    " question TEXT NOT NULL,"
+    " right_answer TEXT NOT NULL,"
+    " asked INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " last_typed TEXT NOT NULL,"
+    " last_answer_id INTEGER NOT NULL,"
+    " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
+};
+
+} // namespace
+
+SqliteHistory::SqliteHistory(QString databasePath)
+    : path(std::move(databasePath)),
+      connection(QStringLiteral("quellorn-history-%1").arg(quintptr(this)))
+{
+}
+
+SqliteHistory::~SqliteHistory()
+{
+    close();
+}
+
+QString SqliteHistory::failed(const char *text, const QSqlError &error) const
+{
+    return Translated(text).arg(QDir::toNativeSeparators(path), Reason(error));
+}
+
+void SqliteHistory::close()
+{
+    if (QSqlDatabase::contains(connection)) {
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+    }
+    isOpen = false;
+}
+
+bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
+{
+    damaged = false;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        error = QSqlError(QCoreApplication::translate("History", "the folder could not be made"), {},
+                          QSqlError::ConnectionError);
+        return false;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        error = db.lastError();
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!Run(query, QStringLiteral("PRAGMA user_version"), error) || !query.next()) {
+        damaged = IsDamage(error);
+        return false;
+    }
+    const int version = query.value(0).toInt();
+    if (version > kSchemaVersion) {
+        error = QSqlError(QCoreApplication::translate(
+                              "History", "it comes from a newer version of QuellOrn and is left as it is"),
+                          {}, QSqlError::ConnectionError);
+        return false;
+    }
+    // Both persist in the file, or for the connection; read-only files keep
+    // whatever mode they have.
+    query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    // With a write-ahead log, NORMAL cannot leave a damaged file; a power cut
+    // may lose the last test, a killed program does not.
+    query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (version == 0) {
+        if (!db.transaction()) {
+            error = db.lastError();
+            damaged = IsDamage(error);
+            return false;
+        }
+        for (const char *statement : kSchema) {
+            if (!Run(query, QLatin1String(statement), error)) {
+                db.rollback();
+                damaged = IsDamage(error);
+                return false;
+            }
+        }
+        if (!Run(query, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), error) || !db.commit()) {
+            if (error.type() == QSqlError::NoError)
+                error = db.lastError();
+            db.rollback();
+            damaged = IsDamage(error);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqliteHistory::setAside()
+{
+    const QString base = path + QStringLiteral(".damaged-") + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    const QString cannotSetAside =
+        QCoreApplication::translate("History", "The history file %1 is damaged and could not be set aside.")
+            .arg(QDir::toNativeSeparators(path));
+    // The log files go with it: left behind, they would be read into the new
+    // database.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix)) {
+            lastProblem = cannotSetAside;
+            return false;
+        }
+    }
+    if (!QFile::rename(path, aside)) {
+        lastProblem = cannotSetAside;
+        return false;
+    }
+    setAsideNotice = QCoreApplication::translate(
+                         "History", "The history file %1 was damaged. It is kept as %2, and a new history was started.")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside));
+    return true;
+}
+
+bool SqliteHistory::open()
+{
+    if (isOpen)
+        return true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QSqlError error;
+        bool damaged = false;
+        if (tryOpen(error, damaged)) {
+            isOpen = true;
+            lastProblem.clear();
+            return true;
+        }
+        close();
+        lastProblem = failed(QT_TRANSLATE_NOOP("History", "The history file %1 could not be opened: %2."), error);
+        if (!damaged || attempt > 0 || !setAside())
+            return false;
+    }
+    return false;
+}
+
+bool SqliteHistory::write(const TestLog &log, QSqlError &error)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.transaction()) {
+        error = db.lastError();
+        return false;
+    }
+    QSqlQuery test(db);
+    test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
+                                " length, right_count, percent) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QDateTime finished = log.finishedUtc.isValid() ? log.finishedUtc : QDateTime::currentDateTimeUtc();
+    test.addBindValue(finished.toMSecsSinceEpoch());
+    test.addBindValue(NotNull(log.bankTitle));
+    test.addBindValue(NotNull(log.bankPath));
+    test.addBindValue(int(log.practice));
+    test.addBindValue(int(log.otherWayRound));
+    test.addBindValue(log.length);
+    test.addBindValue(log.rightCount);
+    test.addBindValue(log.percent);
+    bool ok = test.exec();
+    if (ok) {
+        const qint64 testId = test.lastInsertId().toLongLong();
+        QSqlQuery answer(db);
+        answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
+                                      " VALUES(?, ?, ?, ?, ?, ?)"));
+        QSqlQuery word(db);
+        word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
+                                    " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
+                                    " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
+                                    " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"));
+        for (qsizetype i = 0; ok && i < log.answers.size(); ++i) {
+            const LoggedAnswer &a = log.answers[i];
+            answer.bindValue(0, testId);
+            answer.bindValue(1, int(i + 1));
+            answer.bindValue(2, NotNull(a.question));
+            answer.bindValue(3, NotNull(a.rightAnswer));
+            answer.bindValue(4, NotNull(a.typed));
+            answer.bindValue(5, int(a.right));
+            ok = answer.exec();
+            if (!ok) {
+                error = answer.lastError();
+                break;
+            }
+            word.bindValue(0, NotNull(log.bankPath));
+            word.bindValue(1, NotNull(a.question));
+            word.bindValue(2, NotNull(a.rightAnswer));
+            word.bindValue(3, int(!a.right));
+            word.bindValue(4, NotNull(a.typed));
+            word.bindValue(5, answer.lastInsertId());
+            ok = word.exec();
+            if (!ok)
+                error = word.lastError();
+        }
+    } else {
+        error = test.lastError();
+    }
+    if (ok && db.commit())
+        return true;
+    if (ok)
+        error = db.lastError();
+    db.rollback();
+    return false;
+}
+
+HistoryOutcome SqliteHistory::record(const TestLog &log)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!open())
+            break;
+        QSqlError error;
+        if (write(log, error)) {
+            HistoryOutcome outcome{true, setAsideNotice};
+            setAsideNotice.clear();
+            lastProblem.clear();
+            return outcome;
+        }
+        close();
+        lastProblem =
+            failed(QT_TRANSLATE_NOOP("History", "The test could not be recorded in the history file %1: %2."), error);
+        if (!IsDamage(error) || attempt > 0 || !setAside())
+            return {false, lastProblem};
+    }
+    return {false, lastProblem};
+}
+
+QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
+{
+    QList<HistoryEntry> entries;
+    if (!open())
+        return entries;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT finished_ms, percent, practice, bank_title, bank_path, length, right_count"
+                                 " FROM tests%1 ORDER BY finished_ms, id")
+                      .arg(bankPath.isEmpty() ? QString() : QStringLiteral(" WHERE bank_path = ?")));
+    if (!bankPath.isEmpty())
+        query.addBindValue(bankPath);
+    if (!query.exec()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return entries;
+    }
+    while (query.next()) {
+        HistoryEntry &entry = entries.emplace_back();
+        entry.finishedUtc = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
+        entry.percent = query.value(1).toInt();
+        entry.practice = query.value(2).toInt() != 0;
+        entry.bankTitle = query.value(3).toString();
+        entry.bankPath = query.value(4).toString();
+        entry.length = query.value(5).toInt();
+        entry.rightCount = query.value(6).toInt();
+    }
+    lastProblem.clear();
+    return entries;
+}
+
+HistoryFigures SqliteHistory::figures(const QString &bankPath, const QDateTime &nowUtc)
+{
+    HistoryFigures figures;
+    if (!open())
+        return figures;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.prepare(QStringLiteral("SELECT COUNT(*) FILTER (WHERE practice = 0),"
+                                 " TOTAL(percent) FILTER (WHERE practice = 0),"
+                                 " MAX(percent) FILTER (WHERE practice = 0),"
+                                 " COUNT(*) FILTER (WHERE practice = 0 AND finished_ms >= ?),"
+                                 " COUNT(*) FILTER (WHERE practice != 0)"
+                                 " FROM tests%1")
+                      .arg(bankPath.isEmpty() ? QString() : QStringLiteral(" WHERE bank_path = ?")));
+    query.addBindValue(nowUtc.addDays(-7).toMSecsSinceEpoch());
+    if (!bankPath.isEmpty())
+        query.addBindValue(bankPath);
+    if (!query.exec() || !query.next()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return figures;
+    }
+    figures.testsTaken = query.value(0).toInt();
+    if (figures.testsTaken)
+        figures.average = query.value(1).toDouble() / figures.testsTaken;
+    figures.best = query.value(2).toInt();
+    figures.lastSevenDays = query.value(3).toInt();
+    figures.practiceRounds = query.value(4).toInt();
+    lastProblem.clear();
+    return figures;
+}
+
+QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
+{
+    QList<HardWord> words;
+    if (!open())
+        return words;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    // Over every bank the same word's rows are summed; `last_typed` is a bare
+    // column beside MAX(last_answer_id), so SQLite takes it from the row with
+    // the latest answer.
+    query.prepare(bankPath.isEmpty()
+                      ? QStringLiteral("SELECT question, right_answer, TOTAL(wrong) AS w, TOTAL(asked) AS a, last_typed,"
+                                       " MAX(last_answer_id) FROM words GROUP BY question, right_answer HAVING w > 0"
+                                       " ORDER BY w / a DESC, w DESC, question, right_answer LIMIT ?")
+                      : QStringLiteral("SELECT question, right_answer, wrong, asked, last_typed FROM words"
+                                       " WHERE bank_path = ? AND wrong > 0"
+                                       " ORDER BY CAST(wrong AS REAL) / asked DESC, wrong DESC, question, right_answer"
+                                       " LIMIT ?"));
+    if (!bankPath.isEmpty())
+        query.addBindValue(bankPath);
+    query.addBindValue(limit);
+    if (!query.exec()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return words;
+    }
+    while (query.next()) {
+        HardWord &word = words.emplace_back();
+        word.question = query.value(0).toString();
+        word.rightAnswer = query.value(1).toString();
+        word.wrongCount = query.value(2).toInt();
+        word.askedCount = query.value(3).toInt();
+        word.lastTyped = query.value(4).toString();
+    }
+    lastProblem.clear();
+    return words;
+}

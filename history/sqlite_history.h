@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The real history store, inside the plugin module quellorn_history: one
+// SQLite database through Qt SQL, opened on first use and kept open.
+//
+// Each test is one row of `tests` and its answers rows of `answers`, written
+// in one transaction with the sums per word in `words`, from which the
+// hardest words are read (counting them over every answer took a quarter
+// of a second over 300,000 answers). The journal is a write-ahead log: a process killed
+// mid-write leaves every committed test whole and the one being written
+// absent. PRAGMA user_version holds the schema's version for later ones to
+// migrate from. A file that SQLite says is not a database (or is damaged) is
+// renamed aside with the date and a new history started; nothing is deleted.
+#pragma once
+
+#include "engine/history.h"
+
+class QSqlError;
+
+class SqliteHistory : public HistoryStore {
+public:
+    explicit SqliteHistory(QString databasePath);
+    ~SqliteHistory() override;
+
+    HistoryOutcome record(const TestLog &log) override;
+    QList<HistoryEntry> tests(const QString &bankPath) override;
+    HistoryFigures figures(const QString &bankPath, const QDateTime &nowUtc) override;
+    QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
+    QString problem() const override { return lastProblem; }
+
+    static constexpr int kSchemaVersion = 1;
+
+private:
+    bool open();
+    // One attempt; `damaged` tells whether setting the file aside may help.
+    bool tryOpen(QSqlError &error, bool &damaged);
+    void close();
+    bool setAside();
+    bool write(const TestLog &log, QSqlError &error);
+    QString failed(const char *text, const QSqlError &error) const;
+
+    QString path;
+    QString connection;
+    bool isOpen = false;
+    QString lastProblem;
+    QString setAsideNotice; // told with the next recording
+};

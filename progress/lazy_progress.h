@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The Progress window as the main window opens it: the window and Qt Charts
+// live in the plugin module quellorn_progress in the program folder, loaded
+// the first time the window is opened. Later opens bring the same window to
+// the front; each open, and each refresh while it is shown, reads the history
+// afresh.
+#pragma once
+
+#include "progress/progress_factory.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class LazyProgress {
+public:
+    LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise);
+
+    // Shows the window for the bank (empty path: no bank loaded), raised and
+    // active. Returns it, or nullptr when the module could not be loaded, with
+    // the reason in problem().
+    QWidget *open(const QString &bankPath, const QString &bankTitle, QWidget *parent);
+    // After a test was recorded or another bank loaded: a shown window reads
+    // the history afresh for the bank.
+    void refresh(const QString &bankPath, const QString &bankTitle);
+
+    QWidget *window() const { return progressWindow; }
+    QString problem() const { return loadProblem; }
+
+private:
+    QString folder;
+    HistoryStore &history;
+    PractiseWords practise;
+    ProgressFactory *factory = nullptr;
+    QPointer<QWidget> progressWindow;
+    QString loadProblem;
+};

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The Progress window: each scored test's percentage over time with the
+// running average (practice rounds are counted, not drawn), the figures as
+// text, and the hardest words of the loaded bank with a button that hands
+// their questions back to the main window for a practice round. Shows the
+// loaded bank or every bank; an empty history gets a plain explanation
+// instead of a chart. Made by the plugin module, read afresh by showBank().
+#pragma once
+
+#include "progress/progress_factory.h"
+
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QDateTimeAxis;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QStackedWidget;
+class QTableWidget;
+class QValueAxis;
+
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Rows of the "Hardest words" table.
+    static constexpr int kHardestShown = 10;
+
+    ProgressWindow(HistoryStore &history, PractiseWords practise, QWidget *parent = nullptr);
+
+    void showBank(const QString &bankPath, const QString &bankTitle);
+
+private:
+    void reload();
+    void showTests();
+    void showHardestWords();
+    void practiseChosen();
+
+    HistoryStore &history;
+    PractiseWords practise;
+    QString bankPath;
+    QString bankTitle;
+
+    QComboBox *bankChoice;
+    QStackedWidget *chartPlace;
+    QChartView *chartView;
+    QLabel *emptyLabel;
+    QLabel *figuresLabel;
+    QLabel *hardestHeading;
+    QTableWidget *hardestTable;
+    QPushButton *practiseButton;
+    QPushButton *closeButton;
+    QChart *chart;
+    QScatterSeries *testSeries;
+    QLineSeries *averageSeries;
+    QDateTimeAxis *timeAxis;
+    QValueAxis *percentAxis;
+};
