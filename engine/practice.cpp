@@ -4,6 +4,7 @@
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/control_states.h"
+#include "engine/history.h"
 #include "engine/scores.h"
 #include "engine/sound_cues.h"
 #include "engine/test_run.h"
@@ -40,12 +41,23 @@ void BeginLog(Quiz &quiz, bool practice)
     log.practice = practice;
     log.otherWayRound = practice ? l.last.otherWayRound : l.otherWayRound;
     log.bankTitle = s.bankTitle;
-    log.bankPath = practice ? l.last.bankPath
-                   : s.questionFile.isEmpty() || s.questionFile == kDefaultQuestionFile
-                       ? quiz.programFile(kDefaultBankName)
-                       : s.questionFile;
+    log.bankPath = LoadedBankPath(quiz);
     l.running = log;
     l.practising = practice;
+    l.running.answers.reserve(kTestSlots);
+}
+
+QString LoadedBankPath(const Quiz &quiz)
+{
+    const QString &file = quiz.state.questionFile;
+    return file.isEmpty() || file == kDefaultQuestionFile ? quiz.programFile(kDefaultBankName) : file;
+}
+
+void RecordLastInHistory(Quiz &quiz)
+{
+    LearningState &l = quiz.learning;
+    if (quiz.history && l.hasLast && l.last.finished)
+        RecordInHistory(quiz, *quiz.history, l.last, l.historyTold);
 }
 
 void LogAnswer(Quiz &quiz, const QString &typed, bool right)
@@ -70,6 +82,7 @@ void EndLog(Quiz &quiz, bool finished, int percent)
     l.running = TestLog();
     l.hasLast = true;
     l.practising = false;
+    l.underWay = false;
     quiz.windows.setElementEnabled(Element::ReviewMenu, true);
 }
 
@@ -115,6 +128,33 @@ void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items)
     BeginRun(quiz);
 }
 
+void PractiseQuestions(Quiz &quiz, const QStringList &questions)
+{
+    const QuizState &s = quiz.state;
+    if (quiz.learning.underWay)
+        return;
+    QList<WordPair> found;
+    const int most = qBound(1, int(s.questionsPerTest), kTestSlots);
+    for (const QString &question : questions) {
+        for (int slot = 1; slot <= s.bankSize && found.size() < most; ++slot) {
+            // Asked either way round: the question side, or the answer side.
+            if (s.bankQuestions[slot] == question) {
+                found.append({question, AnswerAsWritten(quiz, slot)});
+                break;
+            }
+            if (AnswerAsWritten(quiz, slot) == question) {
+                found.append({question, s.bankQuestions[slot]});
+                break;
+            }
+        }
+    }
+    if (found.isEmpty()) {
+        quiz.windows.messageBox(Quiz::tr("None of these words are in the loaded list."));
+        return;
+    }
+    StartPracticeRound(quiz, found);
+}
+
 void FinishPracticeRound(Quiz &quiz)
 {
     QuizState &s = quiz.state;
@@ -134,6 +174,7 @@ void FinishPracticeRound(Quiz &quiz)
     w.setMainWindowEnabled(false);
     if (s.soundSetting == 1)
         PlayFile(quiz, quiz.programFile(QLatin1String(verdict.sound)));
+    RecordLastInHistory(quiz);
 }
 
 int RunLength(const Quiz &quiz)

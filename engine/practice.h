@@ -25,6 +25,13 @@ void LogAnswer(Quiz &quiz, const QString &typed, bool right);
 // becomes the last one.
 void EndLog(Quiz &quiz, bool finished, int percent);
 
+// Records the last test or round in the history, when there is one; called
+// once its results are shown.
+void RecordLastInHistory(Quiz &quiz);
+
+// The full path of the loaded bank's file.
+QString LoadedBankPath(const Quiz &quiz);
+
 // The wrong answers of the last test or round, as question / right answer.
 QList<WordPair> LastMistakes(const Quiz &quiz);
 
@@ -34,6 +41,10 @@ void PractiseMistakes(Quiz &quiz);
 // A practice round of the given questions (at most the 30 test slots), in a
 // random order.
 void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items);
+// Practise Hardest Words: a practice round of those of the given questions
+// (as they were asked, either way round) that are in the loaded bank, at most
+// the test length of them; a message when none is. Nothing while a test runs.
+void PractiseQuestions(Quiz &quiz, const QStringList &questions);
 // The end of a practice round: a short result, nothing scored.
 void FinishPracticeRound(Quiz &quiz);
 

@@ -16,6 +16,8 @@
 #include <array>
 #include <functional>
 
+class HistoryStore;
+
 // What review, practice and the question direction keep beside QuizState.
 struct LearningState {
     std::array<QString, kBankSlots + 1> bankAnswerTexts{}; // bank answers as written, when known
@@ -26,6 +28,8 @@ struct LearningState {
     bool otherWayRound = false; // the choice; a test takes it when it starts
     bool practising = false;    // the round under way is a practice round
     int practiceLength = 0;
+    bool underWay = false;      // a test or practice round is running
+    bool historyTold = false;   // a history problem was shown this run
 };
 
 struct Quiz {
@@ -40,6 +44,8 @@ struct Quiz {
     // Whether the user can write into a folder; empty: the file system says.
     // Tests decide it here, since root can write anywhere.
     std::function<bool(const QString &folder)> folderWritable = {};
+    // Where finished tests and practice rounds are recorded; none in most tests.
+    HistoryStore *history = nullptr;
     LearningState learning{};
 
     // A file the program names by itself: the program folder, the platform's

@@ -101,6 +101,7 @@ void FinishTest(Quiz &quiz)
     w.setMainWindowEnabled(false);
     if (s.soundSetting == 1)
         PlayFile(quiz, s.resultSound);
+    RecordLastInHistory(quiz);
 }
 
 void ShowAverages(Quiz &quiz)

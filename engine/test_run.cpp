@@ -88,6 +88,7 @@ void BeginRun(Quiz &quiz)
     s.currentQuestion = 1;
     s.rightCount = 0;
     s.answerMode = -1;
+    quiz.learning.underWay = true;
     ShowQuestion(quiz);
 }
 
