@@ -155,7 +155,9 @@ public:
         context.palette.setColor(QPalette::Text,
                                  cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
 
-        // The whole lines that fit; a partly shown line is left out.
+        // The whole lines that fit; a partly shown line is left out. Asking
+        // for the size lays the document out, which gives the lines.
+        const qreal fullHeight = document.size().height();
         qreal shownHeight = 0;
         bool cut = false;
         for (QTextBlock block = document.begin(); block.isValid() && !cut; block = block.next()) {
@@ -170,7 +172,7 @@ public:
                 shownHeight = bottom;
             }
         }
-        const qreal top = cut ? 0 : std::max<qreal>(0, (box.height() - document.size().height()) / 2);
+        const qreal top = cut ? 0 : std::max<qreal>(0, (box.height() - fullHeight) / 2);
 
         painter->save();
         painter->translate(box.left(), box.top() + top);
@@ -353,6 +355,8 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     layout->addWidget(titleLabel);
     layout->addWidget(summaryLabel);
     layout->addWidget(answerTable, 1);
+    // Takes the table's room when there is no table.
+    layout->addStretch();
     layout->addWidget(legendLabel);
     layout->addWidget(buttons);
 
