@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: MIT
+// The Review Last Test window over logs built in memory: what each row shows
+// and tells a screen reader, the marks on wrong answers, copying, the ways
+// out, and texts that are long or look like markup.
+#include "windows/review_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+TestLog Log(const QList<LoggedAnswer> &answers)
+{
+    TestLog log;
+    log.answers = answers;
+    log.finished = true;
+    log.length = int(answers.size());
+    for (const LoggedAnswer &answer : answers)
+        log.rightCount += answer.right ? 1 : 0;
+    log.bankTitle = u"Test words"_s;
+    return log;
+}
+
+// A small test: right, one letter wrong, accents only, an extra blank.
+TestLog SmallLog()
+{
+    return Log({{u"house"_s, u"huis"_s, u"Huis"_s, true},
+                {u"tree"_s, u"boom"_s, u"bom"_s, false},
+                {u"coffee"_s, u"café"_s, u"cafe"_s, false},
+                {u"cat"_s, u"kat"_s, u"kat "_s, false}});
+}
+
+// A marked cell as the table paints it, written out: plain letters as they
+// are, struck-through ones as [-x], underlined ones as [+x]. A mark that is
+// colour alone, or a wrong mix of marks, is written out as such.
+QString Marks(const QModelIndex &cell)
+{
+    const QVariant marked = cell.data(ReviewWindow::MarkedTextRole);
+    if (!marked.isValid())
+        return u"(no marks)"_s;
+    QTextDocument document;
+    WriteMarkedText(document, marked.value<MarkedText>());
+    QString written;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const bool coloured = format.hasProperty(QTextFormat::ForegroundBrush);
+            if (format.fontStrikeOut() && !format.fontUnderline() && coloured)
+                written += u"[-"_s + fragment.text() + u']';
+            else if (format.fontUnderline() && format.fontWeight() == QFont::Bold && !format.fontStrikeOut() && coloured)
+                written += u"[+"_s + fragment.text() + u']';
+            else if (!format.fontStrikeOut() && !format.fontUnderline() && !coloured)
+                written += fragment.text();
+            else
+                written += u"(odd mark on "_s + fragment.text() + u')';
+        }
+    }
+    return written;
+}
+
+QString Said(QTableView *table, int row)
+{
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(table);
+    if (!seen || !seen->tableInterface())
+        return u"(no table for screen readers)"_s;
+    QAccessibleInterface *cell = seen->tableInterface()->cellAt(row, ReviewWindow::NumberColumn);
+    return cell ? cell->text(QAccessible::Name) : u"(no cell)"_s;
+}
+
+// Shown and active, with the keyboard on the table.
+bool ShowActive(ReviewWindow &window)
+{
+    window.show();
+    return QTest::qWaitForWindowActive(&window)
+        && QTest::qWaitFor([&window] { return QApplication::focusWidget() == window.answerTable; });
+}
+
+} // namespace
+
+class ReviewWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows();
+    void verdicts_data();
+    void verdicts();
+    void marks_data();
+    void marks();
+    void copy();
+    void waysOut_data();
+    void waysOut();
+    void emptyLogAndNewLog();
+    void longAnswersKeepTheLayout();
+    void markupShownAsText();
+};
+
+void ReviewWindowTest::rows()
+{
+    TestLog log = SmallLog();
+    log.otherWayRound = true;
+    ReviewWindow window(log);
+    QCOMPARE(window.windowTitle(), u"Review Last Test"_s);
+    QVERIFY(!window.isModal());
+    QCOMPARE(window.titleLabel->text(), u"Test words"_s);
+    QCOMPARE(window.summaryLabel->text(), u"Test, asked the other way round: 1 of 4 right"_s);
+
+    const QStandardItemModel *model = window.answerModel;
+    QCOMPARE(model->columnCount(), int(ReviewWindow::ColumnCount));
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s, u"Verdict"_s}));
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        shown << cells.join(u'|');
+    }
+    QCOMPARE(shown, (QStringList{u"1|house|Huis|huis|Right"_s, u"2|tree|bom|boom|Wrong"_s,
+                                 u"3|coffee|cafe|café|Wrong (accents only)"_s,
+                                 u"4|cat|kat |kat|Wrong (extra blank)"_s}));
+
+    log.practice = true;
+    log.otherWayRound = false;
+    log.finished = false;
+    window.setLog(log);
+    QCOMPARE(window.summaryLabel->text(), u"Practice round: 1 of 4 right (ended early)"_s);
+
+    QVERIFY(ShowActive(window));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void ReviewWindowTest::verdicts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("counted");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("right, other case")
+        << u"Huis"_s << u"huis"_s << true << u"Right"_s << u"Question 1, right: you typed Huis"_s;
+    QTest::newRow("wrong") << u"huys"_s << u"huis"_s << false << u"Wrong"_s
+                           << u"Question 1, wrong: you typed huys, the right answer is huis"_s;
+    QTest::newRow("accents only") << u"huïs"_s << u"huis"_s << false << u"Wrong (accents only)"_s
+                                  << u"Question 1, wrong, accents only: you typed huïs, the right answer is huis"_s;
+    QTest::newRow("extra blank") << u"huis "_s << u"huis"_s << false << u"Wrong (extra blank)"_s
+                                 << u"Question 1, wrong, extra blank: you typed huis , the right answer is huis"_s;
+    QTest::newRow("nothing typed") << QString() << u"huis"_s << false << u"Wrong"_s
+                                   << u"Question 1, wrong: you typed nothing, the right answer is huis"_s;
+    QTest::newRow("place markers typed") << u"%3%2"_s << u"huis"_s << false << u"Wrong"_s
+                                         << u"Question 1, wrong: you typed %3%2, the right answer is huis"_s;
+}
+
+void ReviewWindowTest::verdicts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, right);
+    QFETCH(bool, counted);
+    QFETCH(QString, verdict);
+    QFETCH(QString, said);
+
+    ReviewWindow window(Log({{u"house"_s, right, typed, counted}}));
+    QCOMPARE(window.answerModel->index(0, ReviewWindow::VerdictColumn).data().toString(), verdict);
+    QCOMPARE(Said(window.answerTable, 0), said);
+}
+
+void ReviewWindowTest::marks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("typedMarks");
+    QTest::addColumn<QString>("rightMarks");
+
+    QTest::newRow("one letter wrong") << u"huys"_s << u"huis"_s << u"hu[-y]s"_s << u"hu[+i]s"_s;
+    QTest::newRow("letter left out") << u"bom"_s << u"boom"_s << u"bom"_s << u"bo[+o]m"_s;
+    QTest::newRow("case kept as typed") << u"HUYS"_s << u"huis"_s << u"HU[-Y]S"_s << u"hu[+i]s"_s;
+    QTest::newRow("accents only") << u"cafe"_s << u"café"_s << u"caf[-e]"_s << u"caf[+é]"_s;
+    QTest::newRow("extra blank shows") << u"kat "_s << u"kat"_s << u"kat[-\u2423]"_s << u"kat"_s;
+    QTest::newRow("markup typed") << u"<b>vet</b>"_s << u"vet"_s << u"[-<b>]vet[-</b>]"_s << u"vet"_s;
+    QTest::newRow("nothing typed") << QString() << u"huis"_s << u"(no marks)"_s << u"[+huis]"_s;
+    // The cell starts shortly before a mistake far into a long answer.
+    const QString start(1000, u'a');
+    const QString lead(40, u'a');
+    QTest::newRow("mistake far in")
+        << start + u"x"_s << start + u"y"_s << u"…"_s + lead + u"[-x]"_s << u"…"_s + lead + u"[+y]"_s;
+    QTest::newRow("long answer cut")
+        << u"x"_s + start << u"y"_s + start << u"[-x]"_s + QString(299, u'a') + u"…"_s
+        << u"[+y]"_s + QString(299, u'a') + u"…"_s;
+}
+
+void ReviewWindowTest::marks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, right);
+    QFETCH(QString, typedMarks);
+    QFETCH(QString, rightMarks);
+
+    ReviewWindow window(Log({{u"house"_s, u"huis"_s, u"huis"_s, true}, {u"q"_s, right, typed, false}}));
+    const QStandardItemModel *model = window.answerModel;
+    QCOMPARE(Marks(model->index(1, ReviewWindow::TypedColumn)), typedMarks);
+    QCOMPARE(Marks(model->index(1, ReviewWindow::RightColumn)), rightMarks);
+    // A right answer is shown plain.
+    QCOMPARE(Marks(model->index(0, ReviewWindow::TypedColumn)), u"(no marks)"_s);
+    QCOMPARE(Marks(model->index(0, ReviewWindow::RightColumn)), u"(no marks)"_s);
+}
+
+void ReviewWindowTest::copy()
+{
+    TestLog log = SmallLog();
+    log.answers[1].rightAnswer = u"bo\tom"_s; // a tab would split the line's fields
+    ReviewWindow window(log);
+    QVERIFY(ShowActive(window));
+    const QString all = u"1\thouse\tHuis\thuis\tRight\n"
+                        u"2\ttree\tbom\tbo om\tWrong\n"
+                        u"3\tcoffee\tcafe\tcafé\tWrong (accents only)\n"
+                        u"4\tcat\tkat \tkat\tWrong (extra blank)\n"_s;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window.answerTable, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), all);
+
+    window.answerTable->selectRow(2);
+    QTest::keyClick(window.answerTable, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), u"3\tcoffee\tcafe\tcafé\tWrong (accents only)\n"_s);
+
+    QTest::keyClick(window.answerTable, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window.answerTable->selectionModel()->selectedRows().size(), 4);
+    QApplication::clipboard()->clear();
+    window.copyButton->click();
+    QCOMPARE(QApplication::clipboard()->text(), all);
+}
+
+enum class Focus { Table, CopyButton };
+
+void ReviewWindowTest::waysOut_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Focus>("focus");
+    QTest::newRow("Enter in the table") << int(Qt::Key_Return) << Focus::Table;
+    QTest::newRow("keypad Enter in the table") << int(Qt::Key_Enter) << Focus::Table;
+    QTest::newRow("Escape in the table") << int(Qt::Key_Escape) << Focus::Table;
+    QTest::newRow("Enter on Copy") << int(Qt::Key_Return) << Focus::CopyButton;
+    QTest::newRow("Escape on Copy") << int(Qt::Key_Escape) << Focus::CopyButton;
+}
+
+void ReviewWindowTest::waysOut()
+{
+    QFETCH(int, key);
+    QFETCH(Focus, focus);
+    ReviewWindow window(SmallLog());
+    QVERIFY(ShowActive(window));
+    if (focus == Focus::CopyButton) {
+        window.copyButton->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.copyButton);
+    }
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(!window.isVisible());
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+
+    // Shown again, the focus starts on the table again.
+    QVERIFY(ShowActive(window));
+}
+
+void ReviewWindowTest::emptyLogAndNewLog()
+{
+    ReviewWindow window{TestLog()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(window.summaryLabel->text(), u"No test has been taken yet."_s);
+    QVERIFY(!window.answerTable->isVisible());
+    QVERIFY(!window.copyButton->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), window.closeButton);
+
+    window.setLog(SmallLog());
+    QVERIFY(window.answerTable->isVisible());
+    QCOMPARE(window.answerModel->rowCount(), 4);
+    window.setLog(Log({{u"dog"_s, u"hond"_s, u"hond"_s, true}}));
+    QCOMPARE(window.answerModel->rowCount(), 1);
+    QCOMPARE(window.rowsAsText(), u"1\tdog\thond\thond\tRight\n"_s);
+}
+
+void ReviewWindowTest::longAnswersKeepTheLayout()
+{
+    // Over a million letters in words, wrong at the start and at the end, so
+    // every cell would wrap to thousands of lines.
+    const QString words = u"woord "_s.repeated(200'000);
+    TestLog log = SmallLog();
+    log.answers << LoggedAnswer{words, words + u'b', u'x' + words, false};
+    ReviewWindow window(log);
+    QVERIFY(ShowActive(window));
+    const QSize size = window.size();
+    for (int column = 0; column < ReviewWindow::ColumnCount; ++column) {
+        const QModelIndex cell = window.answerModel->index(4, column);
+        QVERIFY(cell.data().toString().size() <= 301);
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().size() < 1200);
+    }
+    QVERIFY(Said(window.answerTable, 4).size() < 700);
+    const int lines = window.answerTable->rowHeight(4) / window.answerTable->fontMetrics().lineSpacing();
+    QVERIFY2(lines == 3, qPrintable(QString::number(lines)));
+    QVERIFY(!window.answerTable->grab().isNull()); // paints the cut cells
+    QCOMPARE(window.size(), size);
+    QCOMPARE(window.rowsAsText().split(u'\n').at(4),
+             u"5\t"_s + words + u"\tx"_s + words + u'\t' + words + u"b\tWrong"_s);
+}
+
+void ReviewWindowTest::markupShownAsText()
+{
+    TestLog log = Log({{u"<i>dog</i>"_s, u"hond"_s, u"<b>hond</b>"_s, false}});
+    log.bankTitle = u"<b>Words</b>"_s;
+    ReviewWindow window(log);
+    QCOMPARE(window.titleLabel->textFormat(), Qt::PlainText);
+    QCOMPARE(window.titleLabel->text(), u"<b>Words</b>"_s);
+    const QModelIndex question = window.answerModel->index(0, ReviewWindow::QuestionColumn);
+    QCOMPARE(question.data().toString(), u"<i>dog</i>"_s);
+    // A tooltip that looks like markup is shown as markup: it is escaped.
+    QTextDocument tip;
+    tip.setHtml(question.data(Qt::ToolTipRole).toString());
+    QCOMPARE(tip.toPlainText(), u"<i>dog</i>"_s);
+    tip.setHtml(window.answerModel->index(0, ReviewWindow::TypedColumn).data(Qt::ToolTipRole).toString());
+    QCOMPARE(tip.toPlainText(), u"<b>hond</b>"_s);
+    QCOMPARE(Marks(window.answerModel->index(0, ReviewWindow::TypedColumn)), u"[-<b>]hond[-</b>]"_s);
+}
+
+QTEST_MAIN(ReviewWindowTest)
+#include "test_review_window.moc"
