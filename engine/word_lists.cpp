@@ -4,6 +4,9 @@
 #include "engine/text_file.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -86,7 +89,9 @@ public:
 
     Step next(Record &record)
     {
-        record = Record{};
+        // Emptied, not replaced: a skipped record leaves its buffers to the next.
+        record.question.resize(0);
+        record.answer.resize(0);
         if (at >= text.size())
             return cut ? Step::Broken : Step::End;
         record.emptyLine = IsLineEnd(text[at]);
@@ -278,9 +283,74 @@ WordListRead ReadSeparated(const QString &text, qsizetype start, QChar separator
 
 // --- KVTML ---------------------------------------------------------------------
 
-bool DeclaresEntities(const QXmlStreamReader &xml)
+// Qt's XML reader checks an element's attributes against each other, so
+// thousands in one tag cost millions of comparisons; no KVTML element has more
+// than a handful. A byte scan finds such a tag before the reader sees it:
+// '=' outside quoted values, counted from each '<' to its '>' (comments,
+// CDATA sections and processing instructions skipped). Byte-wise it sees the
+// ASCII marks of UTF-16 too.
+constexpr int kMostAttributes = 64;
+// Deep nesting gives nothing a word list needs and makes the reader's work
+// per element grow with its depth.
+constexpr int kMostDepth = 100;
+
+bool HasCrowdedTag(QByteArrayView bytes)
 {
-    return !xml.entityDeclarations().isEmpty() || xml.text().contains(u"<!ENTITY");
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    auto skipPast = [&](QByteArrayView end) {
+        const qsizetype at = bytes.indexOf(end, i);
+        i = at < 0 ? size : at + end.size();
+    };
+    while (i < size) {
+        i = bytes.indexOf('<', i);
+        if (i < 0)
+            return false;
+        const QByteArrayView rest = bytes.sliced(i);
+        if (rest.startsWith("<!--")) {
+            i += 4;
+            skipPast("-->");
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            i += 9;
+            skipPast("]]>");
+            continue;
+        }
+        if (rest.startsWith("<?")) {
+            i += 2;
+            skipPast("?>");
+            continue;
+        }
+        int equals = 0;
+        char quote = 0;
+        for (++i; i < size; ++i) {
+            const char c = bytes[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++equals > kMostAttributes)
+                    return true;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// A document type declaration may name an outside DTD, which is never
+// fetched, but may declare nothing itself: an entity can multiply text (one
+// short reference standing for thousands of characters), and default
+// attributes add work to every element.
+bool DeclaresAnything(const QXmlStreamReader &xml)
+{
+    // The token's text starts with the blanks before "<!DOCTYPE".
+    const QStringView text = xml.text();
+    return !xml.entityDeclarations().isEmpty() || text.indexOf(u'<', text.indexOf(u'<') + 1) >= 0;
 }
 
 WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
@@ -306,12 +376,13 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
-            if (DeclaresEntities(xml))
+            if (DeclaresAnything(xml))
                 return WordListRead{read.list, false};
             break;
         case QXmlStreamReader::StartElement: {
-            ++depth;
-            const QStringView name = xml.name();
+            if (++depth > kMostDepth)
+                return WordListRead{read.list, false};
+            const QStringView name = xml.qualifiedName();
             if (depth == 1) {
                 if (name != u"kvtml")
                     return WordListRead{read.list, false};
@@ -381,6 +452,17 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
     return read;
 }
 
+// An XML declaration stands first in its file: "<?xml" after an optional
+// UTF-8 byte-order mark, or UTF-16 (a byte-order mark or a NUL beside the '<').
+// Checking for it spares building an XML reader for every other file.
+bool MayStartXml(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes = bytes.sliced(3);
+    return bytes.startsWith("<?xml") || bytes.startsWith("\xfe\xff") || bytes.startsWith("\xff\xfe")
+           || bytes.startsWith(QByteArrayView("\0<", 2)) || bytes.startsWith(QByteArrayView("<\0", 2));
+}
+
 } // namespace
 
 WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firstBytes)
@@ -391,15 +473,16 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
     };
     if (is(u"kvtml"))
         return WordListFormat::Kvtml;
-    {
+    if (MayStartXml(firstBytes) && !HasCrowdedTag(firstBytes)) {
         QXmlStreamReader xml(QByteArray::fromRawData(firstBytes.data(), firstBytes.size()));
+        xml.setNamespaceProcessing(false);
         bool declared = false;
         while (!xml.atEnd()) {
             const auto token = xml.readNext();
             if (token == QXmlStreamReader::StartDocument) {
                 declared = !xml.documentVersion().isEmpty();
             } else if (token == QXmlStreamReader::StartElement) {
-                if (declared && xml.name() == u"kvtml")
+                if (declared && xml.qualifiedName() == u"kvtml")
                     return WordListFormat::Kvtml;
                 break;
             }
@@ -426,7 +509,12 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
 
 WordListRead ReadKvtml(QByteArrayView bytes)
 {
+    if (HasCrowdedTag(bytes))
+        return WordListRead{{}, false};
     QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    // KVTML uses no namespaces; resolving them costs work per element that
+    // grows with the declarations in scope.
+    xml.setNamespaceProcessing(false);
     return ReadKvtmlDocument(xml);
 }
 
@@ -436,7 +524,12 @@ WordListRead ReadFlashcardExport(QByteArrayView bytes)
     QChar separator = u'\t';
     bool html = true;
     WordListRead read;
-    QList<qsizetype> setAside; // metadata columns, counted from 0
+    // The metadata columns, counted from 0, one per key (the last header
+    // wins): a header repeated a million times still sets aside four.
+    static const QStringView kSetAsideKeys[] = {u"guid column", u"notetype column",
+                                                u"deck column", u"tags column"};
+    std::array<qsizetype, std::size(kSetAsideKeys)> setAside;
+    setAside.fill(-1);
     qsizetype at = 0;
     while (at < text.size() && text[at] == u'#') {
         qsizetype end = at;
@@ -458,19 +551,22 @@ WordListRead ReadFlashcardExport(QByteArrayView bytes)
             html = value.trimmed().compare(u"false", Qt::CaseInsensitive) != 0;
         } else if (key == u"deck") {
             read.list.title = value.trimmed().toString();
-        } else if (key == u"guid column" || key == u"notetype column" || key == u"deck column"
-                   || key == u"tags column") {
+        } else if (const auto known = std::find(std::begin(kSetAsideKeys), std::end(kSetAsideKeys), key);
+                   known != std::end(kSetAsideKeys)) {
             bool number = false;
             const int column = value.trimmed().toInt(&number);
             if (number && column >= 1)
-                setAside.append(column - 1);
+                setAside[size_t(known - std::begin(kSetAsideKeys))] = column - 1;
         }
     }
+    auto isSetAside = [&](qsizetype column) {
+        return std::find(setAside.begin(), setAside.end(), column) != setAside.end();
+    };
     qsizetype questionColumn = 0;
-    while (setAside.contains(questionColumn))
+    while (isSetAside(questionColumn))
         ++questionColumn;
     qsizetype answerColumn = questionColumn + 1;
-    while (setAside.contains(answerColumn))
+    while (isSetAside(answerColumn))
         ++answerColumn;
     return ReadSeparated(text, at, separator, true, questionColumn, answerColumn, html, false,
                          std::move(read));

@@ -52,8 +52,10 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
 // translation 0 as question and translation 1 as answer; deactivated entries
 // are skipped. KVTML 1 (any other version): the root's title attribute, and
 // per <e> the first <o> and first <t>; entries marked inactive (i="1") are
-// skipped. A document type declaration that declares entities is refused, so
-// no entity can multiply the input.
+// skipped. Refused as unreadable, so that nothing can multiply the input or
+// the reader's work: a document type declaration with anything inside it (an
+// outside DTD is named, never fetched), a tag with more than 64 attributes,
+// nesting deeper than 100 elements.
 WordListRead ReadKvtml(QByteArrayView bytes);
 
 // A flashcard program's text export: leading "#key:value" header lines

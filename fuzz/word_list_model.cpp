@@ -3,6 +3,7 @@
 
 #include "file_model.h"
 
+#include <QMap>
 #include <QStringList>
 #include <vector>
 
@@ -36,31 +37,36 @@ bool Blank(const QString &text)
     return true;
 }
 
-struct Row {
-    QStringList fields;
-    bool emptyLine = false;
-};
-
-// Every record with all its columns; ok false for an unclosed quote or a cut.
-std::pair<QList<Row>, bool> Rows(const QString &text, bool cut, QChar separator, bool quotes)
+// Walks the records, every column kept, and hands each to `record` with its
+// field count and whether it was an empty line; `record` returns false to
+// stop. False at the end for an unclosed quote or a cut.
+template <typename OnRecord>
+bool Records(const QString &text, bool cut, QChar separator, bool quotes, OnRecord record)
 {
     enum State { FieldStart, Unquoted, Quoted, AfterQuote };
-    QList<Row> rows;
-    Row row;
-    QString field;
+    // The fields' buffers live across records, so a record costs no allocation.
+    QList<QString> fields{QString()};
+    qsizetype count = 1; // fields of this record, the one being read included
     State state = FieldStart;
     qsizetype used = 0; // characters of the record so far, its line end not counted
+    auto nextField = [&] {
+        if (count == fields.size())
+            fields.append(QString());
+        else
+            fields[count].resize(0);
+        ++count;
+    };
     auto endRecord = [&] {
-        row.fields << field;
-        row.emptyLine = used == 0;
-        rows << row;
-        row = Row{};
-        field.clear();
+        const bool go = record(fields, count, used == 0);
+        fields[0].resize(0);
+        count = 1;
         state = FieldStart;
         used = 0;
+        return go;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
+        QString &field = fields[count - 1];
         switch (state) {
         case Quoted:
             ++used;
@@ -91,31 +97,27 @@ std::pair<QList<Row>, bool> Rows(const QString &text, bool cut, QChar separator,
         }
         if (c == separator) {
             ++used;
-            row.fields << field;
-            field.clear();
+            nextField();
             state = FieldStart;
         } else if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-            endRecord();
+            if (!endRecord())
+                return true;
         } else {
             ++used;
             field += c;
         }
     }
     if (state == Quoted)
-        return {rows, false};
+        return false;
     if (used > 0) {
         if (cut)
-            return {rows, false};
-        endRecord();
+            return false;
+        if (!endRecord())
+            return true;
     }
-    return {rows, !cut};
-}
-
-QString Column(const Row &row, qsizetype column)
-{
-    return column < row.fields.size() ? row.fields[column] : QString();
+    return !cut;
 }
 
 bool IsLetter(QChar c)
@@ -201,34 +203,30 @@ QString FromHtml(const QString &html)
     return out;
 }
 
-WordListResult Pairs(const std::pair<QList<Row>, bool> &rows, qsizetype questionColumn,
-                     qsizetype answerColumn, bool html, bool headerRow)
+WordListResult Pairs(const QString &text, bool cut, QChar separator, bool quotes,
+                     qsizetype questionColumn, qsizetype answerColumn, bool html, bool headerRow)
 {
     WordListResult result;
-    result.ok = rows.second;
     bool first = true;
-    for (const Row &row : rows.first) {
-        if (row.emptyLine)
-            continue;
-        QString question = Column(row, questionColumn);
-        QString answer = Column(row, answerColumn);
+    auto record = [&](const QList<QString> &fields, qsizetype count, bool emptyLine) {
+        if (emptyLine)
+            return true;
+        QString question = questionColumn < count ? fields[questionColumn] : QString();
+        QString answer = answerColumn < count ? fields[answerColumn] : QString();
         if (first && headerRow && question.toLower() == u"question" && answer.toLower() == u"answer") {
             first = false;
-            continue;
+            return true;
         }
         first = false;
         if (html) {
             question = FromHtml(question);
             answer = FromHtml(answer);
         }
-        if (Blank(question) || Blank(answer))
-            continue;
-        result.pairs.append({question, answer});
-        if (result.pairs.size() == kMostPairs) {
-            result.ok = true;
-            return result;
-        }
-    }
+        if (!Blank(question) && !Blank(answer))
+            result.pairs.append({question, answer});
+        return result.pairs.size() < kMostPairs;
+    };
+    result.ok = Records(text, cut, separator, quotes, record);
     return result;
 }
 
@@ -260,13 +258,13 @@ WordListResult Csv(const QByteArray &bytes)
             break;
         }
     }
-    return Pairs(Rows(t, text.cut, separator, true), 0, 1, false, true);
+    return Pairs(t, text.cut, separator, true, 0, 1, false, true);
 }
 
 WordListResult Tsv(const QByteArray &bytes)
 {
     const Text text = Readable(bytes);
-    return Pairs(Rows(text.chars, text.cut, u'\t', false), 0, 1, false, false);
+    return Pairs(text.chars, text.cut, u'\t', false, 0, 1, false, false);
 }
 
 WordListResult FlashcardExport(const QByteArray &bytes)
@@ -291,7 +289,7 @@ WordListResult FlashcardExport(const QByteArray &bytes)
     QChar separator = u'\t';
     bool html = true;
     QString title;
-    QList<qsizetype> setAside;
+    QMap<QString, qsizetype> setAside; // the last header of each kind counts
     const std::pair<const char *, char> names[] = {{"tab", '\t'}, {"comma", ','},
                                                    {"semicolon", ';'}, {"space", ' '},
                                                    {"pipe", '|'}, {"colon", ':'}};
@@ -324,17 +322,18 @@ WordListResult FlashcardExport(const QByteArray &bytes)
             bool number = false;
             const int column = value.trimmed().toInt(&number);
             if (number && column >= 1)
-                setAside << column - 1;
+                setAside[key] = column - 1;
         }
     }
     qsizetype question = 0;
-    while (setAside.contains(question))
+    const QList<qsizetype> columns = setAside.values();
+    while (columns.contains(question))
         ++question;
     qsizetype answer = question + 1;
-    while (setAside.contains(answer))
+    while (columns.contains(answer))
         ++answer;
     WordListResult result =
-        Pairs(Rows(text.chars.mid(i), text.cut, separator, true), question, answer, html, false);
+        Pairs(text.chars.mid(i), text.cut, separator, true, question, answer, html, false);
     result.title = title;
     return result;
 }

@@ -87,6 +87,24 @@ QByteArray BillionLaughs()
            "<translation id=\"1\"><text>a</text></translation></entry></entries></kvtml>";
 }
 
+// A version 2 document whose one entry sits inside `extra` more elements.
+QByteArray Nested(int extra)
+{
+    return "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation id=\"0\">"
+           "<text>q</text></translation><translation id=\"1\"><text>a</text></translation></entry>"
+           + QByteArray("<x>").repeated(extra) + QByteArray("</x>").repeated(extra)
+           + "</entries></kvtml>";
+}
+
+// A version 1 document whose entry element carries `count` attributes.
+QByteArray Attributes(int count)
+{
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"=\"";
+    return "<?xml version=\"1.0\"?><kvtml><e" + attributes + "><o>q</o><t>a</t></e></kvtml>";
+}
+
 // n records "q<i>" / "a<i>" in the format's own shape.
 QByteArray Records(WordListFormat format, int n)
 {
@@ -131,6 +149,12 @@ private slots:
         QTest::newRow("kvtml content in a .txt") << "words.txt" << kvtml << WordListFormat::Kvtml;
         QTest::newRow("kvtml content in a .csv") << "words.csv" << kvtml << WordListFormat::Kvtml;
         QTest::newRow("kvtml content, no name") << "words" << kvtml << WordListFormat::Kvtml;
+        QByteArray utf16 = "\xff\xfe";
+        const QString declaredUtf16 = QString::fromLatin1(kvtml).replace("UTF-8", "UTF-16");
+        for (const QChar c : declaredUtf16)
+            utf16 += char(c.unicode()) + QByteArray(1, '\0');
+        QTest::newRow("kvtml content in UTF-16") << "words.txt" << utf16 << WordListFormat::Kvtml;
+        QTest::newRow("blank before the XML declaration") << "words.txt" << " " + kvtml << WordListFormat::ProgramText;
         QTest::newRow("kvtml root without XML declaration") << "words.txt" << QByteArray("<kvtml version=\"2.0\">") << WordListFormat::ProgramText;
         QTest::newRow("other XML root") << "words.txt" << QByteArray("<?xml version=\"1.0\"?><html>") << WordListFormat::ProgramText;
         QTest::newRow("flashcard export") << "deck.txt" << QByteArray("#separator:tab\n#html:true\n") << WordListFormat::FlashcardExport;
@@ -267,6 +291,7 @@ private slots:
         QTest::newRow("html:false keeps markup") << Utf8("#separator:tab\n#html:false\n<b>a</b>\t&amp;") << QStringList{"<b>a</b>", "&amp;"} << QString() << true;
         QTest::newRow("markup-only fields are empty") << Utf8("#separator:tab\n<br>\thouse\n<b></b>\tx\nboom\ttree") << QStringList{"boom", "tree"} << QString() << true;
         QTest::newRow("metadata columns set aside") << Utf8("#separator:tab\n#guid column:1\n#notetype column:2\n#deck column:3\n#tags column:6\nxyz\tBasic\tDutch\thuis\thouse\tnoun") << QStringList{"huis", "house"} << QString() << true;
+        QTest::newRow("the last header of a kind counts") << Utf8("#separator:tab\n#tags column:1\n#tags column:3\nhuis\thouse\tnoun") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("Windows-1252") << Utf8("#separator:tab\n\xe9\xe9n\tone") << QStringList{QString::fromUtf8("één"), "one"} << QString() << true;
         QTest::newRow("UTF-8 with BOM") << Utf8("\xef\xbb\xbf#separator:tab\nhuis\thouse") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("unclosed quote") << Utf8("#separator:tab\nhuis\thouse\n\"boom\ttree\n") << QStringList{"huis", "house"} << QString() << false;
@@ -333,6 +358,21 @@ private slots:
         QTest::newRow("entity declarations refused")
             << EntityExpanding(4000, 10) << QStringList{} << QString() << false;
         QTest::newRow("billion laughs") << BillionLaughs() << QStringList{} << QString() << false;
+        QTest::newRow("default attributes refused")
+            << Kvtml1("", "<e><o>q</o><t>a</t></e>").replace("SYSTEM \"kvoctrain.dtd\"", "[<!ATTLIST e i CDATA \"1\">]")
+            << QStringList{} << QString() << false;
+        QTest::newRow("empty internal subset") << Kvtml1("", "<e><o>q</o><t>a</t></e>").replace("SYSTEM \"kvoctrain.dtd\"", "[]")
+            << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("namespaces are plain names")
+            << Utf8("<?xml version=\"1.0\"?><kvtml xmlns=\"urn:x\" xmlns:k=\"urn:k\" k:x=\"1\"><e><o>q</o><t>a</t></e><k:e><o>n</o><t>n</t></k:e></kvtml>")
+            << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("64 attributes") << Attributes(64) << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("65 attributes refused") << Attributes(65) << QStringList{} << QString() << false;
+        QTest::newRow("20000 attributes refused") << Attributes(20000) << QStringList{} << QString() << false;
+        QTest::newRow("equals signs in a comment")
+            << Kvtml1("", "<!-- " + QByteArray(200, '=') + " --><e><o>q</o><t>a</t></e>") << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("nested 100 deep") << Nested(98) << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("nested 101 deep refused") << Nested(99) << QStringList{"q", "a"} << QString() << false;
         QTest::newRow("NUL") << Kvtml2("t", {{"hond", "dog"}}).replace("dog", QByteArray("d\0g", 3)) << QStringList{} << "t" << false;
     }
     void readKvtml()
@@ -405,6 +445,17 @@ private slots:
         } else {
             QVERIFY(read.list.pairs.isEmpty());
         }
+    }
+
+    // Header lines that set aside one column each: only the last of a kind counts.
+    void manyHeaderLines()
+    {
+        QByteArray bytes = "#separator:tab\n";
+        for (int column = 1; column <= 200 * 1000; ++column)
+            bytes += "#tags column:" + QByteArray::number(column) + '\n';
+        const WordListRead read = ReadFlashcardExport(bytes + "huis\thouse\n");
+        QVERIFY(read.ok);
+        QCOMPARE(Flat(read.list), (QStringList{"huis", "house"}));
     }
 
     // Markup that would make a careless tag or entity search go back and forth.
