@@ -35,8 +35,9 @@ inline constexpr qsizetype kWordListDetectBytes = 4096;
 
 // ok is false when the bytes stop being readable as the format (an unclosed
 // quote, broken XML, not a KVTML document, an unknown separator, a NUL): list
-// then holds the pairs read before that point. An empty title means the file
-// names none; the caller then uses TitleFromFileName.
+// then holds the pairs read before that point. Stopping at kMaxWordListPairs
+// is not a failure. An empty title means the file names none; the caller then
+// uses TitleFromFileName.
 struct WordListRead {
     WordList list;
     bool ok = true;
@@ -63,8 +64,10 @@ WordListRead ReadKvtml(QByteArrayView bytes);
 // or as the character, tab when none is given; html:false for plain fields;
 // deck as the title; guid, notetype, deck and tags columns set aside), then
 // records with CSV-style quotes. The question and answer are the first two
-// columns left; their HTML is reduced to text unless the header says
-// html:false.
+// columns left (the last header of each kind counts). Unless the header says
+// html:false their HTML becomes text: <br> a blank, other tags dropped,
+// &amp; &lt; &gt; &quot; &apos; and numeric references decoded, &nbsp; a
+// plain blank (the learner types a space, never a no-break space).
 WordListRead ReadFlashcardExport(QByteArrayView bytes);
 
 // A tab-separated file: question TAB answer on each line, no quoting.
