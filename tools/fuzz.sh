@@ -13,7 +13,7 @@ case $seconds in
   '' | *[!0-9]* | 0) echo "usage: $0 [SECONDS > 0]" >&2; exit 2 ;;
 esac
 build=$top/build-fuzz
-targets=(fuzz_bank fuzz_settings)
+targets=(fuzz_bank fuzz_settings fuzz_kvtml fuzz_csv fuzz_export)
 
 cmake -S "$top/fuzz" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build"

@@ -1,0 +1,634 @@
+// SPDX-License-Identifier: MIT
+#include "engine/word_lists.h"
+
+#include "engine/text_file.h"
+
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+namespace {
+
+bool IsBlank(QStringView text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// Appends the pair unless one side is blank; false once the list is full.
+bool AddPair(WordList &list, QString question, QString answer)
+{
+    if (!IsBlank(question) && !IsBlank(answer))
+        list.pairs.append(WordPair{std::move(question), std::move(answer)});
+    return list.pairs.size() < kMaxWordListPairs;
+}
+
+// The name after the last folder separator, either kind.
+QStringView FileNamePart(const QString &path)
+{
+    const qsizetype slash = qMax(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return QStringView(path).sliced(slash + 1);
+}
+
+QStringView Extension(const QString &fileName)
+{
+    const QStringView name = FileNamePart(fileName);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? QStringView() : name.sliced(dot + 1);
+}
+
+bool IsLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// Past the line end at `at` (CR LF counts as one).
+qsizetype SkipLineEnd(QStringView text, qsizetype at)
+{
+    if (at < text.size() && text[at] == u'\r') {
+        ++at;
+        if (at < text.size() && text[at] == u'\n')
+            ++at;
+    } else if (at < text.size() && text[at] == u'\n') {
+        ++at;
+    }
+    return at;
+}
+
+// --- Separated records ----------------------------------------------------
+
+struct Record {
+    QString question;
+    QString answer;
+    bool emptyLine = false; // a line end and nothing before it
+};
+
+enum class Step { Record, End, Broken };
+
+// Reads records of separated fields from decoded text, keeping only the two
+// columns asked for. Text cut short at a NUL ends in Broken rather than End.
+class RecordReader {
+public:
+    RecordReader(QStringView whole, qsizetype start, QChar separatorChar, bool quoted,
+                 qsizetype question, qsizetype answer)
+        : text(whole), at(start), separator(separatorChar), quotes(quoted),
+          questionColumn(question), answerColumn(answer)
+    {
+        const qsizetype nul = whole.indexOf(QChar(0), start);
+        if (nul >= 0) {
+            text = whole.first(nul);
+            cut = true;
+        }
+    }
+
+    Step next(Record &record)
+    {
+        // Emptied, not replaced: a skipped record leaves its buffers to the next.
+        record.question.resize(0);
+        record.answer.resize(0);
+        if (at >= text.size())
+            return cut ? Step::Broken : Step::End;
+        record.emptyLine = IsLineEnd(text[at]);
+        for (qsizetype column = 0;; ++column) {
+            QString *field = column == questionColumn ? &record.question
+                             : column == answerColumn ? &record.answer
+                                                      : nullptr;
+            if (quotes && at < text.size() && text[at] == u'"' && !readQuoted(field))
+                return Step::Broken;
+            // Unquoted, or what follows a closing quote before the separator.
+            const qsizetype from = at;
+            while (at < text.size() && text[at] != separator && !IsLineEnd(text[at]))
+                ++at;
+            if (field)
+                field->append(text.sliced(from, at - from));
+            if (at >= text.size())
+                return cut ? Step::Broken : Step::Record;
+            if (text[at] != separator) {
+                at = SkipLineEnd(text, at);
+                return Step::Record;
+            }
+            ++at;
+        }
+    }
+
+private:
+    // From an opening quote to past its closing quote; false when none closes it.
+    bool readQuoted(QString *field)
+    {
+        ++at;
+        for (;;) {
+            const qsizetype quote = text.indexOf(u'"', at);
+            if (quote < 0)
+                return false;
+            if (field)
+                field->append(text.sliced(at, quote - at));
+            at = quote + 1;
+            if (at >= text.size() || text[at] != u'"')
+                return true;
+            if (field)
+                field->append(u'"');
+            ++at;
+        }
+    }
+
+    QStringView text;
+    qsizetype at;
+    QChar separator;
+    bool quotes;
+    qsizetype questionColumn;
+    qsizetype answerColumn;
+    bool cut = false;
+};
+
+// --- Flashcard export --------------------------------------------------------
+
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The character an entity at `at` (just past '&') stands for, and its length
+// up to and including ';'; nothing for anything else, which stays as written.
+std::optional<std::pair<char32_t, qsizetype>> Entity(QStringView text, qsizetype at)
+{
+    // The longest entity read here, "#x10FFFF;", has nine characters.
+    const qsizetype semicolon = text.sliced(at, qMin<qsizetype>(10, text.size() - at)).indexOf(u';');
+    if (semicolon <= 0)
+        return std::nullopt;
+    const QStringView name = text.sliced(at, semicolon);
+    const qsizetype length = semicolon + 1;
+    // &nbsp; as a plain blank: the learner types a space, never a no-break space.
+    static const std::pair<QStringView, char32_t> kNamed[] = {
+        {u"amp", U'&'}, {u"lt", U'<'}, {u"gt", U'>'}, {u"quot", U'"'}, {u"apos", U'\''},
+        {u"nbsp", U' '},
+    };
+    for (const auto &[known, character] : kNamed) {
+        if (name == known)
+            return std::pair{character, length};
+    }
+    if (name.size() < 2 || name[0] != u'#')
+        return std::nullopt;
+    const bool hex = name[1] == u'x' || name[1] == u'X';
+    const QStringView digits = name.sliced(hex ? 2 : 1);
+    if (digits.isEmpty())
+        return std::nullopt;
+    char32_t code = 0;
+    for (const QChar c : digits) {
+        int digit;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (hex && c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else if (hex && c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        else
+            return std::nullopt;
+        code = code * (hex ? 16 : 10) + char32_t(digit); // eight hex digits at most: no overflow
+    }
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{code, length};
+}
+
+// Simple HTML to text: <br> is a blank, other tags go, entities decode. A '<'
+// that starts no tag (no letter, '/' or '!' after it, or no '>' later) stays.
+QString TextFromHtml(const QString &html)
+{
+    if (!html.contains(u'<') && !html.contains(u'&'))
+        return html;
+    const QStringView field(html);
+    // With the last '>' known, a '<' after it needs no search: each search
+    // then ends at a '>' that the reading jumps to, which keeps this linear.
+    const qsizetype lastClose = field.lastIndexOf(u'>');
+    QString text;
+    text.reserve(field.size());
+    for (qsizetype i = 0; i < field.size();) {
+        const QChar c = field[i];
+        if (c == u'<' && i < lastClose
+            && (IsAsciiLetter(field[i + 1]) || field[i + 1] == u'/' || field[i + 1] == u'!')) {
+            const qsizetype close = field.indexOf(u'>', i + 1);
+            qsizetype nameEnd = i + 1;
+            while (nameEnd < close && IsAsciiLetter(field[nameEnd]))
+                ++nameEnd;
+            if (field.sliced(i + 1, nameEnd - i - 1).compare(u"br", Qt::CaseInsensitive) == 0)
+                text.append(u' ');
+            i = close + 1;
+            continue;
+        }
+        if (c == u'&') {
+            if (const auto entity = Entity(field, i + 1)) {
+                const char32_t character[] = {entity->first};
+                text.append(QString::fromUcs4(character, 1));
+                i += 1 + entity->second;
+                continue;
+            }
+        }
+        text.append(c);
+        ++i;
+    }
+    return text;
+}
+
+std::optional<QChar> SeparatorByName(QStringView value)
+{
+    if (value.size() == 1 && QStringView(u"\t,; |:").contains(value[0]))
+        return value[0];
+    static const std::pair<QStringView, QChar> kNames[] = {
+        {u"tab", u'\t'}, {u"comma", u','}, {u"semicolon", u';'},
+        {u"space", u' '}, {u"pipe", u'|'}, {u"colon", u':'},
+    };
+    const QStringView name = value.trimmed();
+    for (const auto &[known, separator] : kNames) {
+        if (name.compare(known, Qt::CaseInsensitive) == 0)
+            return separator;
+    }
+    return std::nullopt;
+}
+
+WordListRead ReadSeparated(const QString &text, qsizetype start, QChar separator, bool quotes,
+                           qsizetype questionColumn, qsizetype answerColumn, bool html,
+                           bool headerRow, WordListRead read = {})
+{
+    RecordReader reader(text, start, separator, quotes, questionColumn, answerColumn);
+    Record record;
+    bool first = true;
+    for (;;) {
+        const Step step = reader.next(record);
+        if (step != Step::Record) {
+            read.ok = step == Step::End;
+            return read;
+        }
+        if (record.emptyLine)
+            continue;
+        const bool header = first && headerRow
+                            && record.question.compare(u"question", Qt::CaseInsensitive) == 0
+                            && record.answer.compare(u"answer", Qt::CaseInsensitive) == 0;
+        first = false;
+        if (header)
+            continue;
+        if (html) {
+            record.question = TextFromHtml(record.question);
+            record.answer = TextFromHtml(record.answer);
+        }
+        if (!AddPair(read.list, std::move(record.question), std::move(record.answer)))
+            return read;
+    }
+}
+
+// --- KVTML ---------------------------------------------------------------------
+
+// Qt's XML reader checks an element's attributes against each other, so
+// thousands in one tag cost millions of comparisons; no KVTML element has more
+// than a handful. A byte scan finds such a tag before the reader sees it:
+// '=' outside quoted values, counted from each '<' to its '>' (comments,
+// CDATA sections and processing instructions skipped). Byte-wise it sees the
+// ASCII marks of UTF-16 too.
+constexpr int kMostAttributes = 64;
+// Deep nesting gives nothing a word list needs and makes the reader's work
+// per element grow with its depth.
+constexpr int kMostDepth = 100;
+
+bool HasCrowdedTag(QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    auto skipPast = [&](QByteArrayView end) {
+        const qsizetype at = bytes.indexOf(end, i);
+        i = at < 0 ? size : at + end.size();
+    };
+    while (i < size) {
+        i = bytes.indexOf('<', i);
+        if (i < 0)
+            return false;
+        const QByteArrayView rest = bytes.sliced(i);
+        if (rest.startsWith("<!--")) {
+            i += 4;
+            skipPast("-->");
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            i += 9;
+            skipPast("]]>");
+            continue;
+        }
+        if (rest.startsWith("<?")) {
+            i += 2;
+            skipPast("?>");
+            continue;
+        }
+        int equals = 0;
+        char quote = 0;
+        for (++i; i < size; ++i) {
+            const char c = bytes[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                if (++equals > kMostAttributes)
+                    return true;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+// A document type declaration may name an outside DTD, which is never
+// fetched, but may declare nothing itself: an entity can multiply text (one
+// short reference standing for thousands of characters), and default
+// attributes add work to every element.
+bool DeclaresAnything(const QXmlStreamReader &xml)
+{
+    // The token's text starts with the blanks before "<!DOCTYPE".
+    const QStringView text = xml.text();
+    return !xml.entityDeclarations().isEmpty() || text.indexOf(u'<', text.indexOf(u'<') + 1) >= 0;
+}
+
+WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
+{
+    WordListRead read;
+    bool version2 = false;
+    int depth = 0;
+    // Where the reading is, by the element it is in at each depth that matters.
+    bool inInformation = false, inEntries = false, inEntry = false;
+    bool skipEntry = false;
+    int translation = -1; // the id of the translation being read, else -1
+    QString question, answer;
+    bool haveQuestion = false, haveAnswer = false;
+    auto readText = [&](QString &into, bool &have) {
+        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!have) {
+            into = text;
+            have = true;
+        }
+        --depth; // readElementText read the end tag
+    };
+
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (DeclaresAnything(xml))
+                return WordListRead{read.list, false};
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (++depth > kMostDepth)
+                return WordListRead{read.list, false};
+            const QStringView name = xml.qualifiedName();
+            if (depth == 1) {
+                if (name != u"kvtml")
+                    return WordListRead{read.list, false};
+                const QXmlStreamAttributes attributes = xml.attributes();
+                version2 = attributes.value(QLatin1String("version")).startsWith(u'2');
+                if (!version2)
+                    read.list.title = attributes.value(QLatin1String("title")).trimmed().toString();
+            } else if (version2) {
+                if (depth == 2) {
+                    inInformation = name == u"information";
+                    inEntries = name == u"entries";
+                } else if (depth == 3 && inInformation && name == u"title") {
+                    QString title;
+                    bool have = false;
+                    readText(title, have);
+                    read.list.title = title.trimmed();
+                } else if (depth == 3 && inEntries && name == u"entry") {
+                    inEntry = true;
+                    skipEntry = haveQuestion = haveAnswer = false;
+                    question.clear();
+                    answer.clear();
+                } else if (depth == 4 && inEntry && name == u"deactivated") {
+                    QString text;
+                    bool have = false;
+                    readText(text, have);
+                    skipEntry = text.trimmed() == u"true";
+                } else if (depth == 4 && inEntry && name == u"translation") {
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    const QStringView id = attributes.value(QLatin1String("id"));
+                    translation = id == u"0" ? 0 : id == u"1" ? 1 : -1;
+                } else if (depth == 5 && translation >= 0 && name == u"text") {
+                    if (translation == 0)
+                        readText(question, haveQuestion);
+                    else
+                        readText(answer, haveAnswer);
+                }
+            } else {
+                if (depth == 2 && name == u"e") {
+                    inEntry = true;
+                    skipEntry = xml.attributes().value(QLatin1String("i")) == u"1";
+                    haveQuestion = haveAnswer = false;
+                    question.clear();
+                    answer.clear();
+                } else if (depth == 3 && inEntry && name == u"o") {
+                    readText(question, haveQuestion);
+                } else if (depth == 3 && inEntry && name == u"t") {
+                    readText(answer, haveAnswer);
+                }
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (inEntry && depth == (version2 ? 3 : 2)) {
+                inEntry = false;
+                if (!skipEntry && !AddPair(read.list, question, answer))
+                    return read;
+            } else if (version2 && depth == 4) {
+                translation = -1;
+            }
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    read.ok = !xml.hasError();
+    return read;
+}
+
+// An XML declaration stands first in its file: "<?xml" after an optional
+// UTF-8 byte-order mark, or UTF-16 (a byte-order mark or a NUL beside the '<').
+// Checking for it spares building an XML reader for every other file.
+bool MayStartXml(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes = bytes.sliced(3);
+    return bytes.startsWith("<?xml") || bytes.startsWith("\xfe\xff") || bytes.startsWith("\xff\xfe")
+           || bytes.startsWith(QByteArrayView("\0<", 2)) || bytes.startsWith(QByteArrayView("<\0", 2));
+}
+
+} // namespace
+
+WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firstBytes)
+{
+    const QStringView extension = Extension(fileName);
+    auto is = [&](QStringView known) {
+        return extension.compare(known, Qt::CaseInsensitive) == 0;
+    };
+    if (is(u"kvtml"))
+        return WordListFormat::Kvtml;
+    if (MayStartXml(firstBytes) && !HasCrowdedTag(firstBytes)) {
+        QXmlStreamReader xml(QByteArray::fromRawData(firstBytes.data(), firstBytes.size()));
+        xml.setNamespaceProcessing(false);
+        bool declared = false;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartDocument) {
+                declared = !xml.documentVersion().isEmpty();
+            } else if (token == QXmlStreamReader::StartElement) {
+                if (declared && xml.qualifiedName() == u"kvtml")
+                    return WordListFormat::Kvtml;
+                break;
+            }
+        }
+    }
+    if (is(u"txt")) {
+        QByteArrayView start = firstBytes;
+        if (start.startsWith("\xef\xbb\xbf"))
+            start = start.sliced(3);
+        constexpr QByteArrayView kSeparatorHeader("#separator:");
+        if (start.size() >= kSeparatorHeader.size()
+            && QLatin1String(start.data(), kSeparatorHeader.size())
+                       .compare(QLatin1String(kSeparatorHeader.data(), kSeparatorHeader.size()),
+                                Qt::CaseInsensitive) == 0)
+            return WordListFormat::FlashcardExport;
+        return WordListFormat::ProgramText;
+    }
+    if (is(u"tsv"))
+        return WordListFormat::Tsv;
+    if (is(u"csv"))
+        return WordListFormat::Csv;
+    return WordListFormat::ProgramText;
+}
+
+WordListRead ReadKvtml(QByteArrayView bytes)
+{
+    if (HasCrowdedTag(bytes))
+        return WordListRead{{}, false};
+    QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    // KVTML uses no namespaces; resolving them costs work per element that
+    // grows with the declarations in scope.
+    xml.setNamespaceProcessing(false);
+    return ReadKvtmlDocument(xml);
+}
+
+WordListRead ReadFlashcardExport(QByteArrayView bytes)
+{
+    const QString text = DecodeText(bytes.toByteArray());
+    QChar separator = u'\t';
+    bool html = true;
+    WordListRead read;
+    // The metadata columns, counted from 0, one per key (the last header
+    // wins): a header repeated a million times still sets aside four.
+    static const QStringView kSetAsideKeys[] = {u"guid column", u"notetype column",
+                                                u"deck column", u"tags column"};
+    std::array<qsizetype, std::size(kSetAsideKeys)> setAside;
+    setAside.fill(-1);
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u'#') {
+        qsizetype end = at;
+        while (end < text.size() && !IsLineEnd(text[end]) && text[end] != QChar(0))
+            ++end;
+        const QStringView line = QStringView(text).sliced(at + 1, end - at - 1);
+        at = SkipLineEnd(text, end);
+        const qsizetype colon = line.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const QString key = line.first(colon).trimmed().toString().toLower();
+        const QStringView value = line.sliced(colon + 1);
+        if (key == u"separator") {
+            const auto named = SeparatorByName(value);
+            if (!named)
+                return WordListRead{{}, false};
+            separator = *named;
+        } else if (key == u"html") {
+            html = value.trimmed().compare(u"false", Qt::CaseInsensitive) != 0;
+        } else if (key == u"deck") {
+            read.list.title = value.trimmed().toString();
+        } else if (const auto known = std::find(std::begin(kSetAsideKeys), std::end(kSetAsideKeys), key);
+                   known != std::end(kSetAsideKeys)) {
+            bool number = false;
+            const int column = value.trimmed().toInt(&number);
+            if (number && column >= 1)
+                setAside[size_t(known - std::begin(kSetAsideKeys))] = column - 1;
+        }
+    }
+    auto isSetAside = [&](qsizetype column) {
+        return std::find(setAside.begin(), setAside.end(), column) != setAside.end();
+    };
+    qsizetype questionColumn = 0;
+    while (isSetAside(questionColumn))
+        ++questionColumn;
+    qsizetype answerColumn = questionColumn + 1;
+    while (isSetAside(answerColumn))
+        ++answerColumn;
+    return ReadSeparated(text, at, separator, true, questionColumn, answerColumn, html, false,
+                         std::move(read));
+}
+
+WordListRead ReadTsv(QByteArrayView bytes)
+{
+    const QString text = DecodeText(bytes.toByteArray());
+    return ReadSeparated(text, 0, u'\t', false, 0, 1, false, false);
+}
+
+WordListRead ReadCsv(QByteArrayView bytes)
+{
+    const QString text = DecodeText(bytes.toByteArray());
+    // The first record's first separator outside quotes; only its first field
+    // can be quoted before one is found.
+    const qsizetype nul = text.indexOf(QChar(0));
+    const QStringView readable = QStringView(text).first(nul < 0 ? text.size() : nul);
+    QChar separator = u',';
+    qsizetype at = 0;
+    while (at < readable.size() && IsLineEnd(readable[at]))
+        ++at;
+    if (at < readable.size() && readable[at] == u'"') {
+        for (++at; at < readable.size(); ++at) {
+            if (readable[at] == u'"') {
+                if (at + 1 < readable.size() && readable[at + 1] == u'"')
+                    ++at;
+                else
+                    break;
+            }
+        }
+        ++at;
+    }
+    for (; at < readable.size() && !IsLineEnd(readable[at]); ++at) {
+        if (readable[at] == u',' || readable[at] == u';') {
+            separator = readable[at];
+            break;
+        }
+    }
+    return ReadSeparated(text, 0, separator, true, 0, 1, false, true);
+}
+
+WordListRead ReadWordList(WordListFormat format, QByteArrayView bytes)
+{
+    switch (format) {
+    case WordListFormat::Kvtml:
+        return ReadKvtml(bytes);
+    case WordListFormat::FlashcardExport:
+        return ReadFlashcardExport(bytes);
+    case WordListFormat::Tsv:
+        return ReadTsv(bytes);
+    case WordListFormat::Csv:
+        return ReadCsv(bytes);
+    case WordListFormat::ProgramText:
+        break;
+    }
+    return WordListRead{{}, false};
+}
+
+QString TitleFromFileName(const QString &path)
+{
+    const QStringView name = FileNamePart(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot > 0 ? name.first(dot) : name).toString();
+}

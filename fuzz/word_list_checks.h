@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// What the three word-list targets check on every read, whatever the format:
+// the pair limit, no blank side, and no more characters out than bytes in
+// (nothing the file says may be multiplied); and the comparison with the
+// plain model where there is one.
+#pragma once
+
+#include "engine/word_lists.h"
+#include "fuzz_support.h"
+#include "word_list_model.h"
+
+inline bool FuzzBlank(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+inline void CheckWordList(const WordListRead &read, size_t inputSize, const char *reader)
+{
+    const WordList &list = read.list;
+    FUZZ_REQUIRE(list.pairs.size() <= kMaxWordListPairs, "%s: %lld pairs", reader,
+                 (long long)list.pairs.size());
+    qsizetype characters = list.title.size();
+    for (qsizetype i = 0; i < list.pairs.size(); ++i) {
+        const WordPair &pair = list.pairs[i];
+        FUZZ_REQUIRE(!FuzzBlank(pair.question) && !FuzzBlank(pair.answer),
+                     "%s: pair %lld is blank on one side: '%s' / '%s'", reader, (long long)i,
+                     SHOW(pair.question), SHOW(pair.answer));
+        characters += pair.question.size() + pair.answer.size();
+    }
+    FUZZ_REQUIRE(size_t(characters) <= inputSize, "%s: %lld characters out of %zu bytes", reader,
+                 (long long)characters, inputSize);
+}
+
+inline void CompareWithModel(const WordListRead &read, const model::WordListResult &expected,
+                             const char *reader)
+{
+    const WordList &list = read.list;
+    FUZZ_REQUIRE(read.ok == expected.ok, "%s: ok %d, expected %d", reader, read.ok, expected.ok);
+    FUZZ_REQUIRE(list.title == expected.title, "%s: title '%s', expected '%s'", reader,
+                 SHOW(list.title), SHOW(expected.title));
+    FUZZ_REQUIRE(list.pairs.size() == expected.pairs.size(), "%s: %lld pairs, expected %lld",
+                 reader, (long long)list.pairs.size(), (long long)expected.pairs.size());
+    for (qsizetype i = 0; i < list.pairs.size(); ++i) {
+        FUZZ_REQUIRE(list.pairs[i].question == expected.pairs[i].first
+                         && list.pairs[i].answer == expected.pairs[i].second,
+                     "%s: pair %lld is '%s' / '%s', expected '%s' / '%s'", reader, (long long)i,
+                     SHOW(list.pairs[i].question), SHOW(list.pairs[i].answer),
+                     SHOW(expected.pairs[i].first), SHOW(expected.pairs[i].second));
+    }
+}
+
+inline void CompareRereading(const WordListRead &first, const WordListRead &again,
+                             const char *reader)
+{
+    FUZZ_REQUIRE(again.ok, "%s: the written list does not read back", reader);
+    FUZZ_REQUIRE(again.list.title == first.list.title, "%s: title '%s' read back as '%s'", reader,
+                 SHOW(first.list.title), SHOW(again.list.title));
+    FUZZ_REQUIRE(again.list.pairs.size() == first.list.pairs.size(),
+                 "%s: %lld pairs read back as %lld", reader, (long long)first.list.pairs.size(),
+                 (long long)again.list.pairs.size());
+    for (qsizetype i = 0; i < first.list.pairs.size(); ++i)
+        FUZZ_REQUIRE(again.list.pairs[i] == first.list.pairs[i],
+                     "%s: pair %lld '%s' / '%s' read back as '%s' / '%s'", reader, (long long)i,
+                     SHOW(first.list.pairs[i].question), SHOW(first.list.pairs[i].answer),
+                     SHOW(again.list.pairs[i].question), SHOW(again.list.pairs[i].answer));
+}
+
+// A field in double quotes, its quotes doubled.
+inline QByteArray QuotedField(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return '"' + quoted.toUtf8() + '"';
+}
