@@ -4,6 +4,7 @@
 // load (settings, sound entry, seeding), shows the window and hands over to
 // the event loop. The program folder is the executable's folder.
 #include "engine/start_up.h"
+#include "history/lazy_history.h"
 #include "sound/lazy_player.h"
 #include "windows/main_window.h"
 #include "windows/picture_box.h"
@@ -24,6 +25,9 @@ int main(int argc, char *argv[])
     LazyPlayer player(programFolder);
     StandardProgramHost host;
     MainWindow mainWindow(state, player, random, programFolder, host);
+    // Loaded when the first test ends, or the Progress window first opens.
+    LazyHistory history(programFolder);
+    mainWindow.quiz().history = &history;
 
     StartUp(mainWindow.quiz(), static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     mainWindow.showCentred();

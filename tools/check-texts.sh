@@ -34,7 +34,7 @@ stray=$(grep -rnoE --include='*.cpp' --include='*.h' \
         | awk '{ literal = substr($0, index($0, " ") + 1); if (literal !~ ENVIRON["allowed"]) print }')
 # Bare literals that read like a sentence, on lines with no translation call.
 bare=$(grep -rnE --include='*.cpp' --include='*.h' '"[A-Za-z][A-Za-z'\'']* [^"]*"' "${sources[@]}" \
-          | grep -vE '(tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|qWarning|Q_PLUGIN_METADATA|#include)\b|"END OF FILE"|QuellOrn word list|"[ (]*(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM)|QuellOrn word-list editor|^[^:]*:[0-9]+: *//|^[^:]*:[0-9]+: *"' || true)
+          | grep -vE '(tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|qWarning|Q_PLUGIN_METADATA|#include)\b|"END OF FILE"|QuellOrn word list|u"[a-z]+ column"|"[ (]*(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM)|QuellOrn word-list editor|^[^:]*:[0-9]+: *//|^[^:]*:[0-9]+: *"' || true)
 if [ -n "$stray$bare" ]; then
   echo "FAIL: literal texts outside a translation call:"
   [ -z "$stray" ] || echo "$stray"

@@ -10,7 +10,9 @@
 #include "engine/start_up.h"
 #include "engine/test_run.h"
 #include "windows/framed_text_box.h"
+#include "progress/lazy_progress.h"
 #include "windows/layout.h"
+#include "windows/review_window.h"
 #include "windows/word_list_editor.h"
 
 #include <QApplication>
@@ -46,7 +48,12 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Windows of its own that may be open go with it.
+    for (const QPointer<WordListEditor> &editor : std::as_const(editors))
+        delete editor.data();
+}
 
 void MainWindow::buildControls()
 {
@@ -158,6 +165,7 @@ void MainWindow::buildMenus()
     reviewAction->setEnabled(false); // until a test has ended
     practiseMistakesAction = addEntry(practiceMenu, "practiseMistakesAction", tr("&Practise Mistakes"),
                                       QKeySequence(Qt::CTRL | Qt::Key_M));
+    progressAction = addEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     practiceMenu->addSeparator();
     otherWayRoundAction = addEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
 
@@ -183,6 +191,8 @@ void MainWindow::buildMenus()
     connect(aboutAction, &QAction::triggered, this, [this] { open(Dialog::About); });
 
     onTrigger(practiseMistakesAction, PractiseMistakes);
+    connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
+    connect(progressAction, &QAction::triggered, this, &MainWindow::openProgress);
     onTrigger(otherWayRoundAction, [](Quiz &q) {
         SetOtherWayRound(q, !q.learning.otherWayRound);
         QSettings().setValue(QStringLiteral("practice/otherWayRound"), q.learning.otherWayRound);
@@ -198,6 +208,39 @@ void MainWindow::openEditor(WordListEditor *editor)
     connect(editor, &WordListEditor::savedAndLoaded, this, [this](const QString &path) {
         LoadBankFile(quizContext, path);
     });
+}
+
+void MainWindow::openReview()
+{
+    const TestLog &log = quizContext.learning.last;
+    // Without a parent: it stays usable while the main window is disabled
+    // behind one of its dialogs.
+    if (!reviewWindow)
+        reviewWindow = std::make_unique<ReviewWindow>(log);
+    else
+        reviewWindow->setLog(log);
+    reviewWindow->show();
+    reviewWindow->raise();
+    reviewWindow->activateWindow();
+}
+
+void MainWindow::openProgress()
+{
+    if (!quizContext.history)
+        return;
+    if (!progress)
+        progress = std::make_unique<LazyProgress>(quizContext.programFolder, *quizContext.history,
+                                                  [this](const QStringList &questions) {
+                                                      PractiseQuestions(quizContext, questions);
+                                                      focusAnswerBox();
+                                                  });
+    if (!progress->open(LoadedBankPath(quizContext), quizContext.state.bankTitle, nullptr))
+        messageBox(progress->problem());
+}
+
+QWidget *MainWindow::progressWindow() const
+{
+    return progress ? progress->window() : nullptr;
 }
 
 void MainWindow::editLoadedList()
@@ -309,6 +352,10 @@ void MainWindow::closeDialog(Dialog which)
 {
     setMainWindowEnabled(true);
     hideDialog(which);
+    // A test or round has just been recorded; a Progress window on show
+    // catches up.
+    if (which == Dialog::Results && progress)
+        progress->refresh(LoadedBankPath(quizContext), quizContext.state.bankTitle);
 }
 
 void MainWindow::exitAtOnce()
@@ -531,7 +578,7 @@ bool MainWindow::isMenuShortcut(const QKeyEvent *key) const
 {
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     for (const QAction *entry : {loadAction, startTestAction, restartTestAction, endTestAction, exitAction, aboutAction,
-                                 reviewAction, practiseMistakesAction})
+                                 reviewAction, practiseMistakesAction, progressAction})
         if (entry->shortcut() == pressed)
             return true;
     return false;

@@ -24,6 +24,8 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class LazyProgress;
+class ReviewWindow;
 class WordListEditor;
 
 class MainWindow : public QMainWindow, public WindowOps {
@@ -36,6 +38,9 @@ public:
     ~MainWindow() override;
 
     Quiz &quiz() { return quizContext; }
+    // The Review and Progress windows, once opened.
+    ReviewWindow *review() const { return reviewWindow.get(); }
+    QWidget *progressWindow() const;
     void showCentred();
     // Built and wired the first time it is needed, then only shown and hidden.
     ProtocolDialog *dialog(Dialog which);
@@ -72,6 +77,8 @@ private:
     bool closeEditors();
     void openEditor(WordListEditor *editor);
     void editLoadedList();
+    void openReview();
+    void openProgress();
     void focusAnswerBox();
     bool isMenuShortcut(const QKeyEvent *key) const;
     QWidget *controlFor(Element element);
@@ -94,12 +101,14 @@ private:
 
     QAction *loadAction, *startTestAction, *restartTestAction, *endTestAction, *resetScoresAction, *exitAction;
     QAction *soundAction, *tenQuestionsAction, *twentyQuestionsAction, *thirtyQuestionsAction;
-    QAction *reviewAction, *practiseMistakesAction, *otherWayRoundAction;
+    QAction *reviewAction, *practiseMistakesAction, *progressAction, *otherWayRoundAction;
     QAction *newListAction, *editListAction;
     QAction *aboutAction;
 
     // Windows of their own, built when first opened.
     QList<QPointer<WordListEditor>> editors;
+    std::unique_ptr<ReviewWindow> reviewWindow;
+    std::unique_ptr<LazyProgress> progress;
 
     // Indexed by Dialog. Building all six before the window shows would cost
     // more than the rest of the window.

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// The test log, practice rounds, the question direction and what reaches the
+// history: a test is logged question by question; a practice round of the
+// mistakes never touches the averages, the test length or the settings file;
+// the other way round swaps the sides from the next test on.
+#include "engine/answer.h"
+#include "engine/history.h"
+#include "engine/practice.h"
+#include "engine/test_run.h"
+#include "tests/fakes.h"
+
+#include <QtTest>
+
+namespace {
+
+// Remembers what it is asked to record.
+class RecordingHistory : public HistoryStore {
+public:
+    QList<TestLog> recorded;
+    HistoryOutcome record(const TestLog &log) override
+    {
+        recorded << log;
+        return {true, {}};
+    }
+    QList<HistoryEntry> tests(const QString &) override { return {}; }
+    HistoryFigures figures(const QString &, const QDateTime &) override { return {}; }
+    QList<HardWord> hardestWords(const QString &, int) override { return {}; }
+    QString problem() const override { return {}; }
+};
+
+// A bank of n words: question "word k", answer as written "Woord k".
+void Bank(TestQuiz &t, int n, int length = 10)
+{
+    for (int i = 1; i <= n; ++i) {
+        t.state.bankQuestions[i] = QStringLiteral("word %1").arg(i);
+        t.quiz.learning.bankAnswerTexts[i] = QStringLiteral("Woord %1").arg(i);
+        t.state.bankAnswers[i] = AnswerForm(t.quiz.learning.bankAnswerTexts[i]);
+    }
+    t.state.bankSize = t.state.recordCounter = static_cast<qint16>(n);
+    t.state.bankTitle = QStringLiteral("Words");
+    t.state.questionsPerTest = static_cast<qint16>(length);
+    t.state.soundSetting = 2;
+    t.state.sessionCount = t.state.allTimeCount = 1;
+}
+
+// Answers the question on screen (right or with "nope") and moves on.
+void Answer(TestQuiz &t, bool right)
+{
+    const QString question = t.windows.texts.value(Element::QuestionBox);
+    QString answer = QStringLiteral("nope");
+    if (right) {
+        // Either way round: the other side of the word on screen, typed in
+        // another case, which the program's rule accepts.
+        for (int i = 1; i <= t.state.bankSize; ++i) {
+            if (t.state.bankQuestions[i] == question)
+                answer = t.quiz.learning.bankAnswerTexts[i].toUpper();
+            else if (t.quiz.learning.bankAnswerTexts[i] == question)
+                answer = t.state.bankQuestions[i].toUpper();
+        }
+    }
+    t.windows.answer = answer;
+    AnswerBoxKey(t.quiz, kEnterKey);
+    AnswerBoxKey(t.quiz, kEnterKey);
+}
+
+// A whole run: right answers where `pattern` has a 1.
+void Run(TestQuiz &t, const QString &pattern)
+{
+    for (QChar c : pattern)
+        Answer(t, c == u'1');
+}
+
+QStringList Questions(const QList<LoggedAnswer> &answers)
+{
+    QStringList questions;
+    for (const LoggedAnswer &a : answers)
+        questions << a.question;
+    questions.sort();
+    return questions;
+}
+
+} // namespace
+
+class TestPractice : public QObject {
+    Q_OBJECT
+private slots:
+    void testIsLoggedQuestionByQuestion()
+    {
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        Bank(t, 40);
+        QVERIFY(!t.quiz.learning.hasLast);
+        StartTest(t.quiz);
+        Run(t, "1010101011");
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
+        const TestLog &log = t.quiz.learning.last;
+        QCOMPARE(log.answers.size(), 10);
+        for (int k = 1; k <= 10; ++k) {
+            const LoggedAnswer &a = log.answers[k - 1];
+            QCOMPARE(a.question, t.state.testQuestions[k]);
+            const int slot = t.state.testOrder[k];
+            QCOMPARE(a.rightAnswer, QStringLiteral("Woord %1").arg(slot)); // as written, not lower-cased
+            QCOMPARE(a.right, k % 2 == 1 || k >= 9);
+            QCOMPARE(a.typed, a.right ? a.rightAnswer.toUpper() : QStringLiteral("nope"));
+        }
+        QVERIFY(log.finished && !log.practice && !log.otherWayRound);
+        QCOMPARE(log.rightCount, 6);
+        QCOMPARE(log.percent, 60);
+        QCOMPARE(log.bankTitle, QStringLiteral("Words"));
+        QCOMPARE(log.bankPath, t.path("dutch.txt"));
+        QVERIFY(t.windows.enabled.value(Element::ReviewMenu));
+        // Recorded once, after the results are up.
+        QCOMPARE(history.recorded.size(), 1);
+        QCOMPARE(history.recorded[0].answers.size(), 10);
+        QVERIFY(t.windows.log.indexOf(QStringLiteral("show %1").arg(int(Dialog::Results))) >= 0);
+    }
+
+    void endTestKeepsTheLogButRecordsNothing()
+    {
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        Bank(t, 40);
+        StartTest(t.quiz);
+        Run(t, "100");
+        EndTest(t.quiz);
+        QVERIFY(t.quiz.learning.hasLast);
+        QCOMPARE(t.quiz.learning.last.answers.size(), 3);
+        QVERIFY(!t.quiz.learning.last.finished);
+        QCOMPARE(LastMistakes(t.quiz).size(), 2);
+        QVERIFY(history.recorded.isEmpty());
+        // A new test replaces it when it ends.
+        StartTest(t.quiz);
+        Run(t, "1111111111");
+        QCOMPARE(t.quiz.learning.last.answers.size(), 10);
+        QVERIFY(LastMistakes(t.quiz).isEmpty());
+    }
+
+    void practiseMistakesUntilNoneAreLeft()
+    {
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        Bank(t, 40, 20);
+        StartTest(t.quiz);
+        Run(t, "11110111101111011110"); // 4 wrong
+        const auto before = std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
+                                            t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage);
+        QList<LoggedAnswer> wrongAnswers;
+        for (const LoggedAnswer &answer : t.quiz.learning.last.answers)
+            if (!answer.right)
+                wrongAnswers << answer;
+        const QStringList wrong = Questions(wrongAnswers);
+        QCOMPARE(wrong.size(), 4);
+        t.windows.shown.clear();
+        t.windows.texts.remove(Element::SessionLine);
+        t.windows.texts.remove(Element::AllTimeLine);
+
+        PractiseMistakes(t.quiz);
+        QVERIFY(t.quiz.learning.practising);
+        QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question 1"));
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine),
+                 QStringLiteral("You currently have 0 out of 4 questions right."));
+        QVERIFY(!t.windows.enabled.value(Element::StartMenu));
+        QVERIFY(!t.windows.enabled.value(Element::PractiseMistakesMenu));
+        Run(t, "1011"); // one still wrong
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 3 out of 4 right."));
+        QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));
+        QCOMPARE(Questions(t.quiz.learning.last.answers), wrong);
+        QVERIFY(t.quiz.learning.last.practice);
+
+        // Nothing a test counts has moved: averages, their lines, the length,
+        // the settings file (never written).
+        QCOMPARE(std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
+                                 t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage),
+                 before);
+        QVERIFY(!t.windows.texts.contains(Element::SessionLine));
+        QVERIFY(!t.windows.texts.contains(Element::AllTimeLine));
+        QCOMPARE(t.state.questionsPerTest, qint16(20));
+        QVERIFY(!QFile::exists(t.path("quellorn.cfg")));
+        QVERIFY(t.windows.enabled.value(Element::StartMenu));
+
+        // Again, with the one left, until nothing is wrong.
+        t.windows.shown.clear();
+        PractiseMistakes(t.quiz);
+        QCOMPARE(t.quiz.learning.practiceLength, 1);
+        Run(t, "1");
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 1 out of 1 right."));
+        QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WOW!!"));
+        PractiseMistakes(t.quiz);
+        QCOMPARE(t.windows.messages, QStringList{"No mistakes to practise."});
+        QVERIFY(!t.quiz.learning.practising);
+        // Practice rounds are recorded as practice.
+        QCOMPARE(history.recorded.size(), 3);
+        QVERIFY(!history.recorded[0].practice && history.recorded[1].practice && history.recorded[2].practice);
+    }
+
+    void practiceRoundEndedEarly()
+    {
+        TestQuiz t;
+        Bank(t, 40);
+        StartTest(t.quiz);
+        Run(t, "0000000000");
+        PractiseMistakes(t.quiz);
+        Run(t, "11");
+        EndTest(t.quiz);
+        QVERIFY(!t.quiz.learning.practising);
+        QVERIFY(t.quiz.learning.last.practice && !t.quiz.learning.last.finished);
+        QCOMPARE(t.quiz.learning.last.answers.size(), 2);
+        QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("QUELLORN"));
+        // A test after it runs its own length again.
+        StartTest(t.quiz);
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine),
+                 QStringLiteral("You currently have 0 out of 10 questions right."));
+    }
+
+    void theOtherWayRound()
+    {
+        TestQuiz t;
+        Bank(t, 40);
+        SetOtherWayRound(t.quiz, true);
+        QVERIFY(t.windows.ticked.value(Element::OtherWayRoundMenu));
+        StartTest(t.quiz);
+        // The answer side, as written, is asked; the question side expected.
+        QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("Woord ")));
+        // Changed during a test: from the next test on.
+        SetOtherWayRound(t.quiz, false);
+        Run(t, "1111111110");
+        const TestLog &log = t.quiz.learning.last;
+        QVERIFY(log.otherWayRound);
+        QCOMPARE(log.rightCount, 9);
+        QVERIFY(log.answers[0].rightAnswer.startsWith(QStringLiteral("word ")));
+        QVERIFY(log.answers[0].question.startsWith(QStringLiteral("Woord ")));
+        // Its mistakes are practised the way they were asked.
+        PractiseMistakes(t.quiz);
+        QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("Woord ")));
+        Run(t, "1");
+        QVERIFY(t.quiz.learning.last.otherWayRound);
+        StartTest(t.quiz);
+        QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("word ")));
+    }
+
+    void practiseGivenQuestions_data()
+    {
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("round"); // questions in the round; 0: none, a message
+        QTest::newRow("asked this way") << QStringList{"word 1", "word 2"} << 10 << 2;
+        QTest::newRow("asked the other way") << QStringList{"Woord 3"} << 10 << 1;
+        QTest::newRow("some not in the bank") << QStringList{"word 1", "gone", "Woord 2"} << 10 << 2;
+        QTest::newRow("none in the bank") << QStringList{"gone"} << 10 << 0;
+        QTest::newRow("no more than the test length")
+            << QStringList{"word 1", "word 2", "word 3", "word 4", "word 5", "word 6", "word 7", "word 8", "word 9",
+                           "word 10", "word 11", "word 12"}
+            << 10 << 10;
+    }
+    void practiseGivenQuestions()
+    {
+        QFETCH(QStringList, questions);
+        QFETCH(int, length);
+        QFETCH(int, round);
+        TestQuiz t;
+        Bank(t, 40, length);
+        PractiseQuestions(t.quiz, questions);
+        QCOMPARE(t.quiz.learning.practising, round > 0);
+        QCOMPARE(t.windows.messages.size(), round > 0 ? 0 : 1);
+        if (round > 0) {
+            QCOMPARE(t.quiz.learning.practiceLength, round);
+            QString pattern(round, u'1');
+            Run(t, pattern);
+            QCOMPARE(t.quiz.learning.last.rightCount, round);
+        }
+    }
+
+    void noRoundWhileATestRuns()
+    {
+        TestQuiz t;
+        Bank(t, 40);
+        StartTest(t.quiz);
+        PractiseQuestions(t.quiz, {QStringLiteral("word 1")});
+        QVERIFY(!t.quiz.learning.practising);
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine),
+                 QStringLiteral("You currently have 0 out of 10 questions right."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPractice)
+#include "test_practice.moc"
