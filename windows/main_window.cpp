@@ -190,7 +190,10 @@ void MainWindow::buildMenus()
     onTrigger(thirtyQuestionsAction, [](Quiz &q) { ChooseTestLength(q, 30); });
     connect(aboutAction, &QAction::triggered, this, [this] { open(Dialog::About); });
 
-    onTrigger(practiseMistakesAction, PractiseMistakes);
+    connect(practiseMistakesAction, &QAction::triggered, this, [this] {
+        PractiseMistakes(quizContext);
+        focusAnswerBox();
+    });
     connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
     connect(progressAction, &QAction::triggered, this, &MainWindow::openProgress);
     onTrigger(otherWayRoundAction, [](Quiz &q) {
@@ -215,9 +218,14 @@ void MainWindow::openReview()
     const TestLog &log = quizContext.learning.last;
     // Without a parent: it stays usable while the main window is disabled
     // behind one of its dialogs.
-    if (!reviewWindow)
+    if (!reviewWindow) {
         reviewWindow = std::make_unique<ReviewWindow>(log);
-    else
+        // Closed, it hands the keyboard back to the main window.
+        connect(reviewWindow.get(), &QDialog::finished, this, [this] {
+            if (isVisible())
+                activateWindow();
+        });
+    } else
         reviewWindow->setLog(log);
     reviewWindow->show();
     reviewWindow->raise();

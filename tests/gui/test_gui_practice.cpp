@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+// Learning from mistakes and progress, by keyboard alone through the real
+// windows: a test with wrong answers, its review, a practice round of the
+// mistakes to the end; two tests in the history, the Progress window's
+// figures, and a round of the hardest words started from there.
+#include "history/lazy_history.h"
+#include "tests/gui/gui_quiz.h"
+#include "windows/review_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void reviewAndPractiseMistakes();
+    void progressAndHardestWords();
+};
+
+namespace {
+
+// Answers the ten questions of a test by keyboard, wrong where `wrong` says,
+// and closes the results with Enter.
+void TakeTest(GuiQuiz &g, const QList<int> &wrong)
+{
+    STEP(g.startTest());
+    for (int k = 1; k <= 10; ++k) {
+        STEP(g.answer(wrong.contains(k) ? QStringLiteral("nope") : g.rightAnswer()));
+        GuiQuiz::press(Qt::Key_Return); // on to the next question, or the results
+    }
+    QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
+}
+
+} // namespace
+
+void PracticeTest::reviewAndPractiseMistakes()
+{
+    GuiQuiz g;
+    g.writeFiles(40);
+    STEP(g.toIdle());
+    QAction *review = g.entry("reviewAction");
+    QVERIFY(!review->isEnabled()); // no test taken yet
+    STEP(TakeTest(g, {2, 5, 9}));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("You got 70 percent right!"));
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+    const QString session = g.text("sessionLabel");
+
+    // The review: one row a question, the three wrong ones marked wrong.
+    QVERIFY(review->isEnabled());
+    GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    ReviewWindow *window = g.form.review();
+    QVERIFY(window);
+    QTRY_VERIFY(window->isActiveWindow());
+    const QStandardItemModel *rows = window->answerModel;
+    QCOMPARE(rows->rowCount(), 10);
+    QStringList verdicts;
+    for (int row = 0; row < 10; ++row)
+        verdicts << rows->index(row, ReviewWindow::VerdictColumn).data().toString();
+    QCOMPARE(verdicts.count(QStringLiteral("Right")), 7);
+    for (int row : {1, 4, 8}) {
+        QCOMPARE(verdicts[row], QStringLiteral("Wrong"));
+        QCOMPARE(rows->index(row, ReviewWindow::TypedColumn).data().toString(), QStringLiteral("nope"));
+        const QString question = rows->index(row, ReviewWindow::QuestionColumn).data().toString();
+        QCOMPARE(rows->index(row, ReviewWindow::RightColumn).data().toString(),
+                 QString(question).replace(QLatin1Char('q'), QLatin1Char('a')));
+    }
+    GuiQuiz::press(Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(g.form.isActiveWindow());
+
+    // Practise the mistakes to the end: three questions, all right.
+    GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+    QCOMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 3 questions right."));
+    QVERIFY(!g.entry("startTestAction")->isEnabled());
+    QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
+    for (int k = 1; k <= 3; ++k) {
+        STEP(g.answer(g.rightAnswer()));
+        GuiQuiz::press(Qt::Key_Return);
+    }
+    QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 3 out of 3 right."));
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+    QCOMPARE(g.text("sessionLabel"), session); // practice is not scored
+
+    // Nothing left to practise.
+    GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(g.messages, QStringList{"No mistakes to practise."});
+}
+
+void PracticeTest::progressAndHardestWords()
+{
+    GuiQuiz g;
+    LazyHistory history(QStringLiteral(PROGRAM_FOLDER), g.path("history.sqlite"));
+    g.quiz.history = &history;
+    g.writeFiles(40);
+    // The Progress window's module, from the build, in the program folder.
+    QVERIFY(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/libquellorn_progress.so"), g.path("libquellorn_progress.so")));
+    STEP(g.toIdle());
+    STEP(TakeTest(g, {1, 2, 3, 4, 5}));
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+    STEP(TakeTest(g, {}));
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+
+    GuiQuiz::press(Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY2(g.form.progressWindow() && g.form.progressWindow()->isVisible(), qPrintable(g.messages.join(u'|')));
+    QWidget *progress = g.form.progressWindow();
+    const QString figures = progress->findChild<QLabel *>(QStringLiteral("figuresLabel"))->text();
+    QVERIFY2(figures.contains(QStringLiteral("Tests taken: 2")), qPrintable(figures));
+    QVERIFY2(figures.contains(QStringLiteral("Average: 75 percent")), qPrintable(figures));
+    QVERIFY2(figures.contains(QStringLiteral("Best: 100 percent")), qPrintable(figures));
+
+    // The five words answered wrong are the hardest; practising them starts
+    // a round in the main window.
+    progress->findChild<QPushButton *>(QStringLiteral("practiseButton"))->click();
+    QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 5 questions right."));
+    QVERIFY(g.quiz.learning.practising);
+    progress->close();
+}
+
+QTEST_MAIN(PracticeTest)
+#include "test_gui_practice.moc"
