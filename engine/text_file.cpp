@@ -27,6 +27,7 @@ QStringList SplitLines(const QString &text)
         return lines;
     const bool crEnds = text.contains(u'\r');
     const QChar end = crEnds ? u'\r' : u'\n';
+    lines.reserve(text.count(end) + 1);
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype at = text.indexOf(end, start);
