@@ -77,7 +77,19 @@ QString Decode(const QByteArray &bytes)
         // harmless, and followed here so that it does not count as a fault.
         while (skip < 2 && skip < cps->size() && (*cps)[skip] == 0xFEFF)
             ++skip;
-        return QString::fromUcs4(cps->data() + skip, qsizetype(cps->size() - skip));
+        // Built by hand: QString::fromUcs4 would drop one more leading mark.
+        QString text;
+        text.reserve(qsizetype(cps->size() - skip));
+        for (size_t i = skip; i < cps->size(); ++i) {
+            const char32_t cp = (*cps)[i];
+            if (cp >= 0x10000) {
+                text += QChar(QChar::highSurrogate(cp));
+                text += QChar(QChar::lowSurrogate(cp));
+            } else {
+                text += QChar(char16_t(cp));
+            }
+        }
+        return text;
     }
     QString text(qsizetype(n), Qt::Uninitialized);
     for (size_t i = 0; i < n; ++i)

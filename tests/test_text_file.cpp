@@ -34,6 +34,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8") << QByteArray("\xc3\xa9\xc3\xa9n") << QString::fromUtf8("één");
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfhuis") << QStringLiteral("huis");
+        // The decoder and DecodeText each take one mark; a third stays text.
+        QTest::newRow("three BOMs") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbf" "20")
+                                    << QString(QChar(0xFEFF)) + QStringLiteral("20");
         QTest::newRow("Windows-1252") << QByteArray("\xe9\xe9n \x80") << QString::fromUtf8("één €");
         QTest::newRow("quotes 1252") << QByteArray("\x93x\x94") << QString::fromUtf8("“x”");
     }
