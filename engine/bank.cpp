@@ -14,14 +14,16 @@ QString BankError()
     return Quiz::tr("Error in question file");
 }
 
+BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes)
+{
+    return bytes ? ReadBank(state, *bytes) : BankRead::Failed;
+}
+
 } // namespace
 
-BankRead ReadBankFile(QuizState &state, const QString &path)
+BankRead ReadBank(QuizState &state, QByteArrayView bytes)
 {
-    const std::optional<QStringList> read = ReadTextFileLines(path);
-    if (!read)
-        return BankRead::Failed;
-    const QStringList &lines = *read;
+    const QStringList lines = TextLines(bytes);
     qsizetype next = 0;
     auto readLine = [&](QString &into) {
         if (next >= lines.size())
@@ -61,6 +63,11 @@ BankRead ReadBankFile(QuizState &state, const QString &path)
     return BankRead::Exhausted;
 }
 
+BankRead ReadBankFile(QuizState &state, const QString &path)
+{
+    return ReadBankBytes(state, ReadTextFile(path));
+}
+
 void LoadDefaultBank(Quiz &quiz)
 {
     QuizState &s = quiz.state;
@@ -71,7 +78,7 @@ void LoadDefaultBank(Quiz &quiz)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadBankFile(s, quiz.programFile(kDefaultBankName)) == BankRead::Failed)
+    if (ReadBankBytes(s, quiz.readBankBytes(quiz.programFile(kDefaultBankName))) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
     quiz.windows.setText(Element::QuestionBox, QString());
@@ -93,7 +100,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadBankFile(s, s.questionFile) == BankRead::Failed)
+    if (ReadBankBytes(s, quiz.readBankBytes(s.questionFile)) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
 
     const QString defaultBank = quiz.programFile(kDefaultBankName);
@@ -104,7 +111,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
             return;
         quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
         const qint16 before = s.recordCounter;
-        switch (ReadBankFile(s, defaultBank)) {
+        switch (ReadBankBytes(s, quiz.readBankBytes(defaultBank))) {
         case BankRead::Complete:
             // A default bank that is complete but empty would top up forever.
             if (s.recordCounter == before)

@@ -6,6 +6,9 @@
 // A bank file: lines 1-5 are a header whose fourth line is the title; then
 // records of three lines (marker, question, answer); "END OF FILE" where a
 // marker is expected ends it.
+//
+// ReadBank applies these rules to bytes in memory; ReadBankFile and the loads
+// (through Quiz::readBankBytes) fetch the bytes first.
 #pragma once
 
 #include "engine/quiz.h"
@@ -14,6 +17,9 @@ enum class BankRead { Complete, Exhausted, Failed };
 
 inline constexpr int kMaxMarkerReads = 1000;
 
+// Reads a bank file's bytes into the state, after the records already there.
+BankRead ReadBank(QuizState &state, QByteArrayView bytes);
+// The same for a file; Failed when it cannot be read, the state untouched.
 BankRead ReadBankFile(QuizState &state, const QString &path);
 void LoadDefaultBank(Quiz &quiz);
 void LoadChosenBank(Quiz &quiz);

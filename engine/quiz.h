@@ -1,5 +1,6 @@
 // What every engine operation works with: the one QuizState and the services
-// around it (windows, playback, the random generator, the program folder).
+// around it (windows, playback, the random generator, the program folder, the
+// reader the bank loads get their files through).
 // main() builds one Quiz for the run; tests build theirs around fakes.
 // Every text the engine shows goes through Quiz::tr().
 #pragma once
@@ -8,10 +9,13 @@
 #include "engine/quiz_state.h"
 #include "engine/random.h"
 #include "engine/test_log.h"
+#include "engine/text_file.h"
 #include "engine/window_ops.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <functional>
+#include <optional>
 
 #include <array>
 #include <functional>
@@ -47,6 +51,9 @@ struct Quiz {
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
     LearningState learning{};
+    // A bank file's bytes, or nothing when it cannot be read. The file system
+    // for the program; the bank fuzz target hands over bytes from memory.
+    std::function<std::optional<QByteArray>(const QString &path)> readBankBytes = ReadTextFile;
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

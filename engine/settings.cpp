@@ -54,30 +54,57 @@ std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint6
     return rounded;
 }
 
+SettingsValues SettingsOf(const QuizState &state)
+{
+    return {state.questionsPerTest, state.soundSetting, state.questionFile,
+            state.allTimeTotal,     state.allTimeCount, state.allTimeAverage};
+}
+
+std::optional<SettingsValues> ReadSettings(QByteArrayView bytes)
+{
+    const QStringList lines = TextLines(bytes);
+    if (lines.size() < 6)
+        return std::nullopt;
+    SettingsValues read;
+    read.questionFile = lines.at(2);
+    if (Convert(lines.at(0), read.questionsPerTest) && Convert(lines.at(1), read.soundSetting)
+        && Convert(lines.at(3), read.allTimeTotal) && Convert(lines.at(5), read.allTimeAverage)
+        && Convert(lines.at(4), read.allTimeCount))
+        return read;
+    return std::nullopt;
+}
+
+QByteArray SettingsBytes(const SettingsValues &values)
+{
+    // A carriage return would split the name over two lines and spoil the
+    // whole file on the next start; the name is only remembered, never opened
+    // at start-up, so the default name stands in for it.
+    const QString questionFile =
+        values.questionFile.contains(u'\r') ? kDefaultQuestionFile : values.questionFile;
+    const QStringList lines = {QString::number(values.questionsPerTest),
+                               QString::number(values.soundSetting), questionFile,
+                               QString::number(values.allTimeTotal),
+                               QString::number(values.allTimeCount),
+                               QString::number(values.allTimeAverage)};
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
 void LoadSettings(Quiz &quiz)
 {
     QuizState &s = quiz.state;
-    const auto lines = ReadTextFileLines(SettingsReadPath(quiz));
-    // Converted into a copy so that a failed read leaves nothing half taken.
-    QuizState read = s;
-    bool ok = lines && lines->size() >= 6;
-    if (ok) {
-        read.questionFile = lines->at(2);
-        ok = Convert(lines->at(0), read.questionsPerTest) && Convert(lines->at(1), read.soundSetting)
-             && Convert(lines->at(3), read.allTimeTotal) && Convert(lines->at(5), read.allTimeAverage)
-             && Convert(lines->at(4), read.allTimeCount);
-    }
-    if (!ok) {
+    const std::optional<QByteArray> bytes = ReadTextFile(SettingsReadPath(quiz));
+    const std::optional<SettingsValues> read = bytes ? ReadSettings(*bytes) : std::nullopt;
+    if (!read) {
         quiz.windows.messageBox(Quiz::tr("CFG Malfunction. Using default settings"));
         ApplyDefaults(s);
         return;
     }
-    s.questionsPerTest = read.questionsPerTest;
-    s.soundSetting = read.soundSetting;
-    s.questionFile = read.questionFile;
-    s.allTimeTotal = read.allTimeTotal;
-    s.allTimeCount = read.allTimeCount;
-    s.allTimeAverage = read.allTimeAverage;
+    s.questionsPerTest = read->questionsPerTest;
+    s.soundSetting = read->soundSetting;
+    s.questionFile = read->questionFile;
+    s.allTimeTotal = read->allTimeTotal;
+    s.allTimeCount = read->allTimeCount;
+    s.allTimeAverage = read->allTimeAverage;
 }
 
 bool SaveSettings(Quiz &quiz)
@@ -87,20 +114,11 @@ bool SaveSettings(Quiz &quiz)
         StopSound(quiz);
 
     const QString path = SettingsWritePath(quiz);
-    // A carriage return would split the name over two lines and spoil the
-    // whole file on the next start; the name is only remembered, never opened
-    // at start-up, so the default name stands in for it.
-    const QString questionFile =
-        s.questionFile.contains(u'\r') ? kDefaultQuestionFile : s.questionFile;
-    const QStringList lines = {QString::number(s.questionsPerTest), QString::number(s.soundSetting),
-                               questionFile,
-                               QString::number(s.allTimeTotal), QString::number(s.allTimeCount),
-                               QString::number(s.allTimeAverage)};
-    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     // Written beside the old file and renamed over it, so a crash, a full disk
     // or a killed process leaves the previous settings whole.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(SettingsBytes(SettingsOf(s))) >= 0
+        && file.commit())
         return true;
     quiz.windows.messageBox(Quiz::tr("The settings could not be saved to %1: %2")
                                 .arg(path, file.errorString()));

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-QString DecodeText(const QByteArray &bytes)
+QString DecodeText(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
@@ -27,6 +27,7 @@ QStringList SplitLines(const QString &text)
         return lines;
     const bool crEnds = text.contains(u'\r');
     const QChar end = crEnds ? u'\r' : u'\n';
+    lines.reserve(text.count(end) + 1);
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype at = text.indexOf(end, start);
@@ -42,7 +43,12 @@ QStringList SplitLines(const QString &text)
     return lines;
 }
 
-std::optional<QStringList> ReadTextFileLines(const QString &path)
+QStringList TextLines(QByteArrayView bytes)
+{
+    return SplitLines(DecodeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))));
+}
+
+std::optional<QByteArray> ReadTextFile(const QString &path)
 {
     if (path.isEmpty() || QFileInfo(path).isDir())
         return std::nullopt;
@@ -61,5 +67,13 @@ std::optional<QStringList> ReadTextFileLines(const QString &path)
     }
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return SplitLines(DecodeText(bytes));
+    return bytes;
+}
+
+std::optional<QStringList> ReadTextFileLines(const QString &path)
+{
+    const std::optional<QByteArray> bytes = ReadTextFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return TextLines(*bytes);
 }

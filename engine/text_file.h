@@ -8,9 +8,13 @@
 // to that line end; a lone line feed stays part of the line. A file with no
 // carriage return at all was written on this platform, so there a line feed
 // ends a line. A last line without any line end still counts as a line.
+//
+// The rules work on bytes in memory (TextLines); ReadTextFile is the file
+// layer the program reads through, and the fuzz targets skip it.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,8 +23,13 @@
 // here, as if it ended there. No bank or settings file comes near it.
 inline constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
 
-QString DecodeText(const QByteArray &bytes);
+QString DecodeText(QByteArrayView bytes);
 QStringList SplitLines(const QString &text);
+// The lines of a file's bytes, cut at kMaxTextFileBytes as a read would cut them.
+QStringList TextLines(QByteArrayView bytes);
 
+// The file's bytes up to kMaxTextFileBytes, or nothing when it cannot be
+// opened or read.
+std::optional<QByteArray> ReadTextFile(const QString &path);
 // The file's lines, or nothing when it cannot be opened or read.
 std::optional<QStringList> ReadTextFileLines(const QString &path);

@@ -77,7 +77,19 @@ QString Decode(const QByteArray &bytes)
         // harmless, and followed here so that it does not count as a fault.
         while (skip < 2 && skip < cps->size() && (*cps)[skip] == 0xFEFF)
             ++skip;
-        return QString::fromUcs4(cps->data() + skip, qsizetype(cps->size() - skip));
+        // Built by hand: QString::fromUcs4 would drop one more leading mark.
+        QString text;
+        text.reserve(qsizetype(cps->size() - skip));
+        for (size_t i = skip; i < cps->size(); ++i) {
+            const char32_t cp = (*cps)[i];
+            if (cp >= 0x10000) {
+                text += QChar(QChar::highSurrogate(cp));
+                text += QChar(QChar::lowSurrogate(cp));
+            } else {
+                text += QChar(char16_t(cp));
+            }
+        }
+        return text;
     }
     QString text(qsizetype(n), Qt::Uninitialized);
     for (size_t i = 0; i < n; ++i)
@@ -85,27 +97,30 @@ QString Decode(const QByteArray &bytes)
     return text;
 }
 
-QStringList Lines(const QString &text)
+// Left out of the coverage tracing: a traced comparison for every character
+// of every line would cost more than the rest of the model, and the line rule
+// holds no shapes the fuzzer needs to learn from here.
+__attribute__((no_sanitize("coverage"))) QStringList Lines(const QString &text)
 {
-    const char16_t end = text.contains(QChar(u'\r')) ? u'\r' : u'\n';
-    QStringList lines;
-    QString current;
-    bool open = false; // characters seen since the last line end
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c == end) {
-            lines << current;
-            current.clear();
-            open = false;
-            if (end == u'\r' && i + 1 < text.size() && text.at(i + 1) == QChar(u'\n'))
-                ++i;
-        } else {
-            current += QChar(c);
-            open = true;
-        }
+    const auto *const chars = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+    char16_t end = u'\n';
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] == u'\r')
+            end = u'\r';
     }
-    if (open)
-        lines << current;
+    QStringList lines;
+    qsizetype start = 0; // where the current line began
+    for (qsizetype i = 0; i < size; ++i) {
+        if (chars[i] != end)
+            continue;
+        lines << text.sliced(start, i - start);
+        if (end == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size) // characters after the last line end
+        lines << text.sliced(start);
     return lines;
 }
 
@@ -113,7 +128,7 @@ std::optional<QStringList> FileLines(const std::optional<QByteArray> &bytes)
 {
     if (!bytes)
         return std::nullopt;
-    return Lines(Decode(*bytes));
+    return Lines(Decode(bytes->left(16 * 1024 * 1024)));
 }
 
 std::optional<qint64> Number(const QString &line, qint64 low, qint64 high)

@@ -22,7 +22,8 @@ QString Decode(const QByteArray &bytes);
 // line without an ending counts; an ending at the very end adds no line.
 QStringList Lines(const QString &text);
 
-// The lines of a file's bytes; nothing for a file that is not there.
+// The lines of a file's bytes, of which only the first 16 MiB count; nothing
+// for a file that is not there.
 std::optional<QStringList> FileLines(const std::optional<QByteArray> &bytes);
 
 // A settings number line: blanks (space, tab) around an optionally signed

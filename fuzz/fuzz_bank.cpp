@@ -18,7 +18,6 @@
 #include "file_model.h"
 #include "fuzz_support.h"
 
-#include <QFile>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -37,12 +36,25 @@ enum class Read { Complete, Exhausted, Failed };
 struct Bank {
     std::array<QString, kBankSlots + 1> questions{};
     std::array<QString, kBankSlots + 1> answers{};
+    int highest = 0; // no slot above it was ever written
     int counter = 0;
     int size = 0;
     QString title;
     int questionsPerTest = 0;
     QStringList messages;
     int counterAfterFirstRead = 0; // before any top-up
+
+    // As new, clearing only the slots written (see Clear below).
+    void clear()
+    {
+        for (int slot = 1; slot <= highest; ++slot) {
+            questions[slot] = QString();
+            answers[slot] = QString();
+        }
+        highest = counter = size = questionsPerTest = counterAfterFirstRead = 0;
+        title = QString();
+        messages.clear();
+    }
 };
 
 Read ModelRead(Bank &bank, const std::optional<QStringList> &file)
@@ -72,6 +84,7 @@ Read ModelRead(Bank &bank, const std::optional<QStringList> &file)
             return Read::Failed;
         if (next + 1 >= lines.size())
             return Read::Failed; // a half record leaves the slot as it was
+        bank.highest = qMax(bank.highest, slot);
         bank.questions[slot] = lines.at(next++);
         bank.answers[slot] = lines.at(next++).toLower().normalized(QString::NormalizationForm_C);
     }
@@ -117,6 +130,30 @@ void ModelChosenLoad(Bank &bank, const std::optional<QStringList> &chosen,
     }
 }
 
+// Makes the state as good as new for the next input. The state lives as long
+// as the process, since building a fresh one (two thousand strings) for every
+// input would cost more than most reads; and it is cleared when an input is
+// done, since strings kept from one input to the next look to libFuzzer like
+// a leak, which it then hunts at great cost. Only the bank slots up to
+// `filled` can hold anything, Compare saw to that; the test arrays are never
+// touched by a load.
+void Clear(QuizState &s, int filled)
+{
+    for (int slot = 1; slot <= filled; ++slot) {
+        s.bankQuestions[slot] = QString();
+        s.bankAnswers[slot] = QString();
+    }
+    s.questionsPerTest = s.soundSetting = 0;
+    s.questionFile = QString();
+    s.allTimeTotal = s.allTimeCount = 0;
+    s.allTimeAverage = s.sessionTotal = s.sessionCount = s.sessionAverage = 0;
+    s.bankSize = s.recordCounter = 0;
+    s.bankTitle = QString();
+    s.currentQuestion = s.rightCount = s.answerMode = s.lastPercent = 0;
+    s.typedAnswer = s.resultSound = QString();
+    s.welcomeDone = s.soundFlags = 0;
+}
+
 // counterBefore: the counter before any top-up, as the model has it.
 void CheckInvariants(const QuizState &s, const RecordingWindows &w, int counterBefore,
                      const char *load)
@@ -156,7 +193,15 @@ void Compare(const QuizState &s, const RecordingWindows &w, const Bank &m, const
                  SHOW(s.bankTitle), SHOW(m.title));
     FUZZ_REQUIRE(s.questionsPerTest == m.questionsPerTest, "%s: test length %d, expected %d",
                  load, s.questionsPerTest, m.questionsPerTest);
-    for (int slot = 0; slot <= kBankSlots; ++slot) {
+    // Above the model's highest slot both must be empty; the checks of the
+    // empty slots are kept cheap (no checked indexing), since most inputs fill
+    // only a few.
+    const QString *questions = s.bankQuestions.data(), *answers = s.bankAnswers.data();
+    for (int slot = m.highest + 1; slot <= kBankSlots; ++slot)
+        FUZZ_REQUIRE(questions[slot].isNull() && answers[slot].isNull(),
+                     "%s: slot %d written (question '%s', answer '%s'), expected empty", load,
+                     slot, SHOW(questions[slot]), SHOW(answers[slot]));
+    for (int slot = 0; slot <= m.highest; ++slot) {
         FUZZ_REQUIRE(s.bankQuestions[slot] == m.questions[slot],
                      "%s: question in slot %d is '%s', expected '%s'", load, slot,
                      SHOW(s.bankQuestions[slot]), SHOW(m.questions[slot]));
@@ -173,24 +218,20 @@ void Compare(const QuizState &s, const RecordingWindows &w, const Bank &m, const
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const QString folder = ProgramFolder();
+    // Nothing is read from or written to this folder: the loads get both
+    // files' bytes from memory through Quiz::readBankBytes.
+    static const QString folder = QStringLiteral("/quellorn-fuzz");
     static const QString chosenPath = folder + QStringLiteral("/chosen.txt");
     static const QString defaultPath = folder + QLatin1Char('/') + kDefaultBankName;
 
     const char *bytes = reinterpret_cast<const char *>(data);
     const void *at = size ? memmem(bytes, size, kSeparator.data(), kSeparator.size()) : nullptr;
     const size_t chosenSize = at ? size_t(static_cast<const char *>(at) - bytes) : size;
-    const QByteArray chosen(bytes, qsizetype(chosenSize));
+    const QByteArray chosen = QByteArray::fromRawData(bytes, qsizetype(chosenSize));
     std::optional<QByteArray> defaultBank;
     if (at)
-        defaultBank = QByteArray(bytes + chosenSize + kSeparator.size(),
-                                 qsizetype(size - chosenSize - kSeparator.size()));
-
-    WriteFile(chosenPath, chosen.constData(), chosen.size());
-    if (defaultBank)
-        WriteFile(defaultPath, defaultBank->constData(), defaultBank->size());
-    else
-        QFile::remove(defaultPath);
+        defaultBank = QByteArray::fromRawData(bytes + chosenSize + kSeparator.size(),
+                                              qsizetype(size - chosenSize - kSeparator.size()));
     const std::optional<QStringList> chosenLines = model::FileLines(chosen);
     const std::optional<QStringList> defaultLines = model::FileLines(defaultBank);
 
@@ -198,12 +239,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static RecordingWindows windows;
     static CountingPlayer player;
     static Random random;
-    state = QuizState{};
+    static Bank model;
     state.questionsPerTest = 30;
     windows.reset();
     windows.fileDialogAnswer = chosenPath;
     Quiz quiz{state, windows, player, random, folder};
-    Bank model;
+    quiz.readBankBytes = [&](const QString &path) -> std::optional<QByteArray> {
+        if (path == chosenPath)
+            return chosen;
+        if (path == defaultPath)
+            return defaultBank;
+        FUZZ_REQUIRE(false, "a bank read from '%s'", SHOW(path));
+        return std::nullopt;
+    };
     model.questionsPerTest = 30;
 
     LoadDefaultBank(quiz);
@@ -224,5 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (state.bankSize >= 30 && windows.messages.isEmpty())
         FUZZ_REQUIRE(state.questionsPerTest == lengthBefore, "test length %d changed from %d",
                      state.questionsPerTest, lengthBefore);
+    Clear(state, model.highest);
+    model.clear();
+    windows.reset();
     return 0;
 }

@@ -45,6 +45,12 @@ private slots:
         QTEST(int(t.state.bankSize), "bankSize");
         QTEST(int(t.state.recordCounter), "recordCounter");
         QVERIFY(t.state.recordCounter <= 1001);
+        // The same bytes read in memory, as the fuzz target reads them.
+        QuizState inMemory;
+        QCOMPARE(int(ReadBank(inMemory, file)), outcome);
+        QCOMPARE(inMemory.bankSize, t.state.bankSize);
+        QCOMPARE(inMemory.recordCounter, t.state.recordCounter);
+        QCOMPARE(inMemory.bankTitle, t.state.bankTitle);
     }
 
     void readKeepsTitleAndRecords()
@@ -216,6 +222,32 @@ private slots:
         QCOMPARE(t.state.bankQuestions[15], QStringLiteral("q15"));
         QCOMPARE(t.state.bankQuestions[16], QStringLiteral("dq1"));
         QCOMPARE(t.state.bankAnswers[40], QStringLiteral("da25"));
+    }
+
+    void loadsReadThroughTheQuizReader()
+    {
+        // Nothing on disk: both files come from memory, and the loads ask
+        // for exactly the chosen file and the default bank.
+        TestQuiz t;
+        const QString chosen = QStringLiteral("/nowhere/mine.txt");
+        const QString defaultBank = t.path("dutch.txt");
+        QStringList asked;
+        t.quiz.readBankBytes = [&](const QString &path) -> std::optional<QByteArray> {
+            asked << path;
+            if (path == chosen)
+                return BankText("Mine", Records(15));
+            if (path == defaultBank)
+                return BankText("Default", Records(25, "d"));
+            return std::nullopt;
+        };
+        t.windows.fileDialogAnswers = {chosen};
+        LoadDefaultBank(t.quiz);
+        LoadChosenBank(t.quiz);
+        QCOMPARE(asked, (QStringList{defaultBank, chosen, defaultBank}));
+        QCOMPARE(t.windows.messages, QStringList{kMustHave});
+        QCOMPARE(t.state.bankSize, 40);
+        QCOMPARE(t.state.bankQuestions[16], QStringLiteral("dq1"));
+        QVERIFY(!QFile::exists(defaultBank));
     }
 
     void chosenLoadDropsARunningTest()

@@ -98,6 +98,11 @@ private slots:
         LoadSettings(t.quiz);
         QCOMPARE(Read(t.state), fields);
         QCOMPARE(t.windows.messages, malfunction ? QStringList{kMalfunction} : QStringList{});
+        // The same bytes read in memory, as the fuzz target reads them.
+        const std::optional<SettingsValues> values = ReadSettings(file);
+        QCOMPARE(values.has_value(), !malfunction);
+        if (values)
+            QVERIFY(*values == SettingsOf(t.state));
     }
 
     void folderInPlaceOfTheFile()
@@ -130,6 +135,46 @@ private slots:
         LoadSettings(t.quiz);
         QCOMPARE(Read(t.state), saved);
         QVERIFY(t.windows.messages.isEmpty());
+    }
+
+    void saveWritesWhatTheWriterMakes_data()
+    {
+        // The fuzz target checks the writer and reader in memory; this proves
+        // that the file saved holds exactly the writer's bytes and reads back.
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("stored"); // the question file the file keeps
+        QTest::newRow("ordinary") << Fields{10, 0, QString::fromUtf8("/home/me/wörter.txt"), -3, 4, 61}
+                                  << QString::fromUtf8("/home/me/wörter.txt");
+        QTest::newRow("carriage return in the name") << Fields{30, 2, "les\r1.txt", 500, 8, 71} << "\\dutch.txt";
+        QTest::newRow("line feed in the name") << Fields{20, 1, "a\nb", 0, 1, 0} << "a\nb";
+        QTest::newRow("empty name, widths at their edges")
+            << Fields{-32768, 32767, "", -2147483648, 2147483647, -32768} << "";
+    }
+    void saveWritesWhatTheWriterMakes()
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, stored);
+        TestQuiz t;
+        t.state.questionsPerTest = fields.length;
+        t.state.soundSetting = fields.sound;
+        t.state.questionFile = fields.file;
+        t.state.allTimeTotal = fields.total;
+        t.state.allTimeCount = fields.count;
+        t.state.allTimeAverage = fields.average;
+        QVERIFY(SaveSettings(t.quiz));
+        QFile file(t.path("quellorn.cfg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, SettingsBytes(SettingsOf(t.state)));
+        Fields expected = fields;
+        expected.file = stored;
+        const std::optional<SettingsValues> values = ReadSettings(bytes);
+        QVERIFY(values);
+        QCOMPARE(values->questionFile, stored);
+        t.state = QuizState();
+        LoadSettings(t.quiz);
+        QVERIFY(t.windows.messages.isEmpty());
+        QCOMPARE(Read(t.state), expected);
     }
 
     void carriageReturnInTheQuestionFile()

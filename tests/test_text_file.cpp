@@ -3,6 +3,7 @@
 #include "engine/text_file.h"
 
 #include <QtTest>
+#include <unistd.h>
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -33,6 +34,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("UTF-8") << QByteArray("\xc3\xa9\xc3\xa9n") << QString::fromUtf8("één");
         QTest::newRow("UTF-8 with BOM") << QByteArray("\xef\xbb\xbfhuis") << QStringLiteral("huis");
+        // The decoder and DecodeText each take one mark; a third stays text.
+        QTest::newRow("three BOMs") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbf" "20")
+                                    << QString(QChar(0xFEFF)) + QStringLiteral("20");
         QTest::newRow("Windows-1252") << QByteArray("\xe9\xe9n \x80") << QString::fromUtf8("één €");
         QTest::newRow("quotes 1252") << QByteArray("\x93x\x94") << QString::fromUtf8("“x”");
     }
@@ -59,12 +63,37 @@ private slots:
         QCOMPARE(AnswerForm(text), form);
     }
 
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no name") << "no name";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "dangling link";
+        QTest::newRow("no read permission") << "no read permission";
+    }
     void unreadableFiles()
     {
+        QFETCH(QString, kind);
         QTemporaryDir dir;
-        QVERIFY(!ReadTextFileLines(QString()));
-        QVERIFY(!ReadTextFileLines(dir.filePath("missing.txt")));
-        QVERIFY(!ReadTextFileLines(dir.path())); // a folder
+        QString path = dir.filePath("words.txt");
+        if (kind == "no name") {
+            path.clear();
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir("words.txt"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(dir.filePath("gone.txt"), path));
+        } else if (kind == "no read permission") {
+            if (geteuid() == 0)
+                QSKIP("root reads files without read permission");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a\r\nb\r\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::WriteOwner));
+        }
+        QVERIFY(!ReadTextFile(path));
+        QVERIFY(!ReadTextFileLines(path));
     }
 
     void hugeFileIsCut()
@@ -80,6 +109,17 @@ private slots:
         QVERIFY(lines);
         QCOMPARE(lines->size(), 1);
         QCOMPARE(lines->first().size(), kMaxTextFileBytes);
+    }
+
+    void bytesInMemoryAreCutAsAFileIs()
+    {
+        // Bytes that never came through a file read are cut at the same
+        // place: the carriage return past the cap must not split the line.
+        QByteArray bytes(kMaxTextFileBytes, 'x');
+        bytes += "\rtail\r";
+        const QStringList lines = TextLines(bytes);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), kMaxTextFileBytes);
     }
 };
 
