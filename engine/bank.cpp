@@ -4,6 +4,7 @@
 #include "engine/control_states.h"
 #include "engine/scores.h"
 #include "engine/text_file.h"
+#include "engine/word_lists.h"
 
 namespace {
 
@@ -14,16 +15,52 @@ QString BankError()
     return Quiz::tr("Error in question file");
 }
 
-BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes)
+BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
+                       std::array<QString, kBankSlots + 1> *written = nullptr)
 {
-    return bytes ? ReadBank(state, *bytes) : BankRead::Failed;
+    return bytes ? ReadBankLines(state, TextLines(*bytes), written) : BankRead::Failed;
+}
+
+// A chosen file in whichever format it is. A word list of another format is
+// read as the bank file with the same title and records would be, so the
+// record limit, the top-up and the messages are the same; what a broken list
+// held before the fault is kept, with the error message.
+BankRead ReadChosenFile(Quiz &quiz, const QString &path)
+{
+    const std::optional<QByteArray> bytes = quiz.readBankBytes(path);
+    if (!bytes)
+        return BankRead::Failed;
+    const WordListFormat format =
+        DetectWordListFormat(path, QByteArrayView(*bytes).first(qMin(bytes->size(), kWordListDetectBytes)));
+    if (format == WordListFormat::ProgramText)
+        return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
+    const WordListRead read = ReadWordList(format, *bytes);
+    QStringList lines = {QString(), QString(), QString(),
+                         read.list.title.isEmpty() ? TitleFromFileName(path) : read.list.title, QString()};
+    for (const WordPair &pair : read.list.pairs)
+        lines << QStringLiteral("*") << pair.question << pair.answer;
+    lines << kEndLine;
+    const BankRead result = ReadBankLines(quiz.state, lines, &quiz.learning.bankAnswerTexts);
+    if (!read.ok)
+        quiz.windows.messageBox(BankError());
+    return result;
 }
 
 } // namespace
 
+QString BankFilters()
+{
+    return QStringList{Quiz::tr(kBankFilter), Quiz::tr("Word lists (*.tsv *.csv *.kvtml)"), Quiz::tr("All files (*)")}
+        .join(QStringLiteral(";;"));
+}
+
 BankRead ReadBank(QuizState &state, QByteArrayView bytes)
 {
-    const QStringList lines = TextLines(bytes);
+    return ReadBankLines(state, TextLines(bytes));
+}
+
+BankRead ReadBankLines(QuizState &state, const QStringList &lines, std::array<QString, kBankSlots + 1> *written)
+{
     qsizetype next = 0;
     auto readLine = [&](QString &into) {
         if (next >= lines.size())
@@ -59,6 +96,8 @@ BankRead ReadBank(QuizState &state, QByteArrayView bytes)
             return BankRead::Failed;
         state.bankQuestions[state.recordCounter] = question;
         state.bankAnswers[state.recordCounter] = AnswerForm(line);
+        if (written)
+            (*written)[state.recordCounter] = line;
     }
     return BankRead::Exhausted;
 }
@@ -78,7 +117,8 @@ void LoadDefaultBank(Quiz &quiz)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadBankBytes(s, quiz.readBankBytes(quiz.programFile(kDefaultBankName))) == BankRead::Failed)
+    if (ReadBankBytes(s, quiz.readBankBytes(quiz.programFile(kDefaultBankName)), &quiz.learning.bankAnswerTexts)
+        == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
     quiz.windows.setText(Element::QuestionBox, QString());
@@ -90,7 +130,7 @@ void LoadDefaultBank(Quiz &quiz)
 
 void LoadChosenBank(Quiz &quiz)
 {
-    LoadBankFile(quiz, quiz.windows.openFileDialog(Quiz::tr(kBankFilter)));
+    LoadBankFile(quiz, quiz.windows.openFileDialog(BankFilters()));
 }
 
 void LoadBankFile(Quiz &quiz, const QString &path)
@@ -100,7 +140,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadBankBytes(s, quiz.readBankBytes(s.questionFile)) == BankRead::Failed)
+    if (ReadChosenFile(quiz, s.questionFile) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
 
     const QString defaultBank = quiz.programFile(kDefaultBankName);
@@ -111,7 +151,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
             return;
         quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
         const qint16 before = s.recordCounter;
-        switch (ReadBankBytes(s, quiz.readBankBytes(defaultBank))) {
+        switch (ReadBankBytes(s, quiz.readBankBytes(defaultBank), &quiz.learning.bankAnswerTexts)) {
         case BankRead::Complete:
             // A default bank that is complete but empty would top up forever.
             if (s.recordCounter == before)

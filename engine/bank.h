@@ -21,8 +21,15 @@ inline constexpr int kMaxMarkerReads = 1000;
 BankRead ReadBank(QuizState &state, QByteArrayView bytes);
 // The same for a file; Failed when it cannot be read, the state untouched.
 BankRead ReadBankFile(QuizState &state, const QString &path);
+// The same from the file's lines; `written`, when given, receives each
+// record's answer as the file writes it, slot by slot.
+BankRead ReadBankLines(QuizState &state, const QStringList &lines,
+                       std::array<QString, kBankSlots + 1> *written = nullptr);
 void LoadDefaultBank(Quiz &quiz);
 void LoadChosenBank(Quiz &quiz);
+// The open-file dialog's filters: the program's question files first, then
+// the word lists it imports, then any file.
+QString BankFilters();
 // The menu load without the open-file dialog: the file at path, topped up
 // from the default bank when it has fewer than 20 questions.
 void LoadBankFile(Quiz &quiz, const QString &path);
@@ -34,5 +41,5 @@ void TickTestLength(WindowOps &windows, int n);
 inline const QString kDefaultBankName = QStringLiteral("dutch.txt");
 // The name the settings file keeps when no question file was chosen.
 inline const QString kDefaultQuestionFile = QLatin1Char('\\') + kDefaultBankName;
-// The open-file dialog's filter; translated where it is shown.
+// The open-file dialog's first filter; translated where it is shown.
 inline constexpr char kBankFilter[] = QT_TRANSLATE_NOOP("Quiz", "Questions (*.Txt)");

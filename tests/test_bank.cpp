@@ -202,7 +202,8 @@ private slots:
         t.state.questionsPerTest = 20;
         t.state.questionFile = QStringLiteral("before");
         LoadChosenBank(t.quiz);
-        QCOMPARE(t.windows.filters, QStringList{QStringLiteral("Questions (*.Txt)")});
+        // The program's own files first, so they are what the dialog lists at first.
+        QCOMPARE(t.windows.filters, QStringList{QStringLiteral("Questions (*.Txt);;Word lists (*.tsv *.csv *.kvtml);;All files (*)")});
         QCOMPARE(t.windows.messages, messages);
         QTEST(int(t.state.bankSize), "bankSize");
         QTEST(t.state.bankTitle, "title");

@@ -480,9 +480,9 @@ void MainWindowTest::realFileDialogIgnoresLetterCase()
         QMetaObject::invokeMethod(dialog, "reject");
     });
     poll.start(10);
-    const QString chosen = g.host.standard.chooseFile(QString::fromLatin1(kBankFilter), banks.path());
+    const QString chosen = g.host.standard.chooseFile(BankFilters(), banks.path());
 
-    QCOMPARE(filters, QStringList{"Questions (*.Txt)"});
+    QCOMPARE(filters, (QStringList{"Questions (*.Txt)", "Word lists (*.tsv *.csv *.kvtml)", "All files (*)"}));
     listed.sort();
     QCOMPARE(listed, (QStringList{"lower.txt", "mixed.Txt", "upper.TXT"}));
     QCOMPARE(chosen, QString()); // cancelled

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// "Load question file" with the word lists learners already have: a list of
+// another format loads exactly as the program's own file with the same title
+// and records would, record limit, top-up and messages included.
+#include "engine/bank.h"
+#include "engine/practice.h"
+#include "tests/fakes.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray Tsv(int n)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i)
+        bytes += QStringLiteral("Vraag %1\tAntwoord %1\r\n").arg(i).toUtf8();
+    return bytes;
+}
+
+QByteArray Kvtml(int n)
+{
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
+                       "<information><title>Kleuren</title></information><entries>";
+    for (int i = 1; i <= n; ++i)
+        bytes += QStringLiteral("<entry id=\"%1\"><translation id=\"0\"><text>colour %1</text></translation>"
+                                "<translation id=\"1\"><text>Kleur %1</text></translation></entry>")
+                     .arg(i)
+                     .toUtf8();
+    return bytes + "</entries></kvtml>";
+}
+
+// The same records in the program's own format.
+QByteArray Own(const QString &title, int n, const QString &question, const QString &answer)
+{
+    QList<std::pair<QString, QString>> records;
+    for (int i = 1; i <= n; ++i)
+        records.append({question.arg(i), answer.arg(i)});
+    return BankText(title, records);
+}
+
+struct Loaded {
+    qint16 size, counter;
+    QString title;
+    QStringList messages;
+    QString lastQuestion, lastAnswer, lastWritten;
+    bool operator==(const Loaded &) const = default;
+};
+
+Loaded Load(const QString &name, const QByteArray &bytes)
+{
+    TestQuiz t;
+    t.write("dutch.txt", BankText("Default", Records(25, "d")));
+    t.write(name, bytes);
+    t.windows.fileDialogAnswers = {t.path(name)};
+    LoadChosenBank(t.quiz);
+    // The counter can stand one past the last slot.
+    const int last = qBound<int>(1, t.state.recordCounter, kBankSlots);
+    return {t.state.bankSize, t.state.recordCounter, t.state.bankTitle, t.windows.messages,
+            t.state.bankQuestions[last], t.state.bankAnswers[last], AnswerAsWritten(t.quiz, last)};
+}
+
+} // namespace
+
+class TestImport : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsAsTheOwnFormatWould_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("own"); // the same list in the program's format
+        for (int n : {25, 15, 999, 1000, 1001}) {
+            QTest::addRow("tsv, %d records", n) << "words.tsv" << Tsv(n) << Own("words", n, "Vraag %1", "Antwoord %1");
+            QTest::addRow("kvtml, %d records", n)
+                << "kleuren.kvtml" << Kvtml(n) << Own("Kleuren", n, "colour %1", "Kleur %1");
+        }
+        QTest::newRow("csv with a header and quotes")
+            << "list.CSV" << QByteArray("question;answer\r\n\"de \"\"kat\"\"\";Cat\r\n" + Tsv(24).replace('\t', ';'))
+            << BankText("list", QList<std::pair<QString, QString>>{{"de \"kat\"", "Cat"}}
+                                    + [] {
+                                          QList<std::pair<QString, QString>> rest;
+                                          for (int i = 1; i <= 24; ++i)
+                                              rest.append({QStringLiteral("Vraag %1").arg(i),
+                                                           QStringLiteral("Antwoord %1").arg(i)});
+                                          return rest;
+                                      }());
+        QTest::newRow("flashcard export with html")
+            << "deck.txt" << QByteArray("#separator:tab\n#html:true\n") + Tsv(30).replace("Antwoord", "<b>Antwoord</b>")
+            << Own("deck", 30, "Vraag %1", "Antwoord %1");
+    }
+    void loadsAsTheOwnFormatWould()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, own);
+        const Loaded imported = Load(name, bytes);
+        Loaded expected = Load(QStringLiteral("own.txt"), own);
+        QCOMPARE(imported.size, expected.size);
+        QCOMPARE(imported.counter, expected.counter);
+        QCOMPARE(imported.title, expected.title);
+        QCOMPARE(imported.messages, expected.messages);
+        QCOMPARE(imported.lastQuestion, expected.lastQuestion);
+        QCOMPARE(imported.lastAnswer, expected.lastAnswer);
+        QCOMPARE(imported.lastWritten, expected.lastWritten); // as written, capitals kept
+    }
+
+    void brokenListKeepsWhatWasRead()
+    {
+        // An unclosed quote after 22 good records: the error, then the 22.
+        const Loaded loaded = Load(QStringLiteral("broken.csv"), Tsv(22).replace('\t', ',') + "\"never closed,x\r\n");
+        QCOMPARE(loaded.messages, QStringList{"Error in question file"});
+        QCOMPARE(loaded.size, qint16(22));
+        QCOMPARE(loaded.title, QStringLiteral("broken"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestImport)
+#include "test_import.moc"
