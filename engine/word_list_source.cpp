@@ -2,12 +2,25 @@
 #include "engine/word_list_source.h"
 
 #include "engine/text_file.h"
+#include "engine/word_lists.h"
 
-std::optional<WordList> ReadWordListFile(const QString &path)
+std::optional<WordList> ReadWordListFile(const QString &path, bool *imported)
 {
-    const std::optional<QStringList> lines = ReadTextFileLines(path);
-    if (!lines)
+    const std::optional<QByteArray> bytes = ReadTextFile(path);
+    if (!bytes)
         return std::nullopt;
+    const WordListFormat format =
+        DetectWordListFormat(path, QByteArrayView(*bytes).first(qMin(bytes->size(), kWordListDetectBytes)));
+    if (imported)
+        *imported = format != WordListFormat::ProgramText;
+    if (format != WordListFormat::ProgramText) {
+        WordListRead read = ReadWordList(format, *bytes);
+        if (read.list.title.isEmpty())
+            read.list.title = TitleFromFileName(path);
+        return read.list;
+    }
+    const QStringList all = TextLines(*bytes);
+    const QStringList *lines = &all;
     WordList list;
     list.title = lines->value(3);
     // Records of marker, question and answer after the five header lines,

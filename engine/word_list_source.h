@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The word list behind a bank file, as the word-list editor opens it: the
 // title and the pairs as written (the bank keeps answers only in their
-// comparing form). Reads the program's own format; what cannot be read ends
-// the list there.
+// comparing form). Reads the program's own format and the word lists the
+// program imports; what cannot be read ends the list there.
 #pragma once
 
 #include "engine/word_list.h"
 
 #include <optional>
 
-// Nothing when the file cannot be opened or read at all.
-std::optional<WordList> ReadWordListFile(const QString &path);
+// Nothing when the file cannot be opened or read at all. `imported` tells
+// whether the file was of another format than the program's own.
+std::optional<WordList> ReadWordListFile(const QString &path, bool *imported = nullptr);

@@ -4,6 +4,7 @@
 // and records would, record limit, top-up and messages included.
 #include "engine/bank.h"
 #include "engine/practice.h"
+#include "engine/word_list_source.h"
 #include "tests/fakes.h"
 
 #include <QtTest>
@@ -103,6 +104,21 @@ private slots:
         QCOMPARE(imported.lastQuestion, expected.lastQuestion);
         QCOMPARE(imported.lastAnswer, expected.lastAnswer);
         QCOMPARE(imported.lastWritten, expected.lastWritten); // as written, capitals kept
+    }
+
+    void editorReadsTheListAsWritten()
+    {
+        TestQuiz t;
+        t.write("own.txt", BankText("Huis en tuin", {{"the house", "Het Huis"}, {"the garden", "De Tuin"}}, false));
+        t.write("words.tsv", "the cat\tDe Kat\n");
+        bool imported = true;
+        const auto own = ReadWordListFile(t.path("own.txt"), &imported);
+        QVERIFY(own && !imported);
+        QCOMPARE(*own, (WordList{"Huis en tuin", {{"the house", "Het Huis"}, {"the garden", "De Tuin"}}}));
+        const auto tsv = ReadWordListFile(t.path("words.tsv"), &imported);
+        QVERIFY(tsv && imported);
+        QCOMPARE(*tsv, (WordList{"words", {{"the cat", "De Kat"}}}));
+        QVERIFY(!ReadWordListFile(t.path("missing.txt")));
     }
 
     void brokenListKeepsWhatWasRead()

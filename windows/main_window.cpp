@@ -256,13 +256,15 @@ void MainWindow::editLoadedList()
     const QuizState &s = quizContext.state;
     const bool isDefault = s.questionFile.isEmpty() || s.questionFile == kDefaultQuestionFile;
     const QString path = isDefault ? quizContext.programFile(kDefaultBankName) : s.questionFile;
-    const std::optional<WordList> list = ReadWordListFile(path);
+    bool imported = false;
+    const std::optional<WordList> list = ReadWordListFile(path, &imported);
     if (!list) {
         messageBox(Quiz::tr("Error in question file"));
         return;
     }
-    // The list that comes with the program is edited as a copy.
-    openEditor(WordListEditor::open(*list, path, isDefault));
+    // The list that comes with the program, and a list of another format,
+    // are edited as a copy in the program's own format.
+    openEditor(WordListEditor::open(*list, path, isDefault || imported));
 }
 
 bool MainWindow::closeEditors()
