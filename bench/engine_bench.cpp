@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine figures: reading a bank, drawing a test, and one check-and-next step,
 // over bank sizes 10, 100 and 999.
 #include "engine/bank.h"

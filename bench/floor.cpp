@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for the start-up benchmark: a bare Qt Widgets main window of the
 // program's size with the same menus and controls, and nothing else: no
 // engine, no settings file, no pictures, no sound.

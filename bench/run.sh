@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds QuellOrn in Release and prints its figures: start-up time and peak
 # memory next to a bare Qt window (bench/startup.py), then the engine
 # and history benchmarks. Usage: bash bench/run.sh [RUNS]   (RUNS warm runs each, default 15)

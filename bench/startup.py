@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up benchmark: time from exec until the main window is mapped on a
 private Xvfb display, and the process's peak resident memory (VmHWM) at that
 moment, for QuellOrn with sound on, with sound off, and the floor program (a

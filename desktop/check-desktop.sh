@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the desktop files (desktop entry, metainfo, icons) from a configured
 # build folder into a scratch prefix and checks them as installed: both
 # validators pass, every icon is there at its size, and the PNGs were made from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a built QuellOrn into a scratch prefix and checks the result: the
 # program folder holds the executable and all its data files, the desktop entry
 # names the launcher, the settings file starts with the defaults and survives a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by `cmake --install`: writes the desktop entry for the prefix actually
 # being installed to (which --prefix may change after configuring) and installs
 # it. Exec names the launcher by its absolute path, so the entry starts the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Remakes the PNG icons in desktop/icons/ from resources/icon.svg, at the sizes
 # the hicolor theme uses, and records which icon.svg they were made from. The
 # PNGs are committed, so the build needs no converter; run this after changing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/answer.h"
 
 QString AnswerForm(const QString &text)

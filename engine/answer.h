@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How answers are compared: both the stored and the typed answer are lower-cased
 // with Unicode rules (Huis -> huis, ÉÉN -> één) and put in normal form C, so an
 // é typed with a dead key matches an é stored as e plus an accent. Nothing else

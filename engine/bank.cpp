@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/bank.h"
 
 #include "engine/answer.h"

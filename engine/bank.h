@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The question bank: reading bank files into QuizState, the start-up load of
 // the default bank (welcome dialog's OK), the menu load of a chosen file with
 // its top-up from the default bank, and the rules tying the test length to the

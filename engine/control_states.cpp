@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/control_states.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three recurring combinations of enabled controls and File entries.
 // Applying a set only enables and disables: it never changes a text.
 #pragma once

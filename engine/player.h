@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Playback as the program asks for it: play a wave file in the background,
 // replacing whatever still sounds, or stop. The real player lives in the
 // plugin module of sound/, which makes players through PlayerFactory; engine

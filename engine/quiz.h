@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every engine operation works with: the one QuizState and the services
 // around it (windows, playback, the random generator, the program folder, the
 // reader the bank loads get their files through).

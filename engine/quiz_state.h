@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one record of program-wide data. main() owns the single instance and
 // hands it to every engine operation through a Quiz (quiz.h); nothing else
 // keeps quiz data between events. Widths are exact: they limit what the

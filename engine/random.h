@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's one pseudo-random generator, giving values r with 0 <= r < 1.
 // Seeded once at start-up from the seconds since midnight; the draw and the
 // answer cues take their values from it. Tests can feed it a fixed sequence.

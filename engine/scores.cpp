@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/scores.h"
 
 #include "engine/control_states.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scoring a finished test (called by NextQuestion after the last question):
 // the percentage, the session and all-time averages, the verdict shown in the
 // results dialog with its sound; and "Reset all Scores" (reset dialog's Yes).

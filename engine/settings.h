@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file "quellorn.cfg" (in the program folder, or in the user's
 // configuration folder when the program folder is not writable; see
 // engine/settings_place.h): six lines holding the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sound_cues.h"
 
 namespace {

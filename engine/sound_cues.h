@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound setting and its Option-menu entry, which wave file plays when, and
 // the two requests made of playback. Every cue plays only while soundSetting
 // is exactly 1; any other value than 1 or 2 (possible through a hand-edited

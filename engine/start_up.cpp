@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/start_up.h"
 
 #include "engine/settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's load: playback options, the settings file, the sound
 // entry with the start tune, and the one seeding of the random generator.
 // The welcome dialog follows on the window's first activation.

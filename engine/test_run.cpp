@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/test_run.h"
 
 #include "engine/answer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a test: the draw and the first question (start dialog's Yes),
 // checking an answer (Answer button, or Enter while answerMode is -1), moving
 // on (Next button, or Enter while answerMode is 0), the answer box's key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the program's text files (question banks and the settings file).
 //
 // Encoding: bytes that are valid UTF-8 are read as UTF-8 (a leading byte-order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The narrow set of operations through which the engine reaches the windows.
 // The real main window (windows/) implements it; engine tests use a recording
 // fake. Every change is shown at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain second reading declared in file_model.h.
 #include "file_model.h"
 

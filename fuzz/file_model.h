@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second, deliberately plain reading of the program's text files, written
 // apart from engine/text_file.cpp and engine/settings.cpp so that the fuzz
 // targets can compare the engine's results with it line by line and field by

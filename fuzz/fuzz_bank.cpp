@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the question bank reader through the two loads that use it: the
 // start-up load of the default bank, then a menu load of a chosen file, which
 // appends after the records already read and tops a short bank up from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the settings file's rules on bytes in memory. The input is the whole
 // of quellorn.cfg.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both fuzz targets share: a window layer and a player that only record
 // what the engine asks of them, a program folder made once per process, and
 // the check that stops the run when an invariant fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/effect_player.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real playback, through Qt Multimedia's QSoundEffect. Every cue gets a
 // new effect and the one before is destroyed, which cuts it off at once: on
 // Qt 6.4 a reused effect starts with a moment of the previous cue's audio.

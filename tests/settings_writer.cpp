@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helper process for test_save_interrupted: saves the settings file in the
 // folder given on the command line over and over, alternating two sets of
 // figures, until it is killed. After each complete save it prints "saved" on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading bank files, the two loads and the test-length rules.
 #include "engine/bank.h"
 #include "tests/fakes.h"

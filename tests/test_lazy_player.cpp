@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player main() uses: the real one is loaded from the program folder on
 // the event loop's next pass after the first cue; until then the latest cue
 // waits, and a stop drops it.

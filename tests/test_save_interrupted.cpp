@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A process killed while it saves the settings file leaves either the old
 // file or the new one, whole: never a half-written file.
 #include <QElapsedTimer>

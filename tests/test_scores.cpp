@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Percentages, verdicts, the session and all-time averages, and the reset.
 #include "engine/scores.h"
 #include "tests/fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing the settings file.
 #include "engine/settings.h"
 #include "engine/settings_place.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound setting, its menu entry and which cue plays when.
 #include "tests/fakes.h"
 #include "engine/sound_cues.h"

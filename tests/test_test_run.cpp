@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a test, checking answers, moving on and ending a test early.
 #include "engine/test_run.h"
 #include "tests/fakes.h"

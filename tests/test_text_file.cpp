@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding and line splitting of the program's text files.
 #include "engine/answer.h"
 #include "engine/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wave files the cue table names: present in the program folder, plain
 // PCM the player can load, short, and ending in silence (the sound server
 // drops the last moment of every file, so that moment must be silent).

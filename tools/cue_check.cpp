@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Development aid for hearing playback in numbers: plays the cues named on the
 // command line through the program's real player, one after the other with a
 // pause of PAUSE_MS between starts, and prints an "EVENT <epoch seconds> <name>"

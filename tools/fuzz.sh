@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (fuzz/) into build-fuzz/ with clang++ and runs
 # each for SECONDS (default 60) on a copy of its seed corpus kept in the build
 # folder; the repository's corpus is never written. Prints the executions,

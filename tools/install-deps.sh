@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages QuellOrn needs to build, run and test, skipping
 # those already present. Pass "dev" for the extra tools the test suite uses,
 # "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb

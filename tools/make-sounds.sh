@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes QuellOrn's twelve sound cues in data/ from synthesised tones (sox) and
 # speech (espeak-ng).
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds QuellOrn and its whole test suite with AddressSanitizer,
 # LeakSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs every
 # test CTest finds there. Any sanitizer report fails the test that made it.
@@ -8,7 +9,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build-asan
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELLORN_SANITIZE=ON >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELLORN_SANITIZE=ON \
+  -DQUELLORN_WERROR="${QUELLORN_WERROR:-OFF}" >/dev/null
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

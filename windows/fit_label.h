@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels of the windows. The boxes were sized for narrow fonts; where the
 // desktop's font is wider, or the engine writes a long line (a heading with a
 // long answer), the text is drawn smaller rather than cut off. Used by MainWindow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing controls on the windows. Positions and sizes are designed in twips;
 // at 96 dots per inch 15 twips make one pixel. MainWindow and the dialogs build
 // their controls with these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's pictures (faces, warning sign, icon, About illustration) and
 // the picture boxes that show them. Each picture is read from the compiled-in
 // resources once and drawn from its vector form, so it stays sharp at any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six dialogs: every way out (Enter, Escape, a close request from the
 // window system) leaves the main window enabled and the dialog hidden, and
 // runs the action of the button it stands for. Also what every window shows:

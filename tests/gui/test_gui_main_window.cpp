@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window driven as a user drives it: start-up, a whole test taken
 // with the keyboard, the menus and their shortcuts, and the two ways out.
 #include "tests/gui/gui_quiz.h"
