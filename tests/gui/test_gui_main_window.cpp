@@ -220,7 +220,7 @@ void MainWindowTest::resetAllScores()
 void MainWindowTest::controlStates_data()
 {
     QTest::addColumn<int>("steps"); // 0 idle, 1 test started, 2 answered, 3 next question
-    QTest::addColumn<QList<bool>>("enabled"); // Text2 Text1 Command1 Command2 start reset restart end
+    QTest::addColumn<QList<bool>>("enabled"); // answer box, question box, Answer, Next, start, reset, restart, end
 
     QTest::newRow("idle") << 0 << QList<bool>{false, false, false, false, true, true, false, false};
     QTest::newRow("test started") << 1 << QList<bool>{true, true, true, false, false, false, true, true};
