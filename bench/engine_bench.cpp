@@ -22,22 +22,11 @@ void ReadBank(benchmark::State &run)
 }
 BENCHMARK(ReadBank)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMicrosecond)->Complexity();
 
-void FillBank(TestQuiz &t, int n)
-{
-    for (int i = 1; i <= n; ++i) {
-        t.state.bankQuestions[i] = QStringLiteral("question %1").arg(i);
-        t.state.bankAnswers[i] = QStringLiteral("answer %1").arg(i);
-    }
-    t.state.bankSize = t.state.recordCounter = qint16(n);
-    t.state.soundSetting = 2;
-    t.state.sessionCount = t.state.allTimeCount = 1;
-}
-
 void Draw(benchmark::State &run)
 {
     TestQuiz t;
     const int n = int(run.range(0));
-    FillBank(t, n);
+    FillBank(t, n, 10);
     t.random.seed(1);
     const int length = std::min(n, 30);
     for (auto _ : run)
@@ -49,7 +38,7 @@ BENCHMARK(Draw)->Arg(10)->Arg(100)->Arg(999)->Unit(benchmark::kMicrosecond);
 void CheckAndNext(benchmark::State &run)
 {
     TestQuiz t;
-    FillBank(t, int(run.range(0)));
+    FillBank(t, int(run.range(0)), 10);
     t.state.questionsPerTest = 10;
     StartTest(t.quiz);
     for (auto _ : run) {

@@ -119,6 +119,21 @@ struct TestQuiz {
     }
 };
 
+// A bank of n records "q1".."qn" with answers "a1".."an" put straight into
+// the state, tests of `length` questions, sound off, a session started.
+inline void FillBank(TestQuiz &t, int n, int length)
+{
+    for (int i = 1; i <= n; ++i) {
+        t.state.bankQuestions[i] = QStringLiteral("q%1").arg(i);
+        t.state.bankAnswers[i] = QStringLiteral("a%1").arg(i);
+    }
+    t.state.bankSize = t.state.recordCounter = static_cast<qint16>(n);
+    t.state.bankTitle = QStringLiteral("My words");
+    t.state.questionsPerTest = static_cast<qint16>(length);
+    t.state.soundSetting = 2;
+    t.state.sessionCount = t.state.allTimeCount = 1;
+}
+
 // A bank file's text: the header with the title on line 4, the records
 // ("question", "answer" pairs), and the end line unless told otherwise.
 inline QByteArray BankText(const QString &title, const QList<std::pair<QString, QString>> &records,

@@ -64,17 +64,6 @@ void Settings(TestQuiz &t, const QByteArray &text)
     StartUp(t.quiz, 0);
 }
 
-// A started session with a bank of n records and sound off.
-void Session(TestQuiz &t, int n, int length)
-{
-    for (int i = 1; i <= n; ++i)
-        t.state.bankAnswers[i] = QStringLiteral("a%1").arg(i);
-    t.state.bankSize = t.state.recordCounter = n;
-    t.state.questionsPerTest = length;
-    t.state.soundSetting = 2;
-    t.state.sessionCount = t.state.allTimeCount = 1;
-}
-
 void TakeTest(TestQuiz &t, int right)
 {
     StartTest(t.quiz);
@@ -131,9 +120,9 @@ const QList<Hazard> &Hazards()
         {"10 MB bank without a line end",
          [](TestQuiz &t) { LoadChosen(t, QByteArray(10 * 1024 * 1024, 'x'), BankText("D", Records(25))); },
          {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
-        {"test with an empty bank", [](TestQuiz &t) { Session(t, 0, 10); StartTest(t.quiz); },
+        {"test with an empty bank", [](TestQuiz &t) { FillBank(t, 0, 10); StartTest(t.quiz); },
          {kNotEnough}, Untouched},
-        {"test longer than the bank", [](TestQuiz &t) { Session(t, 12, 20); StartTest(t.quiz); },
+        {"test longer than the bank", [](TestQuiz &t) { FillBank(t, 12, 20); StartTest(t.quiz); },
          {kNotEnough}, Untouched},
         {"test length 0 from the settings file",
          [](TestQuiz &t) { Settings(t, "0\r\n2\r\nx\r\n0\r\n1\r\n0\r\n"); t.state.bankSize = t.state.recordCounter = 40; StartTest(t.quiz); },
@@ -149,7 +138,7 @@ const QList<Hazard> &Hazards()
          {kBadLength}, Untouched},
         {"length lowered during a test",
          [](TestQuiz &t) {
-             Session(t, 40, 30);
+             FillBank(t, 40, 30);
              StartTest(t.quiz);
              for (int i = 0; i < 20; ++i) {
                  AnswerBoxKey(t.quiz, kEnterKey);
@@ -162,7 +151,7 @@ const QList<Hazard> &Hazards()
          {}, [](const TestQuiz &t) { return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.lastPercent == 0; }},
         {"length lowered after 15 questions, 12 right",
          [](TestQuiz &t) {
-             Session(t, 40, 20);
+             FillBank(t, 40, 20);
              StartTest(t.quiz);
              for (int k = 1; k <= 15; ++k) {
                  t.windows.answer = k <= 12 ? t.state.testAnswers[k] : QStringLiteral("?");
@@ -180,7 +169,7 @@ const QList<Hazard> &Hazards()
          }},
         {"length raised during a test",
          [](TestQuiz &t) {
-             Session(t, 40, 10);
+             FillBank(t, 40, 10);
              StartTest(t.quiz);
              ChooseTestLength(t.quiz, 30);
              for (int i = 0; i < 30; ++i) {
@@ -190,20 +179,20 @@ const QList<Hazard> &Hazards()
          },
          {}, [](const TestQuiz &t) { return t.windows.shown == QList<Dialog>{Dialog::Results} && t.state.currentQuestion == 31; }},
         {"330 tests at 100 percent in one run",
-         [](TestQuiz &t) { Session(t, 10, 10); for (int i = 0; i < 330; ++i) TakeTest(t, 10); },
+         [](TestQuiz &t) { FillBank(t, 10, 10); for (int i = 0; i < 330; ++i) TakeTest(t, 10); },
          {}, [](const TestQuiz &t) {
              return t.state.sessionAverage == 100 && t.state.sessionTotal > 0 && t.state.allTimeAverage == 100
                     && t.windows.texts.value(Element::SessionLine) == "This session's average pass rate is 100 percent.";
          }},
         {"all-time count 0",
-         [](TestQuiz &t) { Settings(t, "10\r\n2\r\nx\r\n300\r\n0\r\n0\r\n"); Session(t, 10, 10); t.state.allTimeCount = 0; TakeTest(t, 5); },
+         [](TestQuiz &t) { Settings(t, "10\r\n2\r\nx\r\n300\r\n0\r\n0\r\n"); FillBank(t, 10, 10); t.state.allTimeCount = 0; TakeTest(t, 5); },
          {}, [](const TestQuiz &t) { return t.state.allTimeAverage >= 0 && t.state.allTimeAverage <= 100 && t.state.allTimeCount == 2; }},
         {"all-time count -1",
-         [](TestQuiz &t) { Session(t, 10, 10); t.state.allTimeCount = -1; TakeTest(t, 5); },
+         [](TestQuiz &t) { FillBank(t, 10, 10); t.state.allTimeCount = -1; TakeTest(t, 5); },
          {}, [](const TestQuiz &t) { return t.state.allTimeAverage == 50 && t.state.allTimeCount == 2; }},
         {"totals at the top of their width",
          [](TestQuiz &t) {
-             Session(t, 10, 10);
+             FillBank(t, 10, 10);
              t.state.allTimeTotal = std::numeric_limits<qint32>::max();
              t.state.allTimeCount = std::numeric_limits<qint32>::max();
              t.state.sessionTotal = std::numeric_limits<qint16>::max();

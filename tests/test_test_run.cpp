@@ -7,22 +7,6 @@
 
 namespace {
 
-// A quiz with a bank of n records "q1".."qn" / "a1".."an" and sound off.
-void FillBank(TestQuiz &t, int n, int length)
-{
-    for (int i = 1; i <= n; ++i) {
-        t.state.bankQuestions[i] = QStringLiteral("q%1").arg(i);
-        t.state.bankAnswers[i] = QStringLiteral("a%1").arg(i);
-    }
-    t.state.bankSize = n;
-    t.state.recordCounter = n;
-    t.state.bankTitle = QStringLiteral("My words");
-    t.state.questionsPerTest = length;
-    t.state.soundSetting = 2;
-    t.state.sessionCount = 1;
-    t.state.allTimeCount = 1;
-}
-
 // Types the expected answer (right) or "nope" and presses Enter twice.
 void Answer(TestQuiz &t, bool right)
 {
