@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Extra keys for tools/keyboard-walk.sh, run after its test: the menus, the
-# About dialog, the open-file dialog (Qt's own), a bank too small to load and
-# a test longer than the bank, the Review and Progress windows. Sourced by it,
-# so key, shot, $folder and $out are its own.
+# About dialog, the open-file dialog (Qt's own) and the message for a bank too
+# small to load. Sourced by it, so key, shot and $folder are its own.
 #
 #   LANGUAGE=nl bash tools/keyboard-walk.sh build out tools/keyboard-walk-menus.sh
 small_bank() { # file count
@@ -13,7 +12,6 @@ small_bank() { # file count
   } >"$1"
 }
 small_bank "$folder/five.txt" 5
-small_bank "$folder/twentyfive.txt" 25
 for menu in b o f l i; do
   key alt+$menu
   shot "09-menu-$menu"
@@ -29,22 +27,3 @@ xdotool type --delay 20 "$folder/five.txt"
 key Return
 shot 12-message-too-small
 key Return
-key ctrl+l
-xdotool type --delay 20 "$folder/twentyfive.txt"
-key Return
-shot 13-loaded
-key alt+o
-shot 13-option-menu
-key Up
-key Return
-shot 13-thirty-chosen
-key ctrl+t
-key Return
-shot 14-message-not-enough
-key Return
-key ctrl+shift+r
-shot 15-review
-key Escape
-key ctrl+p
-shot 16-progress
-key Escape
