@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// QuellOrn: a Dutch / English vocabulary test. Builds the one quiz state, the
-// playback, the random generator and the main window, runs the main window's
-// load (settings, sound entry, seeding), shows the window and hands over to
-// the event loop. The program folder is the executable's folder.
+// QuellOrn: a Dutch / English vocabulary test. Installs the translations for
+// the user's language, builds the one quiz state, the playback, the random
+// generator and the main window, runs the main window's load (settings, sound
+// entry, seeding), shows the window and hands over to the event loop. The program folder is the executable's folder.
 #include "engine/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
 #include "windows/main_window.h"
 #include "windows/picture_box.h"
 #include "windows/program_host.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QTime>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuellOrn"));
+    InstallTranslations();
     InstallPictureAccessibility();
 
     QuizState state;

@@ -39,8 +39,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # when that changes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6multimedia6, libqt6sql6-sqlite, libqt6charts6")
 # The xcb platform plugin is part of libqt6gui6; Wayland sessions run it
-# natively with qt6-wayland, else through Xwayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# natively with qt6-wayland, else through Xwayland. Qt's own dialogs and
+# buttons speak the user's language with qt6-translations-l10n; the program's
+# texts are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

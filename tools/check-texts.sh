@@ -6,6 +6,11 @@
 # font families, object names, markers in files) are listed below.
 #
 #   bash tools/check-texts.sh
+#   bash tools/check-texts.sh --translations
+#
+# With --translations: lupdate, run over the same sources on a copy of each
+# translations/*.ts, leaves no text unfinished and none vanished, so every
+# text the program shows has its translation.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,6 +18,25 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 sources=(engine windows sound history progress main.cpp)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+if [ "${1:-}" = "--translations" ]; then
+  status=0
+  for ts in translations/*.ts; do
+    cp "$ts" "$scratch/check.ts"
+    "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$scratch/check.ts" \
+      >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
+    # One translation per line, as lupdate writes them.
+    open=$(grep -cE 'type="(unfinished|vanished)"' "$scratch/check.ts" || true)
+    if [ "$open" -gt 0 ]; then
+      echo "FAIL: $ts lacks $open translation(s); after lupdate these are open:"
+      grep -B3 -E 'type="(unfinished|vanished)"' "$scratch/check.ts" | grep -E '<source>|<translation' || true
+      status=1
+    else
+      echo "$ts: every text translated ($(grep -c '<source>' "$scratch/check.ts"))"
+    fi
+  done
+  exit $status
+fi
 
 "$lupdate" -silent -no-obsolete "${sources[@]}" -ts "$scratch/all.ts" >"$scratch/lupdate.log" 2>&1 \
   || { cat "$scratch/lupdate.log"; exit 1; }

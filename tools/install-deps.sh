@@ -5,7 +5,7 @@
 # "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb
 # (tools/keyboard-walk.sh).
 set -euo pipefail
-want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools
+want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
       libgl-dev xvfb xauth libqt6sql6 libqt6sql6-sqlite qt6-charts-dev libqt6charts6
       libqt6opengl6-dev)
 if [ "${1:-}" = "bench" ]; then

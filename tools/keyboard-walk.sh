@@ -6,6 +6,7 @@
 # the draw is the same every run.
 #
 #   bash tools/keyboard-walk.sh <build folder> <output folder> [extra keys script]
+#   LANGUAGE=nl bash tools/keyboard-walk.sh ...   (the Dutch interface)
 #
 # The program runs from a scratch copy of its folder with a bank of 40
 # questions whose answer is always "huis"; the test has 10 questions, of which

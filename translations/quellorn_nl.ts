@@ -1,0 +1,1018 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: MIT -->
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>QUELLORN 1.0</source>
+        <translation>QUELLORN 1.0</translation>
+    </message>
+    <message>
+        <source>QUELLORN</source>
+        <translation>QUELLORN</translation>
+    </message>
+    <message>
+        <source>Dutch / English Test Program</source>
+        <translation>Toetsen Nederlands / Engels</translation>
+    </message>
+    <message>
+        <source>QuellOrn version 1.0</source>
+        <translation>QuellOrn versie 1.0</translation>
+    </message>
+    <message>
+        <source>A Dutch / English word test</source>
+        <translation>Woordentoets Nederlands-Engels</translation>
+    </message>
+    <message>
+        <source>Built with Qt 6</source>
+        <translation>Gemaakt met Qt 6</translation>
+    </message>
+    <message>
+        <source>Question files are plain text</source>
+        <translation>Vragenbestanden zijn platte tekst</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verder</translation>
+    </message>
+</context>
+<context>
+    <name>EndTestDialog</name>
+    <message>
+        <source>Quellorn</source>
+        <translation>Quellorn</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to end the test?</source>
+        <translation>Weet je zeker dat je de toets wilt stoppen?</translation>
+    </message>
+    <message>
+        <source>All information will be lost.</source>
+        <translation>Alle gegevens gaan verloren.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>The history could not be loaded: %1</source>
+        <translation>De geschiedenis kon niet worden geladen: %1</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be read: %2.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>the folder could not be made</source>
+        <translation>de map kon niet worden gemaakt</translation>
+    </message>
+    <message>
+        <source>it comes from a newer version of QuellOrn and is left as it is</source>
+        <translation>het komt van een nieuwere versie van QuellOrn en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged and could not be set aside.</source>
+        <translation>Het geschiedenisbestand %1 is beschadigd en kon niet opzij worden gezet.</translation>
+    </message>
+    <message>
+        <source>The history file %1 was damaged. It is kept as %2, and a new history was started.</source>
+        <translation>Het geschiedenisbestand %1 was beschadigd. Het is bewaard als %2 en er is een nieuwe geschiedenis begonnen.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be opened: %2.</source>
+        <translation>Het geschiedenisbestand %1 kon niet worden geopend: %2.</translation>
+    </message>
+    <message>
+        <source>The test could not be recorded in the history file %1: %2.</source>
+        <translation>De toets kon niet in het geschiedenisbestand %1 worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>The Progress window could not be loaded: %1</source>
+        <translation>Het venster Voortgang kon niet worden geladen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Quellorn</source>
+        <translation>Quellorn</translation>
+    </message>
+    <message>
+        <source>Q:</source>
+        <translation>V:</translation>
+    </message>
+    <message>
+        <source>A:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Verder &gt;</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Answer &gt;</source>
+        <translation>Nakijken &gt;</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>You currently have 0 out of 0 Questions right.</source>
+        <translation>Je hebt nu 0 van de 0 vragen goed.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Load question file</source>
+        <translation>Vragenbestand laden</translation>
+    </message>
+    <message>
+        <source>&amp;Start Test</source>
+        <translation>Toets &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Test</source>
+        <translation>Toets &amp;herstarten</translation>
+    </message>
+    <message>
+        <source>&amp;End Test</source>
+        <translation>Toets &amp;beëindigen</translation>
+    </message>
+    <message>
+        <source>Reset all Scores</source>
+        <translation>Alle scores wissen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>10 Questions per test</source>
+        <translation>10 vragen per toets</translation>
+    </message>
+    <message>
+        <source>20 Questions per test</source>
+        <translation>20 vragen per toets</translation>
+    </message>
+    <message>
+        <source>30 Questions per test</source>
+        <translation>30 vragen per toets</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Oe&amp;fenen</translation>
+    </message>
+    <message>
+        <source>&amp;Review Last Test…</source>
+        <translation>&amp;Laatste toets bekijken…</translation>
+    </message>
+    <message>
+        <source>&amp;Practise Mistakes</source>
+        <translation>&amp;Fouten oefenen</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gress…</source>
+        <translation>&amp;Voortgang…</translation>
+    </message>
+    <message>
+        <source>Ask the &amp;Other Way Round</source>
+        <translation>&amp;Andersom vragen</translation>
+    </message>
+    <message>
+        <source>&amp;Lists</source>
+        <translation>&amp;Lijsten</translation>
+    </message>
+    <message>
+        <source>&amp;New Word List…</source>
+        <translation>&amp;Nieuwe woordenlijst…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Word List…</source>
+        <translation>Woordenlijst &amp;bewerken…</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;About Quellorn</source>
+        <translation>&amp;Over Quellorn</translation>
+    </message>
+</context>
+<context>
+    <name>PictureBox</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Angry face</source>
+        <translation>Boos gezicht</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <translation>Verdrietig gezicht</translation>
+    </message>
+    <message>
+        <source>Neutral face</source>
+        <translation>Neutraal gezicht</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <translation>Glimlachend gezicht</translation>
+    </message>
+    <message>
+        <source>Grinning face</source>
+        <translation>Stralend gezicht</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>QuellOrn</source>
+        <translation>QuellOrn</translation>
+    </message>
+    <message>
+        <source>Windmill and tulips</source>
+        <translation>Molen en tulpen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHost</name>
+    <message>
+        <source>QuellOrn</source>
+        <translation>QuellOrn</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Show the tests of</source>
+        <translation>Toon de toetsen van</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Toon:</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Running average</source>
+        <translation>Lopend gemiddelde</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Gemaakt op</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <translation>Procent goed</translation>
+    </message>
+    <message>
+        <source>Chart of percent right over time</source>
+        <translation>Grafiek van het percentage goed in de loop van de tijd</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Cijfers</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gevraagd</translation>
+    </message>
+    <message>
+        <source>Last typed</source>
+        <translation>Laatst getypt</translation>
+    </message>
+    <message>
+        <source>&amp;Practise Hardest Words</source>
+        <translation>M&amp;oeilijkste woorden oefenen</translation>
+    </message>
+    <message>
+        <source>Practise the chosen words, or all of the list when none is chosen</source>
+        <translation>Oefen de gekozen woorden, of de hele lijst als er geen gekozen is</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>This bank: %1</source>
+        <translation>Deze lijst: %1</translation>
+    </message>
+    <message>
+        <source>All banks</source>
+        <translation>Alle lijsten</translation>
+    </message>
+    <message>
+        <source>No test has been finished yet.
+
+Every test you finish is recorded here with its score, so you can follow your progress over the weeks.</source>
+        <translation>Er is nog geen toets afgemaakt.
+
+Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortgang door de weken heen kunt volgen.</translation>
+    </message>
+    <message>
+        <source>No test of this bank has been finished yet.
+
+Every test you finish is recorded here with its score, so you can follow your progress over the weeks. Choose "All banks" to see the tests of other banks.</source>
+        <translation>Er is nog geen toets van deze lijst afgemaakt.
+
+Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortgang door de weken heen kunt volgen. Kies "Alle lijsten" om de toetsen van andere lijsten te zien.</translation>
+    </message>
+    <message>
+        <source>1 test on %1: %2 percent.</source>
+        <translation>1 toets op %1: %2 procent.</translation>
+    </message>
+    <message>
+        <source>%1 tests from %2 to %3; the latest %4 percent, the running average %5 percent.</source>
+        <translation>%1 toetsen van %2 tot %3; de laatste %4 procent, het lopend gemiddelde %5 procent.</translation>
+    </message>
+    <message>
+        <source>Tests taken: %1</source>
+        <translation>Toetsen gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>Average: %1 percent</source>
+        <translation>Gemiddeld: %1 procent</translation>
+    </message>
+    <message>
+        <source>Best: %1 percent</source>
+        <translation>Beste: %1 procent</translation>
+    </message>
+    <message>
+        <source>Tests in the last 7 days: %1</source>
+        <translation>Toetsen in de laatste 7 dagen: %1</translation>
+    </message>
+    <message>
+        <source>Practice rounds: %1</source>
+        <translation>Oefenrondes: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Hardest words: load a bank to see them</source>
+        <translation>&amp;Moeilijkste woorden: laad een lijst om ze te zien</translation>
+    </message>
+    <message>
+        <source>&amp;Hardest words in %1: none answered wrong yet</source>
+        <translation>&amp;Moeilijkste woorden in %1: nog geen enkel fout antwoord</translation>
+    </message>
+    <message>
+        <source>&amp;Hardest words in %1</source>
+        <translation>&amp;Moeilijkste woorden in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz</name>
+    <message>
+        <source>Error in question file</source>
+        <translation>Fout in het vragenbestand</translation>
+    </message>
+    <message>
+        <source>You must have at least 20 Questions</source>
+        <translation>Je hebt minstens 20 vragen nodig</translation>
+    </message>
+    <message>
+        <source>Not enough questions</source>
+        <translation>Niet genoeg vragen</translation>
+    </message>
+    <message>
+        <source>Questions (*.Txt)</source>
+        <translation>Vragen (*.Txt)</translation>
+    </message>
+    <message>
+        <source>No mistakes to practise.</source>
+        <translation>Geen fouten om te oefenen.</translation>
+    </message>
+    <message>
+        <source>None of these words are in the loaded list.</source>
+        <translation>Geen van deze woorden staat in de geladen lijst.</translation>
+    </message>
+    <message>
+        <source>Practice: %1 out of %2 right.</source>
+        <translation>Oefenen: %1 van de %2 goed.</translation>
+    </message>
+    <message>
+        <source>WHAT?!</source>
+        <translation>WAT?!</translation>
+    </message>
+    <message>
+        <source>You didn't even get one right!</source>
+        <translation>Je hebt er niet eens één goed!</translation>
+    </message>
+    <message>
+        <source>I would study a lot if I were you!</source>
+        <translation>Ik zou maar flink gaan leren!</translation>
+    </message>
+    <message>
+        <source>RESULT</source>
+        <translation>UITSLAG</translation>
+    </message>
+    <message>
+        <source>You got %1 percent right!</source>
+        <translation>Je hebt %1 procent goed!</translation>
+    </message>
+    <message>
+        <source>You definately need practice!</source>
+        <translation>Je moet echt meer oefenen!</translation>
+    </message>
+    <message>
+        <source>You got %1 percent right.</source>
+        <translation>Je hebt %1 procent goed.</translation>
+    </message>
+    <message>
+        <source>A bit rusty, but getting there.</source>
+        <translation>Wat roestig, maar het komt er wel.</translation>
+    </message>
+    <message>
+        <source>Good Work! keep at it!</source>
+        <translation>Goed gedaan! Ga zo door!</translation>
+    </message>
+    <message>
+        <source>WOW!!</source>
+        <translation>WOW!!</translation>
+    </message>
+    <message>
+        <source>You got all the questions right!</source>
+        <translation>Je hebt alle vragen goed!</translation>
+    </message>
+    <message>
+        <source>Excellent work!!</source>
+        <translation>Uitstekend gedaan!!</translation>
+    </message>
+    <message>
+        <source>This session's average pass rate is %1 percent.</source>
+        <translation>Gemiddelde score deze sessie: %1 procent.</translation>
+    </message>
+    <message>
+        <source>All time average is %1</source>
+        <translation>Totaalgemiddelde: %1</translation>
+    </message>
+    <message>
+        <source>CFG Malfunction. Using default settings</source>
+        <translation>CFG-fout. De standaardinstellingen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to %1: %2</source>
+        <translation>De instellingen konden niet worden opgeslagen in %1: %2</translation>
+    </message>
+    <message>
+        <source>Sound On</source>
+        <translation>Geluid aan</translation>
+    </message>
+    <message>
+        <source>Sound Off</source>
+        <translation>Geluid uit</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Vraag %1</translation>
+    </message>
+    <message>
+        <source>You currently have %1 out of %2 questions right.</source>
+        <translation>Je hebt nu %1 van de %2 vragen goed.</translation>
+    </message>
+    <message>
+        <source>QUELLORN</source>
+        <translation>QUELLORN</translation>
+    </message>
+    <message>
+        <source>A test has 10, 20 or 30 questions. Choose one in the Option menu.</source>
+        <translation>Een toets heeft 10, 20 of 30 vragen. Kies er een in het menu Opties.</translation>
+    </message>
+    <message>
+        <source>RIGHT!</source>
+        <translation>GOED!</translation>
+    </message>
+    <message>
+        <source>WRONG. It is %1</source>
+        <translation>FOUT. Het is %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Kon %1 niet opslaan: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResetScoresDialog</name>
+    <message>
+        <source>Reset</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Reset all scores to zero?</source>
+        <translation>Alle scores op nul zetten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDialog</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultaten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Review Last Test</source>
+        <translation>Laatste toets bekijken</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Jouw antwoord</translation>
+    </message>
+    <message>
+        <source>Right answer</source>
+        <translation>Goede antwoord</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Oordeel</translation>
+    </message>
+    <message>
+        <source>Questions of the last test</source>
+        <translation>Vragen van de laatste toets</translation>
+    </message>
+    <message>
+        <source>Struck through</source>
+        <translation>Doorgestreept</translation>
+    </message>
+    <message>
+        <source>: typed, but does not belong.</source>
+        <translation>: getypt, maar hoort er niet bij.</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Onderstreept</translation>
+    </message>
+    <message>
+        <source>: left out of your answer.</source>
+        <translation>: ontbreekt in je antwoord.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Copy Rows</source>
+        <translation>Rijen kopiëren</translation>
+    </message>
+    <message>
+        <source>No test has been taken yet.</source>
+        <translation>Er is nog geen toets gemaakt.</translation>
+    </message>
+    <message>
+        <source>Practice round</source>
+        <translation>Oefenronde</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>%1, asked the other way round</source>
+        <translation>%1, andersom gevraagd</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right</source>
+        <translation>%1: %2 van de %3 goed</translation>
+    </message>
+    <message>
+        <source>%1 (ended early)</source>
+        <translation>%1 (eerder gestopt)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Wrong (accents only)</source>
+        <translation>Fout (alleen accenten)</translation>
+    </message>
+    <message>
+        <source>Wrong (extra blank)</source>
+        <translation>Fout (extra spatie)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>Question %1, right: you typed %2</source>
+        <translation>Vraag %1, goed: je typte %2</translation>
+    </message>
+    <message>
+        <source>Question %1, wrong, accents only: you typed %2, the right answer is %3</source>
+        <translation>Vraag %1, fout, alleen accenten: je typte %2, het goede antwoord is %3</translation>
+    </message>
+    <message>
+        <source>Question %1, wrong, extra blank: you typed %2, the right answer is %3</source>
+        <translation>Vraag %1, fout, extra spatie: je typte %2, het goede antwoord is %3</translation>
+    </message>
+    <message>
+        <source>Question %1, wrong: you typed %2, the right answer is %3</source>
+        <translation>Vraag %1, fout: je typte %2, het goede antwoord is %3</translation>
+    </message>
+    <message>
+        <source>(nothing)</source>
+        <translation>(niets)</translation>
+    </message>
+</context>
+<context>
+    <name>StartTestDialog</name>
+    <message>
+        <source>QuellOrn</source>
+        <translation>QuellOrn</translation>
+    </message>
+    <message>
+        <source>Would you like to start a new test?</source>
+        <translation>Wil je een nieuwe toets beginnen?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDialog</name>
+    <message>
+        <source>Quellorn</source>
+        <translation>Quellorn</translation>
+    </message>
+    <message>
+        <source>Welcome to QuellOrn!</source>
+        <translation>Welkom bij QuellOrn!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WordListEditor</name>
+    <message>
+        <source>Word List Editor</source>
+        <translation>Woordenlijsteditor</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before closing?</source>
+        <translation>De wijzigingen in %1 opslaan voor het sluiten?</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save Word List</source>
+        <translation>Woordenlijst opslaan</translation>
+    </message>
+    <message>
+        <source>New word list</source>
+        <translation>Nieuwe woordenlijst</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>A word in a question or answer</source>
+        <translation>Een woord in een vraag of antwoord</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Zoeken:</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Woorden</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Waarschuwingen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Opslaan</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Load for the Next Test</source>
+        <translation>Opslaan en &amp;laden voor de volgende toets</translation>
+    </message>
+    <message>
+        <source>Save and Load</source>
+        <translation>Opslaan en laden</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Rows</source>
+        <translation>Rijen &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Rows</source>
+        <translation>Rijen &amp;plakken</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Zoeken</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Vol&amp;gende zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Rows</source>
+        <translation>&amp;Rijen</translation>
+    </message>
+    <message>
+        <source>&amp;Add Row</source>
+        <translation>Rij &amp;toevoegen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Rows</source>
+        <translation>Rijen &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Om&amp;laag</translation>
+    </message>
+    <message>
+        <source>Sort by &amp;Question</source>
+        <translation>Sorteren op vr&amp;aag</translation>
+    </message>
+    <message>
+        <source>Sort by A&amp;nswer</source>
+        <translation>Sorteren op a&amp;ntwoord</translation>
+    </message>
+    <message>
+        <source>&amp;Trim Blanks from Answers</source>
+        <translation>&amp;Spaties rond antwoorden weghalen</translation>
+    </message>
+    <message>
+        <source>Trim Blanks</source>
+        <translation>Spaties weghalen</translation>
+    </message>
+    <message>
+        <source>Not saved: this is a copy of %1. Save it under a new name.</source>
+        <translation>Niet opgeslagen: dit is een kopie van %1. Sla hem op onder een nieuwe naam.</translation>
+    </message>
+    <message>
+        <source>Not saved. %1</source>
+        <translation>Niet opgeslagen. %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Not saved: the list has %1 pairs and one list can hold at most %2. Delete rows or split the list.</source>
+        <translation>Niet opgeslagen: de lijst heeft %1 paren en een lijst kan er hoogstens %2 hebben. Verwijder rijen of splits de lijst.</translation>
+    </message>
+    <message>
+        <source>word list</source>
+        <translation>woordenlijst</translation>
+    </message>
+    <message>
+        <source>copy of %1</source>
+        <translation>kopie van %1</translation>
+    </message>
+    <message>
+        <source>untitled list</source>
+        <translation>naamloze lijst</translation>
+    </message>
+    <message>
+        <source>%1[*] – QuellOrn Word List Editor</source>
+        <translation>%1[*] – QuellOrn Woordenlijsteditor</translation>
+    </message>
+    <message>
+        <source>… and %1 more: see the marked cells.</source>
+        <translation>… en nog %1: zie de gemarkeerde cellen.</translation>
+    </message>
+    <message>
+        <source>No words yet: add a row, or paste rows from a spreadsheet or a text.</source>
+        <translation>Nog geen woorden: voeg een rij toe, of plak rijen uit een spreadsheet of een tekst.</translation>
+    </message>
+    <message>
+        <source>No problems found.</source>
+        <translation>Geen problemen gevonden.</translation>
+    </message>
+    <message>
+        <source>1 pair</source>
+        <translation>1 paar</translation>
+    </message>
+    <message>
+        <source>%1 pairs</source>
+        <translation>%1 paren</translation>
+    </message>
+    <message>
+        <source>Found in row %1</source>
+        <translation>Gevonden in rij %1</translation>
+    </message>
+    <message>
+        <source>"%1" is not in the list</source>
+        <translation>"%1" staat niet in de lijst</translation>
+    </message>
+    <message>
+        <source>Copied 1 row</source>
+        <translation>1 rij gekopieerd</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows</source>
+        <translation>%1 rijen gekopieerd</translation>
+    </message>
+    <message>
+        <source>Nothing to paste: copy rows of a spreadsheet, or lines of text with a tab or a comma between question and answer.</source>
+        <translation>Niets om te plakken: kopieer rijen uit een spreadsheet, of regels tekst met een tab of een komma tussen vraag en antwoord.</translation>
+    </message>
+    <message>
+        <source>Pasted 1 row at the end</source>
+        <translation>1 rij achteraan geplakt</translation>
+    </message>
+    <message>
+        <source>Pasted %1 rows at the end</source>
+        <translation>%1 rijen achteraan geplakt</translation>
+    </message>
+</context>
+<context>
+    <name>WordListModel</name>
+    <message>
+        <source>Change Title</source>
+        <translation>Titel wijzigen</translation>
+    </message>
+    <message>
+        <source>Edit Question</source>
+        <translation>Vraag bewerken</translation>
+    </message>
+    <message>
+        <source>Edit Answer</source>
+        <translation>Antwoord bewerken</translation>
+    </message>
+    <message>
+        <source>Delete Rows</source>
+        <translation>Rijen verwijderen</translation>
+    </message>
+    <message>
+        <source>Move Row</source>
+        <translation>Rij verplaatsen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sorteren</translation>
+    </message>
+    <message>
+        <source>Trim Blanks</source>
+        <translation>Spaties weghalen</translation>
+    </message>
+    <message>
+        <source>The list has %1 pairs, but one list can hold at most %2: it can't be saved like this. Delete rows or split the list.</source>
+        <translation>De lijst heeft %1 paren, maar een lijst kan er hoogstens %2 hebben: zo kan hij niet worden opgeslagen. Verwijder rijen of splits de lijst.</translation>
+    </message>
+    <message>
+        <source>Row %1: the question is empty.</source>
+        <translation>Rij %1: de vraag is leeg.</translation>
+    </message>
+    <message>
+        <source>Row %1: the answer is empty.</source>
+        <translation>Rij %1: het antwoord is leeg.</translation>
+    </message>
+    <message>
+        <source>Row %1: the same question is in row %2.</source>
+        <translation>Rij %1: dezelfde vraag staat in rij %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: the answer starts or ends with a blank, so it can never be typed right.</source>
+        <translation>Rij %1: het antwoord begint of eindigt met een spatie, dus het kan nooit goed worden getypt.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Rij toevoegen</translation>
+    </message>
+    <message>
+        <source>Paste Rows</source>
+        <translation>Rijen plakken</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "windows/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool InstallTranslations(const QLocale &locale)
+{
+    // The user's languages in order of preference (LANGUAGE, then LC_ALL,
+    // LC_MESSAGES or LANG on Unix). Each miss is a lookup in the compiled-in
+    // resources, which costs no disk access.
+    for (const QString &name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English)
+            return false;
+        auto *program = new QTranslator(QCoreApplication::instance());
+        if (!program->load(language, QStringLiteral("quellorn"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            delete program;
+            continue;
+        }
+        QCoreApplication::installTranslator(program);
+        // Missing when Qt's translations are not installed: Qt's own buttons
+        // then stay English, the program's texts do not.
+        auto *qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+        return true;
+    }
+    return false;
+}
