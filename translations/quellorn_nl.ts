@@ -365,10 +365,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>No test of this bank has been finished yet.
 
-Every test you finish is recorded here with its score, so you can follow your progress over the weeks. Choose "All banks" to see the tests of other banks.</source>
+Every test you finish is recorded here with its score, so you can follow your progress over the weeks. Choose &quot;All banks&quot; to see the tests of other banks.</source>
         <translation>Er is nog geen toets van deze lijst afgemaakt.
 
-Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortgang door de weken heen kunt volgen. Kies "Alle lijsten" om de toetsen van andere lijsten te zien.</translation>
+Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortgang door de weken heen kunt volgen. Kies &quot;Alle lijsten&quot; om de toetsen van andere lijsten te zien.</translation>
     </message>
     <message>
         <source>1 test on %1: %2 percent.</source>
@@ -446,7 +446,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>WAT?!</translation>
     </message>
     <message>
-        <source>You didn't even get one right!</source>
+        <source>You didn&apos;t even get one right!</source>
         <translation>Je hebt er niet eens één goed!</translation>
     </message>
     <message>
@@ -490,7 +490,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Uitstekend gedaan!!</translation>
     </message>
     <message>
-        <source>This session's average pass rate is %1 percent.</source>
+        <source>This session&apos;s average pass rate is %1 percent.</source>
         <translation>Gemiddelde score deze sessie: %1 procent.</translation>
     </message>
     <message>
@@ -540,6 +540,17 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Could not save %1: %2</source>
         <translation>Kon %1 niet opslaan: %2</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Quiz::Quiz</name>
+    <message>
+        <source>Word lists (*.tsv *.csv *.kvtml)</source>
+        <translation>Woordenlijsten (*.tsv *.csv *.kvtml)</translation>
     </message>
 </context>
 <context>
@@ -924,8 +935,8 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Gevonden in rij %1</translation>
     </message>
     <message>
-        <source>"%1" is not in the list</source>
-        <translation>"%1" staat niet in de lijst</translation>
+        <source>&quot;%1&quot; is not in the list</source>
+        <translation>&quot;%1&quot; staat niet in de lijst</translation>
     </message>
     <message>
         <source>Copied 1 row</source>
@@ -979,7 +990,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Spaties weghalen</translation>
     </message>
     <message>
-        <source>The list has %1 pairs, but one list can hold at most %2: it can't be saved like this. Delete rows or split the list.</source>
+        <source>The list has %1 pairs, but one list can hold at most %2: it can&apos;t be saved like this. Delete rows or split the list.</source>
         <translation>De lijst heeft %1 paren, maar een lijst kan er hoogstens %2 hebben: zo kan hij niet worden opgeslagen. Verwijder rijen of splits de lijst.</translation>
     </message>
     <message>
