@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/review_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -360,7 +362,11 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     layout->addWidget(legendLabel);
     layout->addWidget(buttons);
 
-    resize(820, 460);
+    // Roomy, but never larger than the screen it opens on.
+    QSize size(820, 460);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.95);
+    resize(size);
     setLog(log);
 }
 
