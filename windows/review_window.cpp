@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "windows/review_window.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
