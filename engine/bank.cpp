@@ -11,11 +11,6 @@ namespace {
 
 const QString kEndLine = QStringLiteral("END OF FILE");
 
-QString BankError()
-{
-    return Quiz::tr("Error in question file");
-}
-
 BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
                        std::array<QString, kBankSlots + 1> *written = nullptr)
 {
@@ -31,23 +26,25 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
     const std::optional<QByteArray> bytes = quiz.readBankBytes(path);
     if (!bytes)
         return BankRead::Failed;
-    const WordListFormat format =
-        DetectWordListFormat(path, QByteArrayView(*bytes).first(qMin(bytes->size(), kWordListDetectBytes)));
-    if (format == WordListFormat::ProgramText)
+    const std::optional<WordListRead> read = ImportWordList(path, *bytes);
+    if (!read)
         return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
-    const WordListRead read = ReadWordList(format, *bytes);
-    QStringList lines = {QString(), QString(), QString(),
-                         read.list.title.isEmpty() ? TitleFromFileName(path) : read.list.title, QString()};
-    for (const WordPair &pair : read.list.pairs)
+    QStringList lines = {QString(), QString(), QString(), read->list.title, QString()};
+    for (const WordPair &pair : read->list.pairs)
         lines << QStringLiteral("*") << pair.question << pair.answer;
     lines << kEndLine;
     const BankRead result = ReadBankLines(quiz.state, lines, &quiz.learning.bankAnswerTexts);
-    if (!read.ok)
+    if (!read->ok)
         quiz.windows.messageBox(BankError());
     return result;
 }
 
 } // namespace
+
+QString BankError()
+{
+    return Quiz::tr("Error in question file");
+}
 
 QString BankFilters()
 {

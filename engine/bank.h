@@ -31,6 +31,8 @@ void LoadChosenBank(Quiz &quiz);
 // The open-file dialog's filters: the program's question files first, then
 // the word lists it imports, then any file.
 QString BankFilters();
+// What a file that cannot be read as a word list gives.
+QString BankError();
 // The menu load without the open-file dialog: the file at path, topped up
 // from the default bank when it has fewer than 20 questions.
 void LoadBankFile(Quiz &quiz, const QString &path);

@@ -6,7 +6,6 @@
 #include "engine/control_states.h"
 #include "engine/history.h"
 #include "engine/scores.h"
-#include "engine/sound_cues.h"
 #include "engine/test_run.h"
 
 QString AnswerAsWritten(const Quiz &quiz, int slot)
@@ -43,7 +42,6 @@ void BeginLog(Quiz &quiz, bool practice)
     log.bankTitle = s.bankTitle;
     log.bankPath = LoadedBankPath(quiz);
     l.running = log;
-    l.practising = practice;
     l.running.answers.reserve(kTestSlots);
 }
 
@@ -81,7 +79,6 @@ void EndLog(Quiz &quiz, bool finished, int percent)
     l.last = l.running;
     l.running = TestLog();
     l.hasLast = true;
-    l.practising = false;
     l.underWay = false;
     quiz.windows.setElementEnabled(Element::ReviewMenu, true);
 }
@@ -136,7 +133,9 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
     QList<WordPair> found;
     const int most = qBound(1, int(s.questionsPerTest), kTestSlots);
     for (const QString &question : questions) {
-        for (int slot = 1; slot <= s.bankSize && found.size() < most; ++slot) {
+        if (found.size() == most)
+            break;
+        for (int slot = 1; slot <= s.bankSize; ++slot) {
             // Asked either way round: the question side, or the answer side.
             if (s.bankQuestions[slot] == question) {
                 found.append({question, AnswerAsWritten(quiz, slot)});
@@ -157,29 +156,17 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
 
 void FinishPracticeRound(Quiz &quiz)
 {
-    QuizState &s = quiz.state;
-    WindowOps &w = quiz.windows;
     const int asked = quiz.learning.practiceLength;
-    const int percent = PercentRight(s.rightCount, asked);
-    const int right = s.rightCount;
+    const int right = quiz.state.rightCount;
+    const int percent = PercentRight(right, asked);
     EndLog(quiz, true, percent);
     ShowIdle(quiz);
-
-    const Verdict &verdict = VerdictFor(percent);
-    w.setVerdictFace(verdict.face);
-    w.setText(Element::ResultHeadline, Quiz::tr(verdict.headline));
-    w.setText(Element::ResultMessage, Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
-    w.setText(Element::ResultComment, Quiz::tr(verdict.comment));
-    w.showDialog(Dialog::Results);
-    w.setMainWindowEnabled(false);
-    if (s.soundSetting == 1)
-        PlayFile(quiz, quiz.programFile(QLatin1String(verdict.sound)));
-    RecordLastInHistory(quiz);
+    ShowResults(quiz, VerdictFor(percent), Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
 }
 
 int RunLength(const Quiz &quiz)
 {
-    return quiz.learning.practising ? quiz.learning.practiceLength : quiz.state.questionsPerTest;
+    return quiz.learning.running.practice ? quiz.learning.practiceLength : quiz.state.questionsPerTest;
 }
 
 void SetOtherWayRound(Quiz &quiz, bool on)

@@ -31,7 +31,6 @@ struct LearningState {
     TestLog last;               // the last one that ended
     bool hasLast = false;
     bool otherWayRound = false; // the choice; a test takes it when it starts
-    bool practising = false;    // the round under way is a practice round
     int practiceLength = 0;
     bool underWay = false;      // a test or practice round is running
     bool historyTold = false;   // a history problem was shown this run

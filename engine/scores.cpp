@@ -77,7 +77,6 @@ const Verdict &VerdictFor(int percent)
 void FinishTest(Quiz &quiz)
 {
     QuizState &s = quiz.state;
-    WindowOps &w = quiz.windows;
     // Scored against the questions asked: the same as the test length, except
     // when the length was lowered below the question on screen, which ends
     // the test at the next step with more questions asked than it now has.
@@ -91,17 +90,22 @@ void FinishTest(Quiz &quiz)
     ShowAverages(quiz);
 
     const Verdict &verdict = VerdictFor(s.lastPercent);
+    const QString message = Quiz::tr(verdict.message);
+    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
+    ShowResults(quiz, verdict, message.contains(u"%1") ? message.arg(s.lastPercent) : message);
+}
+
+void ShowResults(Quiz &quiz, const Verdict &verdict, const QString &message)
+{
+    WindowOps &w = quiz.windows;
     w.setVerdictFace(verdict.face);
     w.setText(Element::ResultHeadline, Quiz::tr(verdict.headline));
-    const QString message = Quiz::tr(verdict.message);
-    w.setText(Element::ResultMessage, message.contains(u"%1") ? message.arg(s.lastPercent) : message);
+    w.setText(Element::ResultMessage, message);
     w.setText(Element::ResultComment, Quiz::tr(verdict.comment));
-    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
-
     w.showDialog(Dialog::Results);
     w.setMainWindowEnabled(false);
-    if (s.soundSetting == 1)
-        PlayFile(quiz, s.resultSound);
+    if (quiz.state.soundSetting == 1)
+        PlayFile(quiz, quiz.programFile(QLatin1String(verdict.sound)));
     RecordLastInHistory(quiz);
 }
 

@@ -24,6 +24,10 @@ int PercentRight(int right, int length);
 const Verdict &VerdictFor(int percent);
 
 void FinishTest(Quiz &quiz);
+// The results dialog for a test or practice round that has ended: the
+// verdict's face, headline and comment around `message`, the window behind
+// disabled, then the verdict's sound and the record in the history.
+void ShowResults(Quiz &quiz, const Verdict &verdict, const QString &message);
 // The session and all-time lines under the face, from the averages.
 void ShowAverages(Quiz &quiz);
 void ResetScores(Quiz &quiz);

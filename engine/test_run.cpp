@@ -129,7 +129,7 @@ void NextQuestion(Quiz &quiz)
     ++s.currentQuestion;
     // Also over when the length was lowered below the question on screen.
     if (s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots) {
-        if (quiz.learning.practising)
+        if (quiz.learning.running.practice)
             FinishPracticeRound(quiz);
         else
             FinishTest(quiz);

@@ -9,16 +9,11 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported)
     const std::optional<QByteArray> bytes = ReadTextFile(path);
     if (!bytes)
         return std::nullopt;
-    const WordListFormat format =
-        DetectWordListFormat(path, QByteArrayView(*bytes).first(qMin(bytes->size(), kWordListDetectBytes)));
+    const std::optional<WordListRead> read = ImportWordList(path, *bytes);
     if (imported)
-        *imported = format != WordListFormat::ProgramText;
-    if (format != WordListFormat::ProgramText) {
-        WordListRead read = ReadWordList(format, *bytes);
-        if (read.list.title.isEmpty())
-            read.list.title = TitleFromFileName(path);
-        return read.list;
-    }
+        *imported = read.has_value();
+    if (read)
+        return read->list;
     const QStringList all = TextLines(*bytes);
     const QStringList *lines = &all;
     WordList list;

@@ -632,3 +632,14 @@ QString TitleFromFileName(const QString &path)
     const qsizetype dot = name.lastIndexOf(u'.');
     return (dot > 0 ? name.first(dot) : name).toString();
 }
+
+std::optional<WordListRead> ImportWordList(const QString &path, QByteArrayView bytes)
+{
+    const WordListFormat format = DetectWordListFormat(path, bytes.first(qMin(bytes.size(), kWordListDetectBytes)));
+    if (format == WordListFormat::ProgramText)
+        return std::nullopt;
+    WordListRead read = ReadWordList(format, bytes);
+    if (read.list.title.isEmpty())
+        read.list.title = TitleFromFileName(path);
+    return read;
+}

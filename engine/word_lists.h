@@ -25,6 +25,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 enum class WordListFormat { ProgramText, FlashcardExport, Tsv, Csv, Kvtml };
 
 inline constexpr int kMaxWordListPairs = 1001;
@@ -86,3 +88,7 @@ WordListRead ReadWordList(WordListFormat format, QByteArrayView bytes);
 // The file's name without folder and without its last extension: the title
 // of a list whose file names none. Both / and \ separate folders.
 QString TitleFromFileName(const QString &path);
+
+// A file of another format than the program's own, read as a word list whose
+// title falls back to the file's name; nothing for the program's own format.
+std::optional<WordListRead> ImportWordList(const QString &path, QByteArrayView bytes);

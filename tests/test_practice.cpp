@@ -158,7 +158,7 @@ private slots:
         t.windows.texts.remove(Element::AllTimeLine);
 
         PractiseMistakes(t.quiz);
-        QVERIFY(t.quiz.learning.practising);
+        QVERIFY(t.quiz.learning.running.practice);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question 1"));
         QCOMPARE(t.windows.texts.value(Element::ProgressLine),
                  QStringLiteral("You currently have 0 out of 4 questions right."));
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WOW!!"));
         PractiseMistakes(t.quiz);
         QCOMPARE(t.windows.messages, QStringList{"No mistakes to practise."});
-        QVERIFY(!t.quiz.learning.practising);
+        QVERIFY(!t.quiz.learning.running.practice);
         // Practice rounds are recorded as practice.
         QCOMPARE(history.recorded.size(), 3);
         QVERIFY(!history.recorded[0].practice && history.recorded[1].practice && history.recorded[2].practice);
@@ -206,7 +206,7 @@ private slots:
         PractiseMistakes(t.quiz);
         Run(t, "11");
         EndTest(t.quiz);
-        QVERIFY(!t.quiz.learning.practising);
+        QVERIFY(!t.quiz.learning.running.practice);
         QVERIFY(t.quiz.learning.last.practice && !t.quiz.learning.last.finished);
         QCOMPARE(t.quiz.learning.last.answers.size(), 2);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("QUELLORN"));
@@ -264,7 +264,7 @@ private slots:
         TestQuiz t;
         Bank(t, 40, length);
         PractiseQuestions(t.quiz, questions);
-        QCOMPARE(t.quiz.learning.practising, round > 0);
+        QCOMPARE(t.quiz.learning.running.practice, round > 0);
         QCOMPARE(t.windows.messages.size(), round > 0 ? 0 : 1);
         if (round > 0) {
             QCOMPARE(t.quiz.learning.practiceLength, round);
@@ -280,7 +280,7 @@ private slots:
         Bank(t, 40);
         StartTest(t.quiz);
         PractiseQuestions(t.quiz, {QStringLiteral("word 1")});
-        QVERIFY(!t.quiz.learning.practising);
+        QVERIFY(!t.quiz.learning.running.practice);
         QCOMPARE(t.windows.texts.value(Element::ProgressLine),
                  QStringLiteral("You currently have 0 out of 10 questions right."));
     }

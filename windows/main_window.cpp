@@ -253,13 +253,12 @@ QWidget *MainWindow::progressWindow() const
 
 void MainWindow::editLoadedList()
 {
-    const QuizState &s = quizContext.state;
-    const bool isDefault = s.questionFile.isEmpty() || s.questionFile == kDefaultQuestionFile;
-    const QString path = isDefault ? quizContext.programFile(kDefaultBankName) : s.questionFile;
+    const QString path = LoadedBankPath(quizContext);
+    const bool isDefault = path == quizContext.programFile(kDefaultBankName);
     bool imported = false;
     const std::optional<WordList> list = ReadWordListFile(path, &imported);
     if (!list) {
-        messageBox(Quiz::tr("Error in question file"));
+        messageBox(BankError());
         return;
     }
     // The list that comes with the program, and a list of another format,

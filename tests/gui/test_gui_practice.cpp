@@ -123,7 +123,7 @@ void PracticeTest::progressAndHardestWords()
     // a round in the main window.
     progress->findChild<QPushButton *>(QStringLiteral("practiseButton"))->click();
     QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 5 questions right."));
-    QVERIFY(g.quiz.learning.practising);
+    QVERIFY(g.quiz.learning.running.practice);
     progress->close();
 }
 
