@@ -141,7 +141,9 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     if (ReadChosenFile(quiz, s.questionFile) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
 
-    const QString defaultBank = quiz.programFile(kDefaultBankName);
+    // Read once, however many passes the top-up takes.
+    std::optional<QStringList> defaultLines;
+    bool defaultRead = false;
     for (;;) {
         ApplyTestLengthRule(quiz);
         quiz.windows.setText(Element::QuestionBox, QString());
@@ -149,7 +151,14 @@ void LoadBankFile(Quiz &quiz, const QString &path)
             return;
         quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
         const qint16 before = s.recordCounter;
-        switch (ReadBankBytes(s, quiz.readBankBytes(defaultBank), &quiz.learning.bankAnswerTexts)) {
+        if (!defaultRead) {
+            defaultRead = true;
+            if (const std::optional<QByteArray> bytes = quiz.readBankBytes(quiz.programFile(kDefaultBankName)))
+                defaultLines = TextLines(*bytes);
+        }
+        const BankRead read = defaultLines ? ReadBankLines(s, *defaultLines, &quiz.learning.bankAnswerTexts)
+                                           : BankRead::Failed;
+        switch (read) {
         case BankRead::Complete:
             // A default bank that is complete but empty would top up forever.
             if (s.recordCounter == before)

@@ -5,23 +5,26 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace model {
 namespace {
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF) into
-// code points; nothing when the bytes are not UTF-8. Noncharacters such as
-// U+FFFF are valid UTF-8 and kept.
-std::optional<std::vector<char32_t>> Utf8CodePoints(const unsigned char *p, size_t n)
+// Strict UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF)
+// into UTF-16, written straight into `out` (room for n units), with at most
+// two leading byte-order marks dropped; the number of units written, or -1
+// when the bytes are not UTF-8. Noncharacters such as U+FFFF are valid UTF-8
+// and kept.
+qsizetype Utf8ToUtf16(const unsigned char *p, size_t n, char16_t *out)
 {
-    std::vector<char32_t> out;
-    out.reserve(n);
+    qsizetype written = 0;
+    int marks = 0; // leading byte-order marks dropped so far
+    bool leading = true;
     size_t i = 0;
     while (i < n) {
         const unsigned char b = p[i];
         if (b < 0x80) {
-            out.push_back(b);
+            out[written++] = b;
+            leading = false;
             ++i;
             continue;
         }
@@ -34,22 +37,35 @@ std::optional<std::vector<char32_t>> Utf8CodePoints(const unsigned char *p, size
         } else if (b >= 0xF0 && b <= 0xF4) {
             more = 3; cp = b & 0x07; min = 0x10000;
         } else {
-            return std::nullopt;
+            return -1;
         }
         if (n - i <= size_t(more))
-            return std::nullopt;
+            return -1;
         for (int k = 1; k <= more; ++k) {
             const unsigned char c = p[i + k];
             if ((c & 0xC0) != 0x80)
-                return std::nullopt;
+                return -1;
             cp = (cp << 6) | (c & 0x3F);
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return std::nullopt;
-        out.push_back(cp);
+            return -1;
         i += more + 1;
+        // A leading byte-order mark is dropped. The engine drops a second one
+        // right after it too (its decoder and its own check each take one);
+        // harmless, and followed here so that it does not count as a fault.
+        if (leading && cp == 0xFEFF && marks < 2) {
+            ++marks;
+            continue;
+        }
+        leading = false;
+        if (cp >= 0x10000) {
+            out[written++] = QChar::highSurrogate(cp);
+            out[written++] = QChar::lowSurrogate(cp);
+        } else {
+            out[written++] = char16_t(cp);
+        }
     }
-    return out;
+    return written;
 }
 
 // Windows-1252: 0x80..0x9F per the code page; its five unassigned bytes stay
@@ -71,30 +87,16 @@ QString Decode(const QByteArray &bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
     const size_t n = size_t(bytes.size());
-    if (const auto cps = Utf8CodePoints(p, n)) {
-        size_t skip = 0;
-        // A leading byte-order mark is dropped. The engine drops a second one
-        // right after it too (its decoder and its own check each take one);
-        // harmless, and followed here so that it does not count as a fault.
-        while (skip < 2 && skip < cps->size() && (*cps)[skip] == 0xFEFF)
-            ++skip;
-        // Built by hand: QString::fromUcs4 would drop one more leading mark.
-        QString text;
-        text.reserve(qsizetype(cps->size() - skip));
-        for (size_t i = skip; i < cps->size(); ++i) {
-            const char32_t cp = (*cps)[i];
-            if (cp >= 0x10000) {
-                text += QChar(QChar::highSurrogate(cp));
-                text += QChar(QChar::lowSurrogate(cp));
-            } else {
-                text += QChar(char16_t(cp));
-            }
-        }
+    // Never more UTF-16 units than bytes: a unit needs one byte, a pair four.
+    QString text(qsizetype(n), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const qsizetype written = Utf8ToUtf16(p, n, out);
+    if (written >= 0) {
+        text.truncate(written);
         return text;
     }
-    QString text(qsizetype(n), Qt::Uninitialized);
     for (size_t i = 0; i < n; ++i)
-        text[qsizetype(i)] = QChar(Windows1252(p[i]));
+        out[i] = Windows1252(p[i]);
     return text;
 }
 

@@ -244,15 +244,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.questionsPerTest = 30;
     windows.reset();
     windows.fileDialogAnswer = chosenPath;
-    Quiz quiz{state, windows, player, random, folder};
-    quiz.readBankBytes = [&](const QString &path) -> std::optional<QByteArray> {
-        if (path == chosenPath)
-            return chosen;
-        if (path == defaultPath)
-            return defaultBank;
-        FUZZ_REQUIRE(false, "a bank read from '%s'", SHOW(path));
-        return std::nullopt;
-    };
+    // The quiz lives as long as the process, as the state does: its learning
+    // state alone holds a thousand strings to build and destroy. Its bank
+    // reads see this input's two files through these.
+    static const QByteArray *chosenNow = nullptr;
+    static const std::optional<QByteArray> *defaultNow = nullptr;
+    chosenNow = &chosen;
+    defaultNow = &defaultBank;
+    static Quiz quiz = [] {
+        Quiz made{state, windows, player, random, folder};
+        made.readBankBytes = [](const QString &path) -> std::optional<QByteArray> {
+            if (path == chosenPath)
+                return *chosenNow;
+            if (path == defaultPath)
+                return *defaultNow;
+            FUZZ_REQUIRE(false, "a bank read from '%s'", SHOW(path));
+            return std::nullopt;
+        };
+        return made;
+    }();
     model.questionsPerTest = 30;
 
     LoadDefaultBank(quiz);
@@ -274,6 +284,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(state.questionsPerTest == lengthBefore, "test length %d changed from %d",
                      state.questionsPerTest, lengthBefore);
     Clear(state, model.highest);
+    for (int slot = 1; slot <= model.highest; ++slot)
+        quiz.learning.bankAnswerTexts[slot] = QString();
     model.clear();
     windows.reset();
     return 0;

@@ -12,11 +12,18 @@
 # side, one process each. A long run, or a run of the targets named, runs them
 # one after another, each as one libFuzzer job per core (-jobs/-workers) that
 # share its corpus. Under a shared machine, run it with nice -n 19.
+#
+# FUZZ_RUNS=N ends each target after about N inputs (shared out among its
+# jobs) or SECONDS, whichever comes first: a long run of ten million inputs
+# per target is FUZZ_RUNS=10000000 bash tools/fuzz.sh 7200.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 case $seconds in
   '' | *[!0-9]* | 0) echo "usage: $0 [SECONDS > 0 [TARGET...]]" >&2; exit 2 ;;
+esac
+case ${FUZZ_RUNS:-} in
+  *[!0-9]*) echo "FUZZ_RUNS must be a number of inputs" >&2; exit 2 ;;
 esac
 build=$top/build-fuzz
 targets=(fuzz_bank fuzz_settings fuzz_kvtml fuzz_csv fuzz_export)
@@ -51,7 +58,12 @@ else
 fi
 trap 'rm -rf "$scratch"' EXIT
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1:print_stacktrace=1}
+# Two address-sanitizer costs that find nothing are left out while fuzzing:
+# recording where every block was allocated, and filling every new block.
+# Together they took half of every run. A failing input is run again with
+# both (full_asan below), so its report still says where the block came from.
+full_asan=abort_on_error=1:detect_leaks=1:print_stacktrace=1
+export ASAN_OPTIONS=${ASAN_OPTIONS:-$full_asan:malloc_context_size=0:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 run() {
@@ -62,11 +74,16 @@ run() {
   rm -f "$work"/fuzz-*.log
   local parallel=()
   if [ "$jobs" -gt 1 ]; then parallel=(-jobs="$jobs" -workers="$jobs"); fi
+  if [ -n "${FUZZ_RUNS:-}" ]; then parallel+=(-runs=$(( (FUZZ_RUNS + jobs - 1) / jobs ))); fi
+  local began status=0
+  began=$(date +%s.%N)
   # Jobs write their logs (fuzz-N.log) into the working folder.
   (cd "$work" && TMPDIR=$scratch/$target "$build/$target" "$corpus" \
     -max_total_time="$seconds" -max_len=65536 -timeout=25 -rss_limit_mb=2048 \
     -dict="$top/fuzz/$kind.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
-    "${parallel[@]}") >"$build/$target.log" 2>&1
+    "${parallel[@]}") >"$build/$target.log" 2>&1 || status=$?
+  echo "$began $(date +%s.%N)" | awk '{printf "%.1f\n", $2 - $1}' >"$build/$target.seconds"
+  return "$status"
 }
 
 # One target per core; with two or more cores they run side by side.
@@ -92,8 +109,8 @@ for target in "${targets[@]}"; do
   # The log holds every job's log as well; the jobs ran at the same time, so
   # their executions and rates add up.
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | awk '{s += $1} END {if (NR) print s}')
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | awk '{s += $1} END {if (NR) print s}')
-  secs=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | sort -n | tail -n 1)
+  secs=$(cat "$build/$target.seconds" 2>/dev/null || true)
+  rate=$(awk -v n="${runs:-0}" -v s="${secs:-0}" 'BEGIN {if (s > 0) printf "%d", n / s; else print "?"}')
   files=$(find "$build/corpus/${target#fuzz_}" -type f | wc -l)
   if [ "${status[$target]}" -eq 0 ]; then
     printf '%-14s %s executions in %s s (%s/s), corpus %s files\n' \
@@ -104,6 +121,12 @@ for target in "${targets[@]}"; do
       "$target" "${status[$target]}" "${runs:-?}" "$log"
     grep -E '^(Invariant broken|  [^ ]|==[0-9]+==ERROR|SUMMARY|artifact_prefix)' "$log" \
       | head -n 30 || true
+    # The input that failed, run again with the full report.
+    artifact=$(ls -t "$build/artifacts/$target"/* 2>/dev/null | head -n 1 || true)
+    if [ -n "$artifact" ]; then
+      echo "  again, with allocation stacks: $artifact"
+      ASAN_OPTIONS=$full_asan "$build/$target" "$artifact" 2>&1 | grep -E '^( +#[0-9]|==[0-9]+==ERROR|Invariant broken|SUMMARY)' | head -n 40 | sed 's/^/  /' || true
+    fi
   fi
 done
 exit "$failed"
