@@ -6,6 +6,7 @@
 #include "engine/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
+#include "windows/first_frame.h"
 #include "windows/main_window.h"
 #include "windows/picture_box.h"
 #include "windows/program_host.h"
@@ -31,6 +32,14 @@ int main(int argc, char *argv[])
     LazyHistory history(programFolder);
     mainWindow.quiz().history = &history;
 
+    // The start tune and the program icon (every window wears the
+    // application's) wait for the first frame: loading the player and
+    // drawing the icon would hold the paint back.
+    player.hold();
+    AfterFirstFrame([&player] {
+        QApplication::setWindowIcon(ProgramIcon());
+        player.release();
+    });
     StartUp(mainWindow.quiz(), static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     mainWindow.showCentred();
     return app.exec();

@@ -51,6 +51,15 @@ int main(int argc, char *argv[])
     option->addSeparator();
     for (const char *entry : {"10 Questions per test", "20 Questions per test", "30 Questions per test"})
         option->addAction(QString::fromLatin1(entry))->setCheckable(true);
+    QMenu *practice = window.menuBar()->addMenu(QStringLiteral("&Practice"));
+    practice->addAction(QStringLiteral("&Review Last Test…"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+    practice->addAction(QStringLiteral("&Practise Mistakes"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    practice->addAction(QStringLiteral("Pro&gress…"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    practice->addSeparator();
+    practice->addAction(QStringLiteral("Ask the &Other Way Round"))->setCheckable(true);
+    QMenu *lists = window.menuBar()->addMenu(QStringLiteral("&Lists"));
+    lists->addAction(QStringLiteral("&New Word List…"));
+    lists->addAction(QStringLiteral("&Edit Word List…"));
     QMenu *about = window.menuBar()->addMenu(QStringLiteral("&About"));
     about->addAction(QStringLiteral("&About Quellorn"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
 

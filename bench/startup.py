@@ -1,13 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Start-up benchmark: time from exec until the main window is mapped on a
-private Xvfb display, and the process's peak resident memory (VmHWM) at that
-moment, for QuellOrn with sound on, with sound off, and the floor program (a
-bare Qt window of the same shape). Runs are interleaved; the first round is
-reported apart as the cold start.
+private Xvfb display, then until its first frame is painted, and the
+process's peak resident memory (VmHWM) at the first frame, for QuellOrn with
+sound on, with sound off, and the floor program (a bare Qt window of the same
+shape). Runs are interleaved; the first round is reported apart as the cold
+start.
 
-The window is watched with X events (SubstructureNotify on the root window,
-then the MapNotify of a window with the caption), not by polling."""
+The window is watched with X events, not by polling: SubstructureNotify on
+the root window gives each new window (CreateNotify), on which a DAMAGE
+object is made at once, and the MapNotify of the window with the caption;
+the first DamageNotify of that window is its first paint reaching the
+server."""
 
 import argparse
 import os
@@ -21,6 +25,7 @@ import tempfile
 import time
 
 from Xlib import X, display as xdisplay
+from Xlib.ext import damage
 
 CAPTION = "Quellorn"
 
@@ -63,6 +68,8 @@ def peak_rss_kib(pid):
 
 
 def measure(disp, command, env, timeout=20.0):
+    """Milliseconds to the main window's map and to its first paint, and the
+    peak memory in KiB at the first paint."""
     root = disp.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
     disp.sync()
@@ -72,26 +79,40 @@ def measure(disp, command, env, timeout=20.0):
     proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         deadline = start + timeout
+        main, mapped = None, None
+        painted = {}  # window id: when its first damage came
         while True:
             while disp.pending_events():
                 event = disp.next_event()
-                if event.type != X.MapNotify:
-                    continue
-                mapped = time.perf_counter()
-                try:
-                    name = event.window.get_wm_name()
-                    width = event.window.get_geometry().width
-                except Exception:
-                    continue
-                if name == CAPTION and width >= 400:
-                    return (mapped - start) * 1000.0, peak_rss_kib(proc.pid)
+                now = time.perf_counter()
+                if event.type == X.CreateNotify:
+                    # Watched from its creation, so no paint can be missed.
+                    event.window.damage_create(damage.DamageReportNonEmpty)
+                    disp.flush()
+                elif event.type == X.MapNotify and main is None:
+                    try:
+                        name = event.window.get_wm_name()
+                        width = event.window.get_geometry().width
+                    except Exception:
+                        continue
+                    if name == CAPTION and width >= 400:
+                        main, mapped = event.window.id, now
+                elif event.type == disp.extension_event.DamageNotify:
+                    painted.setdefault(event.drawable.id, now)
+                if main is not None and main in painted:
+                    return ((mapped - start) * 1000.0, (painted[main] - start) * 1000.0,
+                            peak_rss_kib(proc.pid))
             left = deadline - time.perf_counter()
             if left <= 0 or proc.poll() is not None:
-                raise RuntimeError(f"{command[0]}: no window within {timeout} s")
+                raise RuntimeError(f"{command[0]}: no painted window within {timeout} s")
             select.select([disp.fileno()], [], [], min(left, 0.5))
     finally:
         proc.send_signal(signal.SIGKILL)
         proc.wait()
+        # The server frees each window's damage object with the window.
+        disp.sync()
+        while disp.pending_events():
+            disp.next_event()
 
 
 def summary(values):
@@ -112,6 +133,7 @@ def main():
         env = dict(os.environ, DISPLAY=name)
         env.pop("QT_QPA_PLATFORM", None)
         disp = xdisplay.Display(name)
+        disp.damage_query_version()
         variants = {
             "sound on": [program_folder(build, True)],
             "sound off": [program_folder(build, False)],
@@ -124,20 +146,23 @@ def main():
                 results[key].append(measure(disp, command, env))
 
         print(f"{args.runs} warm runs each, interleaved, after one cold round; display {name}")
-        print(f"{'':10} {'cold ms':>8} {'min ms':>8} {'median':>8} {'max ms':>8} "
-              f"{'cold KiB':>9} {'min KiB':>8} {'med KiB':>8} {'max KiB':>8}")
+        print(f"{'':10} {'':8} {'cold':>7} {'min':>7} {'median':>7} {'max':>7}")
         medians = {}
         for key, runs in results.items():
             cold, warm = runs[0], runs[1:]
-            t = summary([r[0] for r in warm])
-            m = summary([r[1] for r in warm])
-            medians[key] = (t[1], m[1])
-            print(f"{key:10} {cold[0]:8.1f} {t[0]:8.1f} {t[1]:8.1f} {t[2]:8.1f} "
-                  f"{cold[1]:9d} {m[0]:8d} {m[1]:8.0f} {m[2]:8d}")
+            medians[key] = []
+            for column, (label, unit) in enumerate((("mapped", "ms"), ("painted", "ms"),
+                                                    ("memory", "KiB"))):
+                low, middle, high = summary([r[column] for r in warm])
+                medians[key].append(middle)
+                form = "7.1f" if unit == "ms" else "7.0f"
+                print(f"{key if column == 0 else '':10} {label + ' ' + unit:8} "
+                      f"{cold[column]:{form}} {low:{form}} {middle:{form}} {high:{form}}")
         floor = medians["floor"]
         for key in ("sound off", "sound on"):
-            print(f"{key}: start-up {medians[key][0] / floor[0]:.2f} x floor, "
-                  f"peak memory {medians[key][1] / floor[1]:.2f} x floor")
+            mapped, painted, memory = (medians[key][i] / floor[i] for i in range(3))
+            print(f"{key}: mapped {mapped:.2f} x floor, first paint {painted:.2f} x floor, "
+                  f"peak memory {memory:.2f} x floor")
     finally:
         xvfb.terminate()
         xvfb.wait()

@@ -37,6 +37,24 @@ void LazyPlayer::play(const QString &path, int flags)
     }
     waitingPath = path;
     waitingFlags = flags;
+    if (!held)
+        queueLoad();
+}
+
+void LazyPlayer::hold()
+{
+    held = true;
+}
+
+void LazyPlayer::release()
+{
+    held = false;
+    if (!waitingPath.isNull())
+        queueLoad();
+}
+
+void LazyPlayer::queueLoad()
+{
     if (loadQueued)
         return;
     loadQueued = true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The player main() uses: the real one is loaded from the program folder on
 // the event loop's next pass after the first cue; until then the latest cue
-// waits, and a stop drops it.
+// waits, and a stop drops it. Held, it waits for release.
 #include "sound/lazy_player.h"
 
 #include <QLibrary>
@@ -61,6 +61,44 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!player.hasPlayer());
         QCOMPARE(*log(), before); // and no other module stood in for it
+    }
+
+    // At start-up the cues wait, unloaded, until the first frame is painted.
+    void aHeldPlayerLoadsOnlyWhenReleased()
+    {
+        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QVERIFY(log);
+        const qsizetype before = log()->size();
+        LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
+        player.hold();
+        player.play(QStringLiteral("/x/Qtune.wav"), 3);
+        QCoreApplication::processEvents();
+        QVERIFY(!player.hasPlayer());
+        player.play(QStringLiteral("/x/Qgood.wav"), 3); // replaces the waiting cue
+        QCoreApplication::processEvents();
+        QCOMPARE(log()->size(), before);
+        player.release();
+        QVERIFY(!player.hasPlayer()); // loaded on the next pass, not inside release
+        QCoreApplication::processEvents();
+        QVERIFY(player.hasPlayer());
+        QCOMPARE(log()->mid(before), (QStringList{"created", "play Qgood.wav 3"}));
+    }
+
+    void releasingWithNothingWaitingLoadsNothing()
+    {
+        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QVERIFY(log);
+        const qsizetype before = log()->size();
+        LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
+        player.hold();
+        player.play(QStringLiteral("/x/Qtune.wav"), 3);
+        player.stop(2); // the start tune switched off before the first frame
+        player.release();
+        QCoreApplication::processEvents();
+        QVERIFY(!player.hasPlayer());
+        QCOMPARE(log()->size(), before);
     }
 };
 

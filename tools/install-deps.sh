@@ -3,7 +3,8 @@
 # Installs the Debian packages QuellOrn needs to build, run and test, skipping
 # those already present. Pass "dev" for the extra tools the test suite uses,
 # "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb
-# (tools/keyboard-walk.sh).
+# (tools/keyboard-walk.sh), "listen" for a private sound server to record what
+# the program plays.
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
       libgl-dev xvfb xauth libqt6sql6 libqt6sql6-sqlite qt6-charts-dev libqt6charts6
@@ -13,6 +14,9 @@ if [ "${1:-}" = "bench" ]; then
 fi
 if [ "${1:-}" = "look" ]; then
   want+=(imagemagick faketime xdotool)
+fi
+if [ "${1:-}" = "listen" ]; then
+  want+=(pulseaudio pulseaudio-utils)
 fi
 if [ "${1:-}" = "dev" ]; then
   want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev lintian)

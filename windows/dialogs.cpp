@@ -29,7 +29,6 @@ ProtocolDialog::ProtocolDialog(const char *name, const QString &caption, QSize c
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(caption);
-    setWindowIcon(ProgramIcon());
     setFixedSize(client);
 }
 

@@ -41,7 +41,6 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Quellorn"));
-    setWindowIcon(ProgramIcon());
     buildControls();
     buildMenus();
     // The client area is fixed; the window takes whatever the menu bar adds.

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "windows/first_frame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Watches every event of the application until each visible top-level
+// window has had its first expose, which is when Qt paints it and hands the
+// picture to the display server.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(std::function<void()> work) : work(std::move(work)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType()
+            && static_cast<QWindow *>(watched)->isExposed()) {
+            exposed.insert(static_cast<QWindow *>(watched));
+            if (allExposed())
+                finish();
+        }
+        return false;
+    }
+
+private:
+    bool allExposed() const
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::all_of(windows.begin(), windows.end(), [this](const QWidget *window) {
+            return !window->isVisible() || !window->windowHandle()
+                   || exposed.contains(window->windowHandle());
+        });
+    }
+
+    // The expose being filtered is painted once this filter returns; the
+    // paint leaves for the display server when the event loop next runs dry,
+    // just before it waits (Qt flushes the display connection then). The work
+    // runs on the pass after that.
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        auto later = [this] {
+            QTimer::singleShot(0, [work = std::move(work)] { work(); });
+            deleteLater();
+        };
+        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, later,
+                    Qt::SingleShotConnection);
+        else
+            later();
+    }
+
+    std::function<void()> work;
+    QSet<QWindow *> exposed;
+};
+
+} // namespace
+
+void AfterFirstFrame(std::function<void()> work)
+{
+    qApp->installEventFilter(new FirstFrameWatch(std::move(work)));
+}
