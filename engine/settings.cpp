@@ -7,7 +7,6 @@
 #include "engine/text_file.h"
 #include "engine/sound_cues.h"
 
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <limits>
 
@@ -37,15 +36,34 @@ bool Convert(const QString &line, Int &into)
 
 std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint64 high)
 {
-    // Anchored to the whole text: a "$" would also match before a final line
-    // feed, which can end up inside a line of a file with carriage returns.
-    static const QRegularExpression number(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"([ \t]*([+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+))[ \t]*)")));
-    const QRegularExpressionMatch match = number.match(line);
-    if (!match.hasMatch())
+    // Blanks (spaces, tabs) around an optional sign and ASCII digits with an
+    // optional fraction: "12", "-3", "4.", ".5", "+0.25"; nothing else, and
+    // nothing after the trailing blanks. Read by hand: a regular expression
+    // would load the expression compiler into every start.
+    const qsizetype size = line.size();
+    auto blank = [&](qsizetype at) { return line.at(at) == u' ' || line.at(at) == u'\t'; };
+    auto digit = [&](qsizetype at) { return line.at(at) >= u'0' && line.at(at) <= u'9'; };
+    qsizetype at = 0;
+    while (at < size && blank(at))
+        ++at;
+    const qsizetype begin = at;
+    if (at < size && (line.at(at) == u'+' || line.at(at) == u'-'))
+        ++at;
+    qsizetype digits = 0;
+    for (; at < size && digit(at); ++at)
+        ++digits;
+    if (at < size && line.at(at) == u'.') {
+        ++at;
+        for (; at < size && digit(at); ++at)
+            ++digits;
+    }
+    const qsizetype end = at;
+    while (at < size && blank(at))
+        ++at;
+    if (digits == 0 || at != size)
         return std::nullopt;
     bool ok = false;
-    const double value = match.captured(1).toDouble(&ok);
+    const double value = QStringView(line).sliced(begin, end - begin).toDouble(&ok);
     // Compared as doubles first, so that a huge value is refused, not wrapped.
     if (!ok || !(value > low - 1.0 && value < high + 1.0))
         return std::nullopt;
