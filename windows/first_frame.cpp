@@ -39,22 +39,34 @@ private:
         });
     }
 
-    // The expose being filtered is painted once this filter returns; the
-    // paint leaves for the display server when the event loop next runs dry,
-    // just before it waits (Qt flushes the display connection then). The work
-    // runs on the pass after that.
+    // The expose being filtered is painted once this filter returns. The
+    // paint leaves for the display server when the event loop next gets
+    // ready to wait (Qt flushes the display connection then), so the work
+    // waits for that, and then for one more pass. A window shown in the
+    // meantime (a dialog over the main window) is waited for too.
     void finish()
     {
         qApp->removeEventFilter(this);
-        auto later = [this] {
-            QTimer::singleShot(0, [work = std::move(work)] { work(); });
-            deleteLater();
-        };
-        if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
-            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, later,
-                    Qt::SingleShotConnection);
-        else
-            later();
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher) {
+            runWork();
+            return;
+        }
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (allExposed())
+                    runWork();
+                else
+                    qApp->installEventFilter(this);
+            });
+        }, Qt::SingleShotConnection);
+    }
+
+    void runWork()
+    {
+        const std::function<void()> now = std::move(work);
+        deleteLater();
+        now();
     }
 
     std::function<void()> work;

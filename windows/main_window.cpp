@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -539,18 +540,39 @@ void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activated();
+}
+
+void MainWindow::activated()
+{
+    if (painted)
         MainWindowActivated(quizContext);
+    else
+        activationWaiting = true;
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (painted)
+        return;
+    painted = true;
+    // On the next pass of the event loop: by then this frame has gone to
+    // the screen.
+    if (activationWaiting) {
+        activationWaiting = false;
+        QTimer::singleShot(0, this, [this] { MainWindowActivated(quizContext); });
+    }
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     // Some platforms (and window managers) never report the first
-    // activation; the first showing stands in for it. Queued, so the window
-    // is on the screen before the welcome dialog comes up over it.
+    // activation; the first showing stands in for it.
     if (!shownOnce) {
         shownOnce = true;
-        QMetaObject::invokeMethod(this, [this] { MainWindowActivated(quizContext); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { activated(); }, Qt::QueuedConnection);
     }
 }
 

@@ -60,6 +60,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -88,6 +89,11 @@ private:
     ProgramHost &host;
     bool ended = false;     // the program is ending: nothing more is saved
     bool shownOnce = false;
+    // The welcome dialog comes up over a window that is on the screen: an
+    // activation before the first paint waits for it.
+    void activated();
+    bool painted = false;
+    bool activationWaiting = false;
     QString lastChosenFile; // what the open-file dialog returned last
     QPointer<QWidget> focusBeforeDialog;
 

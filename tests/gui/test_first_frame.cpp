@@ -50,6 +50,27 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    // As the welcome dialog comes up once the main window has been painted.
+    void waitsForAWindowShownAfterTheFirstPaint()
+    {
+        Painted main, dialog;
+        main.resize(200, 100);
+        dialog.resize(100, 50);
+        bool dialogPainted = false;
+        QEventLoop loop;
+        AfterFirstFrame([&] {
+            dialogPainted = dialog.paints > 0;
+            loop.quit();
+        });
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QTimer::singleShot(0, &dialog, [&] { dialog.show(); });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialogPainted);
+    }
+
     void aWindowThatIsNeverShownDoesNotHoldItBack()
     {
         QWidget shown, hidden;

@@ -18,6 +18,7 @@ private slots:
     void startUpWithoutAnyFile();
     void welcomeOpensOnce();
     void welcomeOpensWithoutActivation();
+    void welcomeComesOverAPaintedWindow();
     void wholeTestByKeyboard();
     void confirmations_data();
     void confirmations();
@@ -99,6 +100,35 @@ void MainWindowTest::welcomeOpensWithoutActivation()
     g.form.show();
     QTRY_VERIFY(g.dialog(Dialog::Welcome)->isVisible());
     QVERIFY(!g.form.isEnabled());
+}
+
+// The main window's first frame is not held back by the dialog over it.
+void MainWindowTest::welcomeComesOverAPaintedWindow()
+{
+    struct Watch : QObject {
+        QObject *main = nullptr;
+        int mainPaints = 0;
+        int paintsBeforeWelcome = -1;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == main && event->type() == QEvent::Paint)
+                ++mainPaints;
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("welcomeDialog")
+                && paintsBeforeWelcome < 0)
+                paintsBeforeWelcome = mainPaints;
+            return false;
+        }
+    } watch;
+    GuiQuiz g;
+    g.writeFiles(12);
+    watch.main = &g.form;
+    qApp->installEventFilter(&watch);
+    StartUp(g.quiz, 0);
+    g.form.show();
+    g.form.activateWindow();
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isVisible());
+    qApp->removeEventFilter(&watch);
+    QVERIFY(watch.paintsBeforeWelcome > 0);
 }
 
 void MainWindowTest::wholeTestByKeyboard()
