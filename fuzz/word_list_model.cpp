@@ -10,6 +10,12 @@
 namespace model {
 namespace {
 
+// The model's character loops are left out of the coverage tracing: the
+// readers they are compared with are traced, and that is where the fuzzer
+// learns the shapes of fields, quotes and entities; tracing every comparison
+// here too took a quarter of each run.
+#define MODEL_UNTRACED __attribute__((no_sanitize("coverage")))
+
 constexpr int kMostPairs = 1001;
 
 struct Text {
@@ -28,7 +34,7 @@ Text Readable(const QByteArray &bytes)
     return text;
 }
 
-bool Blank(const QString &text)
+MODEL_UNTRACED bool Blank(const QString &text)
 {
     for (const QChar c : text) {
         if (!c.isSpace())
@@ -41,7 +47,7 @@ bool Blank(const QString &text)
 // field count and whether it was an empty line; `record` returns false to
 // stop. False at the end for an unclosed quote or a cut.
 template <typename OnRecord>
-bool Records(const QString &text, bool cut, QChar separator, bool quotes, OnRecord record)
+MODEL_UNTRACED bool Records(const QString &text, bool cut, QChar separator, bool quotes, OnRecord record)
 {
     enum State { FieldStart, Unquoted, Quoted, AfterQuote };
     // The fields' buffers live across records, so a record costs no allocation.
@@ -120,13 +126,13 @@ bool Records(const QString &text, bool cut, QChar separator, bool quotes, OnReco
     return !cut;
 }
 
-bool IsLetter(QChar c)
+MODEL_UNTRACED bool IsLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 // Decodes one entity name (between '&' and ';'); -1 when it is none.
-qint64 EntityValue(const QString &name)
+MODEL_UNTRACED qint64 EntityValue(const QString &name)
 {
     const std::pair<const char *, qint64> named[] = {
         {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}};
@@ -156,7 +162,7 @@ qint64 EntityValue(const QString &name)
     return value;
 }
 
-QString FromHtml(const QString &html)
+MODEL_UNTRACED QString FromHtml(const QString &html)
 {
     // nextClose[i]: the first '>' at or after i, or -1.
     std::vector<qsizetype> nextClose(size_t(html.size()) + 1, -1);
@@ -203,7 +209,7 @@ QString FromHtml(const QString &html)
     return out;
 }
 
-WordListResult Pairs(const QString &text, bool cut, QChar separator, bool quotes,
+MODEL_UNTRACED WordListResult Pairs(const QString &text, bool cut, QChar separator, bool quotes,
                      qsizetype questionColumn, qsizetype answerColumn, bool html, bool headerRow)
 {
     WordListResult result;
