@@ -16,6 +16,11 @@
 # FUZZ_RUNS=N ends each target after about N inputs (shared out among its
 # jobs) or SECONDS, whichever comes first: a long run of ten million inputs
 # per target is FUZZ_RUNS=10000000 bash tools/fuzz.sh 7200.
+#
+# An input that takes FUZZ_TIMEOUT seconds (default 25) counts as a hang.
+# The clock is the wall's: under nice -n 19 on a busy machine the jobs can
+# wait that long for a core, so a niced long run wants a long FUZZ_TIMEOUT
+# (slow inputs are still kept, as slow-unit-* in the artifacts folder).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -24,6 +29,10 @@ case $seconds in
 esac
 case ${FUZZ_RUNS:-} in
   *[!0-9]*) echo "FUZZ_RUNS must be a number of inputs" >&2; exit 2 ;;
+esac
+timeout=${FUZZ_TIMEOUT:-25}
+case $timeout in
+  '' | *[!0-9]* | 0) echo "FUZZ_TIMEOUT must be a number of seconds" >&2; exit 2 ;;
 esac
 build=$top/build-fuzz
 targets=(fuzz_bank fuzz_settings fuzz_kvtml fuzz_csv fuzz_export)
@@ -79,7 +88,7 @@ run() {
   began=$(date +%s.%N)
   # Jobs write their logs (fuzz-N.log) into the working folder.
   (cd "$work" && TMPDIR=$scratch/$target "$build/$target" "$corpus" \
-    -max_total_time="$seconds" -max_len=65536 -timeout=25 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -max_len=65536 -timeout="$timeout" -rss_limit_mb=2048 \
     -dict="$top/fuzz/$kind.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
     "${parallel[@]}") >"$build/$target.log" 2>&1 || status=$?
   echo "$began $(date +%s.%N)" | awk '{printf "%.1f\n", $2 - $1}' >"$build/$target.seconds"
