@@ -8,6 +8,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// What the fake player module was asked to do, across the whole run; null
+// when the module cannot be loaded. It stays loaded: QLibrary unloads only
+// when told to.
+static QStringList *FakeLog()
+{
+    QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
+    auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+    return log ? log() : nullptr;
+}
+
 class TestLazyPlayer : public QObject {
     Q_OBJECT
 private slots:
@@ -16,37 +26,34 @@ private slots:
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
         player.play(QStringLiteral("/x/Qcool.wav"), 3);
-        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
-        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QStringList *log = FakeLog();
         QVERIFY(log);
-        QVERIFY(log()->isEmpty()); // nothing loaded before the event loop runs
+        QVERIFY(log->isEmpty()); // nothing loaded before the event loop runs
         QCoreApplication::processEvents();
         QVERIFY(player.hasPlayer());
-        QCOMPARE(*log(), (QStringList{"created", "play Qcool.wav 3"}));
+        QCOMPARE(*log, (QStringList{"created", "play Qcool.wav 3"}));
         player.play(QStringLiteral("/x/Qwrong.wav"), 3); // loaded: plays at once
         player.stop(2);
-        QCOMPARE(log()->mid(2), (QStringList{"play Qwrong.wav 3", "stop 2"}));
+        QCOMPARE(log->mid(2), (QStringList{"play Qwrong.wav 3", "stop 2"}));
     }
 
     void stopDropsAWaitingCue()
     {
-        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
-        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log()->size();
+        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
         player.stop(2);
         QCoreApplication::processEvents();
-        QCOMPARE(log()->size(), before);
+        QCOMPARE(log->size(), before);
     }
 
     void silentWithoutTheModule()
     {
-        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
-        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QStringList *log = FakeLog();
         QVERIFY(log);
-        const QStringList before = *log();
+        const QStringList before = *log;
         // Why it stays silent is said once, and only once.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QuellOrn plays no sound: .+")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -60,16 +67,15 @@ private slots:
         player.stop(2);
         QCoreApplication::processEvents();
         QVERIFY(!player.hasPlayer());
-        QCOMPARE(*log(), before); // and no other module stood in for it
+        QCOMPARE(*log, before); // and no other module stood in for it
     }
 
     // At start-up the cues wait, unloaded, until the first frame is painted.
     void aHeldPlayerLoadsOnlyWhenReleased()
     {
-        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
-        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log()->size();
+        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.hold();
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
@@ -77,20 +83,19 @@ private slots:
         QVERIFY(!player.hasPlayer());
         player.play(QStringLiteral("/x/Qgood.wav"), 3); // replaces the waiting cue
         QCoreApplication::processEvents();
-        QCOMPARE(log()->size(), before);
+        QCOMPARE(log->size(), before);
         player.release();
         QVERIFY(!player.hasPlayer()); // loaded on the next pass, not inside release
         QCoreApplication::processEvents();
         QVERIFY(player.hasPlayer());
-        QCOMPARE(log()->mid(before), (QStringList{"created", "play Qgood.wav 3"}));
+        QCOMPARE(log->mid(before), (QStringList{"created", "play Qgood.wav 3"}));
     }
 
     void releasingWithNothingWaitingLoadsNothing()
     {
-        QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
-        auto log = reinterpret_cast<QStringList *(*)()>(module.resolve("quellorn_fake_log"));
+        QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log()->size();
+        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.hold();
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
@@ -98,7 +103,7 @@ private slots:
         player.release();
         QCoreApplication::processEvents();
         QVERIFY(!player.hasPlayer());
-        QCOMPARE(log()->size(), before);
+        QCOMPARE(log->size(), before);
     }
 };
 
