@@ -75,6 +75,19 @@ full_asan=abort_on_error=1:detect_leaks=1:print_stacktrace=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-$full_asan:malloc_context_size=0:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
+# The longest input each target is given. A longer input costs more, so a
+# long run slows as libFuzzer lets its inputs grow to this. The bank and KVTML
+# readers need room: the bank's last slot takes some 3,000 lines, and a KVTML
+# list of 1,001 pairs is some 60 KiB. A CSV or export list reaches the pair cap
+# within 4 KiB ("a,b" lines), and the format is told from its first 4 KiB, so
+# twice that is enough for them.
+max_len() {
+  case $1 in
+    fuzz_csv | fuzz_export) echo 8192 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 run() {
   local target=$1 kind=${1#fuzz_}
   local corpus=$build/corpus/$kind artifacts=$build/artifacts/$1 work=$build/jobs/$1
@@ -88,7 +101,7 @@ run() {
   began=$(date +%s.%N)
   # Jobs write their logs (fuzz-N.log) into the working folder.
   (cd "$work" && TMPDIR=$scratch/$target "$build/$target" "$corpus" \
-    -max_total_time="$seconds" -max_len=65536 -timeout="$timeout" -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout="$timeout" -rss_limit_mb=2048 \
     -dict="$top/fuzz/$kind.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
     "${parallel[@]}") >"$build/$target.log" 2>&1 || status=$?
   echo "$began $(date +%s.%N)" | awk '{printf "%.1f\n", $2 - $1}' >"$build/$target.seconds"
