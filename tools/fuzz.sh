@@ -69,20 +69,28 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Two address-sanitizer costs that find nothing are left out while fuzzing:
 # recording where every block was allocated, and filling every new block.
-# Together they took half of every run. A failing input is run again with
-# both (full_asan below), so its report still says where the block came from.
+# Together they took half of every run. Freed blocks wait in a quarantine of
+# 16 MB, not 256: one input here frees less than that, so a use after a free
+# within one input is still caught, and new blocks come from memory already
+# touched instead of fresh pages (a third of the bank target's time, and 360
+# MB per process). A failing input is run again with the full options
+# (full_asan below), so its report still says where the block came from.
 full_asan=abort_on_error=1:detect_leaks=1:print_stacktrace=1
-export ASAN_OPTIONS=${ASAN_OPTIONS:-$full_asan:malloc_context_size=0:max_malloc_fill_size=0}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-$full_asan:malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=16}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 # The longest input each target is given. A longer input costs more, so a
-# long run slows as libFuzzer lets its inputs grow to this. The bank and KVTML
-# readers need room: the bank's last slot takes some 3,000 lines, and a KVTML
-# list of 1,001 pairs is some 60 KiB. A CSV or export list reaches the pair cap
-# within 4 KiB ("a,b" lines), and the format is told from its first 4 KiB, so
-# twice that is enough for them.
+# long run slows as libFuzzer lets its inputs grow to this; each limit leaves
+# room for the inputs that reach the reader's last limits, some of them seeds:
+# - a bank of 1,000 records of three short lines is 6 KiB, and the bank target
+#   takes a chosen bank and a default bank;
+# - a KVTML 1.0 list of 1,001 pairs ("<e><o>a</o><t>b</t></e>") is 22 KiB;
+# - a CSV or export list of 1,001 pairs ("a,b") is 4 KiB, and the format is
+#   told from the first 4 KiB.
 max_len() {
   case $1 in
+    fuzz_bank) echo 16384 ;;
+    fuzz_kvtml) echo 32768 ;;
     fuzz_csv | fuzz_export) echo 8192 ;;
     *) echo 65536 ;;
   esac
