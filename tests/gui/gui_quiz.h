@@ -14,8 +14,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 // Runs a helper that checks as it goes, and stops the test when it failed.
@@ -51,6 +53,16 @@ public:
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     void endProgram() override { ++programEnds; }
+};
+
+// The six dialogs.
+inline constexpr Dialog kDialogs[] = {Dialog::About,   Dialog::Start,   Dialog::EndTest,
+                                      Dialog::Results, Dialog::Welcome, Dialog::Reset};
+
+// Every label and button of the main window and the six dialogs.
+struct WindowTexts {
+    QList<QLabel *> labels;
+    QList<QPushButton *> buttons;
 };
 
 struct GuiQuiz {
@@ -175,4 +187,18 @@ struct GuiQuiz {
         return seen->text(QAccessible::Name);
     }
     QString face() const { return described(control("faceBox")); }
+
+    // The labels and buttons of the main window and the six dialogs, each
+    // window painted first: labels and buttons fit their text as they are drawn.
+    WindowTexts paintedTexts()
+    {
+        form.grab();
+        WindowTexts texts{form.findChildren<QLabel *>(), form.findChildren<QPushButton *>()};
+        for (Dialog which : kDialogs) {
+            dialog(which)->grab();
+            texts.labels += dialog(which)->findChildren<QLabel *>();
+            texts.buttons += dialog(which)->findChildren<QPushButton *>();
+        }
+        return texts;
+    }
 };

@@ -137,16 +137,7 @@ void DialogsTest::textsFitTheirBoxes()
 
     GuiQuiz g;
     g.form.setText(element, text);
-    // Painted first: labels and buttons fit their text as they are drawn.
-    g.form.grab();
-    QList<QLabel *> labels = g.form.findChildren<QLabel *>();
-    QList<QPushButton *> buttons = g.form.findChildren<QPushButton *>();
-    for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
-                         Dialog::Reset}) {
-        g.dialog(which)->grab();
-        labels += g.dialog(which)->findChildren<QLabel *>();
-        buttons += g.dialog(which)->findChildren<QPushButton *>();
-    }
+    const auto [labels, buttons] = g.paintedTexts();
     QCOMPARE(buttons.size(), 11);
     // Drawn centred in its room: not wider, and its letters inside the room
     // from top to bottom.
@@ -156,10 +147,10 @@ void DialogsTest::textsFitTheirBoxes()
         return metrics.horizontalAdvance(text) <= room.width()
                && (ink.isEmpty() || (baseline + ink.top() >= 0 && baseline + ink.bottom() < room.height()));
     };
-    for (const QLabel *label : std::as_const(labels))
+    for (const QLabel *label : labels)
         QVERIFY2(whole(label->fontMetrics(), label->text(), label->contentsRect().size()),
                  qPrintable(QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->text())));
-    for (const QPushButton *button : std::as_const(buttons)) {
+    for (const QPushButton *button : buttons) {
         const auto *fitted = dynamic_cast<const FitButton *>(button);
         QVERIFY2(fitted, qPrintable(button->objectName()));
         const QRect room = fitted->captionRect();
@@ -180,8 +171,7 @@ void DialogsTest::controlsLieInsideTheirWindows()
 {
     GuiQuiz g;
     QList<QWidget *> windows = {g.form.centralWidget()};
-    for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
-                         Dialog::Reset})
+    for (Dialog which : kDialogs)
         windows << g.dialog(which);
     for (QWidget *window : std::as_const(windows)) {
         const QList<QWidget *> controls = window->findChildren<QWidget *>();

@@ -145,17 +145,9 @@ void DutchTest::textsFitTheirBoxes()
     g.form.setText(Element::AllTimeLine, QStringLiteral("Totaalgemiddelde: 100"));
     g.form.setText(Element::ResultMessage, QStringLiteral("Je hebt alle vragen goed!"));
     g.form.setText(Element::ResultComment, QStringLiteral("Wat roestig, maar het komt er wel."));
-    g.form.grab();
-    QList<QLabel *> labels = g.form.findChildren<QLabel *>();
-    QList<QPushButton *> buttons = g.form.findChildren<QPushButton *>();
-    for (Dialog which : {Dialog::About, Dialog::Start, Dialog::EndTest, Dialog::Results, Dialog::Welcome,
-                         Dialog::Reset}) {
-        g.dialog(which)->grab();
-        labels += g.dialog(which)->findChildren<QLabel *>();
-        buttons += g.dialog(which)->findChildren<QPushButton *>();
-    }
+    const auto [labels, buttons] = g.paintedTexts();
     const qreal readable = QApplication::font().pointSizeF() - 1.5;
-    for (const QLabel *label : std::as_const(labels)) {
+    for (const QLabel *label : labels) {
         const QString seen = QStringLiteral("%1 \"%2\" at %3 pt")
                                  .arg(label->objectName(), label->text())
                                  .arg(label->font().pointSizeF());
@@ -163,7 +155,7 @@ void DutchTest::textsFitTheirBoxes()
                  qPrintable(seen));
         QVERIFY2(label->font().pointSizeF() >= readable, qPrintable(seen));
     }
-    for (const QPushButton *button : std::as_const(buttons)) {
+    for (const QPushButton *button : buttons) {
         const auto *fitted = dynamic_cast<const FitButton *>(button);
         QVERIFY2(fitted, qPrintable(button->objectName()));
         const QString seen = QStringLiteral("%1 \"%2\" at %3 pt")
