@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kEndLine = QStringLiteral("END OF FILE");
-
 BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
                        std::array<QString, kBankSlots + 1> *written = nullptr)
 {
@@ -32,7 +30,7 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
     QStringList lines = {QString(), QString(), QString(), read->list.title, QString()};
     for (const WordPair &pair : read->list.pairs)
         lines << QStringLiteral("*") << pair.question << pair.answer;
-    lines << kEndLine;
+    lines << kBankEndLine;
     const BankRead result = ReadBankLines(quiz.state, lines, &quiz.learning.bankAnswerTexts);
     if (!read->ok)
         quiz.windows.messageBox(BankError());
@@ -77,7 +75,7 @@ BankRead ReadBankLines(QuizState &state, const QStringList &lines, std::array<QS
     for (int marker = 0; marker < kMaxMarkerReads; ++marker) {
         if (!readLine(line))
             return BankRead::Failed;
-        if (line == kEndLine) {
+        if (line == kBankEndLine) {
             state.bankSize = state.recordCounter;
             return BankRead::Complete;
         }

@@ -17,6 +17,8 @@
 enum class BankRead { Complete, Exhausted, Failed };
 
 inline constexpr int kMaxMarkerReads = 1000;
+// The line that ends a bank file where a record's marker would stand.
+inline constexpr QLatin1String kBankEndLine("END OF FILE");
 
 // Reads a bank file's bytes into the state, after the records already there.
 BankRead ReadBank(QuizState &state, QByteArrayView bytes);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_list_file.h"
 
-#include "engine/quiz.h"
+#include "engine/bank.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -37,7 +37,7 @@ QByteArray BankFileBytes(const WordList &list)
         add(pair.question);
         add(pair.answer);
     }
-    add(QStringLiteral("END OF FILE"));
+    add(kBankEndLine);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_list_source.h"
 
+#include "engine/bank.h"
 #include "engine/text_file.h"
 #include "engine/word_lists.h"
 
@@ -14,13 +15,12 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported)
         *imported = read.has_value();
     if (read)
         return read->list;
-    const QStringList all = TextLines(*bytes);
-    const QStringList *lines = &all;
+    const QStringList lines = TextLines(*bytes);
     WordList list;
-    list.title = lines->value(3);
+    list.title = lines.value(3);
     // Records of marker, question and answer after the five header lines,
     // until the end line; a half record at the end is left out.
-    for (qsizetype at = 5; at + 2 < lines->size() && lines->at(at) != QLatin1String("END OF FILE"); at += 3)
-        list.pairs.append({lines->at(at + 1), lines->at(at + 2)});
+    for (qsizetype at = 5; at + 2 < lines.size() && lines.at(at) != kBankEndLine; at += 3)
+        list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
     return list;
 }
