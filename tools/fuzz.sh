@@ -81,7 +81,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 
 # The longest input each target is given. A longer input costs more, so a
 # long run slows as libFuzzer lets its inputs grow to this; each limit leaves
-# room for the inputs that reach the reader's last limits, some of them seeds:
+# room for the inputs that reach the reader's last limits:
 # - a bank of 1,000 records of three short lines is 6 KiB, and the bank target
 #   takes a chosen bank and a default bank;
 # - a KVTML 1.0 list of 1,001 pairs ("<e><o>a</o><t>b</t></e>") is 22 KiB;
