@@ -2,12 +2,12 @@
 #include "engine/settings.h"
 
 #include "engine/bank.h"
+#include "engine/save_file.h"
 #include "engine/settings_place.h"
 #include "engine/scores.h"
 #include "engine/text_file.h"
 #include "engine/sound_cues.h"
 
-#include <QSaveFile>
 #include <limits>
 
 namespace {
@@ -135,11 +135,9 @@ bool SaveSettings(Quiz &quiz)
     const QString path = SettingsWritePath(quiz);
     // Written beside the old file and renamed over it, so a crash, a full disk
     // or a killed process leaves the previous settings whole.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(SettingsBytes(SettingsOf(s))) >= 0
-        && file.commit())
+    QString reason;
+    if (SaveWholeFile(path, SettingsBytes(SettingsOf(s)), &reason))
         return true;
-    quiz.windows.messageBox(Quiz::tr("The settings could not be saved to %1: %2")
-                                .arg(path, file.errorString()));
+    quiz.windows.messageBox(Quiz::tr("The settings could not be saved to %1: %2").arg(path, reason));
     return false;
 }

@@ -2,9 +2,9 @@
 #include "engine/word_list_file.h"
 
 #include "engine/bank.h"
+#include "engine/save_file.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -43,10 +43,10 @@ QByteArray BankFileBytes(const WordList &list)
 
 bool SaveWordList(const WordList &list, const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = BankFileBytes(list);
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!saved && error)
-        *error = Quiz::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return saved;
+    QString reason;
+    if (SaveWholeFile(path, BankFileBytes(list), &reason))
+        return true;
+    if (error)
+        *error = Quiz::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
