@@ -113,7 +113,8 @@ void LoadDefaultBank(Quiz &quiz)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadBankBytes(s, quiz.readBankBytes(quiz.programFile(kDefaultBankName)), &quiz.learning.bankAnswerTexts)
+    quiz.learning.loadedBankPath = quiz.programFile(kDefaultBankName);
+    if (ReadBankBytes(s, quiz.readBankBytes(quiz.learning.loadedBankPath), &quiz.learning.bankAnswerTexts)
         == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
@@ -138,6 +139,9 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     s.bankSize = 0;
     if (ReadChosenFile(quiz, s.questionFile) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
+    // Tests are filed under this file; when none of its words could be read,
+    // the top-up below makes the bank the default one.
+    quiz.learning.loadedBankPath = s.recordCounter > 0 ? path : quiz.programFile(kDefaultBankName);
 
     // Read once, however many passes the top-up takes.
     std::optional<QStringList> defaultLines;

@@ -8,6 +8,8 @@
 #include "engine/scores.h"
 #include "engine/test_run.h"
 
+#include <algorithm>
+
 QString AnswerAsWritten(const Quiz &quiz, int slot)
 {
     // Loaded banks keep their answers as written; without that (a bank put
@@ -22,6 +24,7 @@ void PrepareDrawnTest(Quiz &quiz, int length)
     LearningState &l = quiz.learning;
     for (int k = 1; k <= length; ++k) {
         const int slot = s.testOrder[k];
+        l.testOtherWay[k] = l.otherWayRound;
         if (l.otherWayRound) {
             s.testQuestions[k] = AnswerAsWritten(quiz, slot);
             s.testAnswers[k] = AnswerForm(s.bankQuestions[slot]);
@@ -38,7 +41,8 @@ void BeginLog(Quiz &quiz, bool practice)
     const QuizState &s = quiz.state;
     TestLog log;
     log.practice = practice;
-    log.otherWayRound = practice ? l.last.otherWayRound : l.otherWayRound;
+    // A practice round says its direction once its words are known.
+    log.otherWayRound = !practice && l.otherWayRound;
     log.bankTitle = s.bankTitle;
     log.bankPath = LoadedBankPath(quiz);
     l.running = log;
@@ -47,6 +51,9 @@ void BeginLog(Quiz &quiz, bool practice)
 
 QString LoadedBankPath(const Quiz &quiz)
 {
+    if (!quiz.learning.loadedBankPath.isEmpty())
+        return quiz.learning.loadedBankPath;
+    // A bank put straight into the state, never loaded from a file.
     const QString &file = quiz.state.questionFile;
     return file.isEmpty() || file == kDefaultQuestionFile ? quiz.programFile(kDefaultBankName) : file;
 }
@@ -65,7 +72,7 @@ void LogAnswer(Quiz &quiz, const QString &typed, bool right)
     const bool inSlots = k >= 1 && k <= kTestSlots;
     quiz.learning.running.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
                                                       inSlots ? quiz.learning.testRightAnswers[k] : QString(),
-                                                      typed, right});
+                                                      typed, right, inSlots && quiz.learning.testOtherWay[k]});
 }
 
 void EndLog(Quiz &quiz, bool finished, int percent)
@@ -83,19 +90,19 @@ void EndLog(Quiz &quiz, bool finished, int percent)
     quiz.windows.setElementEnabled(Element::ReviewMenu, true);
 }
 
-QList<WordPair> LastMistakes(const Quiz &quiz)
+QList<AskedWord> LastMistakes(const Quiz &quiz)
 {
-    QList<WordPair> mistakes;
+    QList<AskedWord> mistakes;
     if (quiz.learning.hasLast)
         for (const LoggedAnswer &answer : quiz.learning.last.answers)
             if (!answer.right)
-                mistakes.append({answer.question, answer.rightAnswer});
+                mistakes.append({answer.question, answer.rightAnswer, answer.otherWayRound});
     return mistakes;
 }
 
 void PractiseMistakes(Quiz &quiz)
 {
-    const QList<WordPair> mistakes = LastMistakes(quiz);
+    const QList<AskedWord> mistakes = LastMistakes(quiz);
     if (mistakes.isEmpty()) {
         quiz.windows.messageBox(Quiz::tr("No mistakes to practise."));
         return;
@@ -103,13 +110,13 @@ void PractiseMistakes(Quiz &quiz)
     StartPracticeRound(quiz, mistakes);
 }
 
-void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items)
+void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items)
 {
     if (items.isEmpty())
         return;
     QuizState &s = quiz.state;
     LearningState &l = quiz.learning;
-    QList<WordPair> order = items.mid(0, kTestSlots);
+    QList<AskedWord> order = items.mid(0, kTestSlots);
     // Fisher-Yates with the program's one generator.
     for (qsizetype i = order.size() - 1; i > 0; --i) {
         const auto j = qBound<qsizetype>(0, static_cast<qsizetype>(quiz.random.next() * (i + 1)), i);
@@ -117,10 +124,13 @@ void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items)
     }
     for (int k = 1; k <= order.size(); ++k) {
         s.testQuestions[k] = order[k - 1].question;
-        s.testAnswers[k] = AnswerForm(order[k - 1].answer);
-        l.testRightAnswers[k] = order[k - 1].answer;
+        s.testAnswers[k] = AnswerForm(order[k - 1].rightAnswer);
+        l.testRightAnswers[k] = order[k - 1].rightAnswer;
+        l.testOtherWay[k] = order[k - 1].otherWayRound;
     }
     BeginLog(quiz, true);
+    l.running.otherWayRound =
+        std::all_of(order.cbegin(), order.cend(), [](const AskedWord &word) { return word.otherWayRound; });
     l.practiceLength = static_cast<int>(order.size());
     BeginRun(quiz);
 }
@@ -130,7 +140,7 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
     const QuizState &s = quiz.state;
     if (quiz.learning.underWay)
         return;
-    QList<WordPair> found;
+    QList<AskedWord> found;
     const int most = qBound(1, int(s.questionsPerTest), kTestSlots);
     for (const QString &question : questions) {
         if (found.size() == most)
@@ -138,11 +148,11 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
         for (int slot = 1; slot <= s.bankSize; ++slot) {
             // Asked either way round: the question side, or the answer side.
             if (s.bankQuestions[slot] == question) {
-                found.append({question, AnswerAsWritten(quiz, slot)});
+                found.append({question, AnswerAsWritten(quiz, slot), false});
                 break;
             }
             if (AnswerAsWritten(quiz, slot) == question) {
-                found.append({question, s.bankQuestions[slot]});
+                found.append({question, s.bankQuestions[slot], true});
                 break;
             }
         }

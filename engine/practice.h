@@ -29,18 +29,20 @@ void EndLog(Quiz &quiz, bool finished, int percent);
 // once its results are shown.
 void RecordLastInHistory(Quiz &quiz);
 
-// The full path of the loaded bank's file.
+// The full path of the file the bank in memory was read from. The settings
+// file's question file is only what the next menu load starts from: at
+// start-up the default bank is loaded whatever it names.
 QString LoadedBankPath(const Quiz &quiz);
 
-// The wrong answers of the last test or round, as question / right answer.
-QList<WordPair> LastMistakes(const Quiz &quiz);
+// The wrong answers of the last test or round, as they were asked.
+QList<AskedWord> LastMistakes(const Quiz &quiz);
 
 // Practise Mistakes: a practice round of the last test's wrong answers in a
 // random order, or a message when there are none.
 void PractiseMistakes(Quiz &quiz);
-// A practice round of the given questions (at most the 30 test slots), in a
-// random order.
-void StartPracticeRound(Quiz &quiz, const QList<WordPair> &items);
+// A practice round of the given words (at most the 30 test slots), in a
+// random order, each asked the way it says.
+void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items);
 // Practise Hardest Words: a practice round of those of the given questions
 // (as they were asked, either way round) that are in the loaded bank, at most
 // the test length of them; a message when none is. Nothing while a test runs.

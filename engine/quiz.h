@@ -27,6 +27,8 @@ class HistoryStore;
 struct LearningState {
     std::array<QString, kBankSlots + 1> bankAnswerTexts{}; // bank answers as written, when known
     std::array<QString, kTestSlots + 1> testRightAnswers{}; // the run's right answers as written
+    std::array<bool, kTestSlots + 1> testOtherWay{};        // the run's questions asked from the answer side
+    QString loadedBankPath; // the file the bank in memory was read from; empty before a load
     TestLog running;            // the test or practice round under way
     TestLog last;               // the last one that ended
     bool hasLast = false;

@@ -9,17 +9,25 @@
 #include <QList>
 #include <QString>
 
+// A word as it is put to the learner: the side shown and the side expected.
+struct AskedWord {
+    QString question;
+    QString rightAnswer;        // as the bank file has it
+    bool otherWayRound = false; // the bank's answer side was shown
+};
+
 struct LoggedAnswer {
     QString question;
     QString rightAnswer; // as the bank file has it
     QString typed;       // as typed
     bool right = false;
+    bool otherWayRound = false; // asked from the bank's answer side
 };
 
 struct TestLog {
     QList<LoggedAnswer> answers;
     bool practice = false;      // a practice round, not a scored test
-    bool otherWayRound = false; // answers were asked, questions expected
+    bool otherWayRound = false; // every question was asked from the answer side
     bool finished = false;      // ran to its end (not ended with End Test)
     int length = 0;             // questions the test had
     int rightCount = 0;

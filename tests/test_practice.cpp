@@ -4,6 +4,7 @@
 // mistakes never touches the averages, the test length or the settings file;
 // the other way round swaps the sides from the next test on.
 #include "engine/answer.h"
+#include "engine/bank.h"
 #include "engine/history.h"
 #include "engine/practice.h"
 #include "engine/test_run.h"
@@ -240,6 +241,71 @@ private slots:
         QVERIFY(t.quiz.learning.last.otherWayRound);
         StartTest(t.quiz);
         QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("word ")));
+    }
+
+    void filedUnderTheListItWasDrawnFrom()
+    {
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        t.write("dutch.txt", BankText("Default words", Records(40)));
+        t.write("mine.txt", BankText("My words", Records(40, "m")));
+        t.state.questionsPerTest = 10;
+        t.state.soundSetting = 2;
+        // The settings name a list loaded in an earlier run; at start-up the
+        // default list is loaded all the same.
+        t.state.questionFile = t.path("mine.txt");
+        LoadDefaultBank(t.quiz);
+        StartTest(t.quiz);
+        Run(t, "1111111110");
+        QCOMPARE(history.recorded.size(), 1);
+        QCOMPARE(history.recorded[0].bankPath, t.path("dutch.txt"));
+        QCOMPARE(history.recorded[0].bankTitle, QStringLiteral("Default words"));
+        QCOMPARE(LoadedBankPath(t.quiz), t.path("dutch.txt"));
+
+        LoadBankFile(t.quiz, t.path("mine.txt"));
+        StartTest(t.quiz);
+        Run(t, "1111111110");
+        PractiseMistakes(t.quiz);
+        Run(t, "1");
+        QCOMPARE(history.recorded.size(), 3);
+        for (int i : {1, 2}) {
+            QCOMPARE(history.recorded[i].bankPath, t.path("mine.txt"));
+            QCOMPARE(history.recorded[i].bankTitle, QStringLiteral("My words"));
+        }
+
+        // Nothing could be read from the chosen file: the bank is the
+        // default list's words, and so is the history's entry.
+        LoadBankFile(t.quiz, t.path("gone.txt"));
+        StartTest(t.quiz);
+        Run(t, "1111111111");
+        QCOMPARE(history.recorded.last().bankPath, t.path("dutch.txt"));
+    }
+
+    void hardestWordsAreAskedTheWayTheyWere()
+    {
+        TestQuiz t;
+        Bank(t, 40);
+        SetOtherWayRound(t.quiz, true);
+        // Two asked the usual way, one from the answer side.
+        PractiseQuestions(t.quiz, {"word 1", "Woord 2", "word 3"});
+        Run(t, "111");
+        const TestLog &log = t.quiz.learning.last;
+        QVERIFY(!log.otherWayRound);
+        QStringList asked;
+        for (const LoggedAnswer &answer : log.answers)
+            asked << answer.question + (answer.otherWayRound ? " (other way)" : "");
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"Woord 2 (other way)", "word 1", "word 3"}));
+        // Their mistakes are practised the same way again.
+        PractiseQuestions(t.quiz, {"Woord 4", "Woord 5"});
+        Run(t, "00");
+        QVERIFY(t.quiz.learning.last.otherWayRound);
+        PractiseMistakes(t.quiz);
+        Run(t, "11");
+        QVERIFY(t.quiz.learning.last.otherWayRound);
+        for (const LoggedAnswer &answer : t.quiz.learning.last.answers)
+            QVERIFY(answer.otherWayRound && answer.question.startsWith("Woord "));
     }
 
     void practiseGivenQuestions_data()

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing the settings file.
+#include "engine/preferences.h"
 #include "engine/settings.h"
 #include "engine/settings_place.h"
 #include "engine/start_up.h"
+#include "tests/failing_disk.h"
 #include "tests/fakes.h"
 
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -391,6 +394,49 @@ private slots:
         t.windows.shown.clear();
         MainWindowActivated(t.quiz);
         QVERIFY(t.windows.shown.isEmpty());
+    }
+
+    void otherWayRoundIsKeptUnderTheProgramsName()
+    {
+        QTemporaryDir config;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        const QString file = config.filePath("QuellOrn/QuellOrn.conf");
+        {
+            TestQuiz t;
+            RestoreOtherWayRound(t.quiz);
+            QVERIFY(!t.quiz.learning.otherWayRound);
+            ToggleOtherWayRound(t.quiz);
+            QVERIFY(t.quiz.learning.otherWayRound);
+            QVERIFY(t.windows.messages.isEmpty());
+        }
+        QVERIFY(TestQuiz::readFrom(file).contains("otherWayRound=true"));
+        TestQuiz t;
+        RestoreOtherWayRound(t.quiz);
+        QVERIFY(t.quiz.learning.otherWayRound);
+        QVERIFY(t.windows.ticked.value(Element::OtherWayRoundMenu));
+
+        // The disk refuses: said with the file's name, the old choice kept
+        // on disk, the new one holding for this run.
+        {
+            FileSizeLimit limit(1);
+            ToggleOtherWayRound(t.quiz);
+        }
+        QVERIFY(!t.quiz.learning.otherWayRound);
+        QCOMPARE(t.windows.messages.size(), 1);
+        QVERIFY2(t.windows.messages[0].contains(file), qPrintable(t.windows.messages[0]));
+        QVERIFY(TestQuiz::readFrom(file).contains("otherWayRound=true"));
+    }
+
+    void otherWayRoundFromEarlierVersions()
+    {
+        // Kept under Qt's stand-in for an unnamed organisation before.
+        QTemporaryDir config;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        QVERIFY(QDir(config.path()).mkpath("Unknown Organization"));
+        TestQuiz::writeTo(config.filePath("Unknown Organization/QuellOrn.conf"), "[practice]\notherWayRound=true\n");
+        TestQuiz t;
+        RestoreOtherWayRound(t.quiz);
+        QVERIFY(t.quiz.learning.otherWayRound);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/bank.h"
 #include "engine/practice.h"
+#include "engine/preferences.h"
 #include "engine/word_list_source.h"
 #include "engine/scores.h"
 #include "engine/settings.h"
@@ -23,7 +24,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
@@ -196,11 +196,8 @@ void MainWindow::buildMenus()
     });
     connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
     connect(progressAction, &QAction::triggered, this, &MainWindow::openProgress);
-    onTrigger(otherWayRoundAction, [](Quiz &q) {
-        SetOtherWayRound(q, !q.learning.otherWayRound);
-        QSettings().setValue(QStringLiteral("practice/otherWayRound"), q.learning.otherWayRound);
-    });
-    SetOtherWayRound(quizContext, QSettings().value(QStringLiteral("practice/otherWayRound")).toBool());
+    onTrigger(otherWayRoundAction, ToggleOtherWayRound);
+    RestoreOtherWayRound(quizContext);
     connect(newListAction, &QAction::triggered, this, [this] { openEditor(WordListEditor::openNew()); });
     connect(editListAction, &QAction::triggered, this, &MainWindow::editLoadedList);
 }

@@ -390,8 +390,16 @@ void ReviewWindow::setLog(const TestLog &log)
     titleLabel->setText(log.bankTitle);
     const qsizetype asked = log.answers.size();
     QString kind = log.practice ? tr("Practice round") : tr("Test");
-    if (log.otherWayRound)
+    // A round of the hardest words may ask some words one way and some the other.
+    const auto askedOtherWay =
+        log.otherWayRound ? asked : std::count_if(log.answers.cbegin(), log.answers.cend(), [](const LoggedAnswer &answer) {
+            return answer.otherWayRound;
+        });
+    if (askedOtherWay == asked)
         kind = tr("%1, asked the other way round").arg(kind);
+    else if (askedOtherWay > 0)
+        kind = tr("%1, %2 of %3 asked the other way round")
+                   .arg(kind, QString::number(askedOtherWay), QString::number(asked));
     QString summary = tr("%1: %2 of %3 right").arg(kind, QString::number(log.rightCount), QString::number(asked));
     if (!log.finished)
         summary = tr("%1 (ended early)").arg(summary);

@@ -139,6 +139,12 @@ void ReviewWindowTest::rows()
     window.setLog(log);
     QCOMPARE(window.summaryLabel->text(), u"Practice round: 1 of 4 right (ended early)"_s);
 
+    // A round of the hardest words asks each word the way it was asked before.
+    log.answers[1].otherWayRound = log.answers[3].otherWayRound = true;
+    log.finished = true;
+    window.setLog(log);
+    QCOMPARE(window.summaryLabel->text(), u"Practice round, 2 of 4 asked the other way round: 1 of 4 right"_s);
+
     QVERIFY(ShowActive(window));
     QVERIFY(!QApplication::activeModalWidget());
 }
