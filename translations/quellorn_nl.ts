@@ -506,6 +506,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>De instellingen konden niet worden opgeslagen in %1: %2</translation>
     </message>
     <message>
+        <source>The choice to ask the other way round could not be saved to %1.</source>
+        <translation>De keuze om andersom te vragen kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
         <source>Sound On</source>
         <translation>Geluid aan</translation>
     </message>
@@ -658,6 +662,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>%1, andersom gevraagd</translation>
     </message>
     <message>
+        <source>%1, %2 of %3 asked the other way round</source>
+        <translation>%1, %2 van %3 andersom gevraagd</translation>
+    </message>
+    <message>
         <source>%1: %2 of %3 right</source>
         <translation>%1: %2 van de %3 goed</translation>
     </message>
@@ -757,6 +765,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Save Word List</source>
         <translation>Woordenlijst opslaan</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 bestaat al. Wil je het vervangen?</translation>
     </message>
     <message>
         <source>New word list</source>

@@ -76,7 +76,23 @@ EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const Q
 QString StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
 {
     const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + WordListEditor::tr("All files (*)");
-    return QFileDialog::getSaveFileName(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
+    QFileDialog dialog(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the suffix before it looks for a file of that name, so
+    // its question about replacing one is about the file that is written.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+bool StandardEditorHost::askToReplace(QWidget *editor, const QString &path)
+{
+    return QMessageBox::question(editor, WordListEditor::tr("Save Word List"),
+                                 WordListEditor::tr("%1 already exists. Do you want to replace it?")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 WordListEditor::WordListEditor(const WordList &list, const QString &path, bool mustSaveAsNew, QWidget *parent)
@@ -359,8 +375,12 @@ bool WordListEditor::saveAs()
     QString chosen = host.chooseSavePath(this, suggestedPath());
     if (chosen.isEmpty())
         return false;
-    if (QFileInfo(chosen).suffix().isEmpty())
+    if (QFileInfo(chosen).suffix().isEmpty()) {
         chosen += QStringLiteral(".txt");
+        // A dialog that did not add the suffix itself asked about another name.
+        if (QFileInfo::exists(chosen) && !host.askToReplace(this, chosen))
+            return false;
+    }
     if (SameFile(chosen, sourcePath)) {
         showProblem(tr("Not saved: this is a copy of %1. Save it under a new name.")
                         .arg(QDir::toNativeSeparators(sourcePath)));

@@ -34,12 +34,15 @@ public:
     virtual Unsaved askAboutUnsaved(QWidget *editor, const QString &listName) = 0;
     // The path to save to, starting from suggestedPath; empty when cancelled.
     virtual QString chooseSavePath(QWidget *editor, const QString &suggestedPath) = 0;
+    // Whether to write over the file at path, which already exists.
+    virtual bool askToReplace(QWidget *editor, const QString &path) = 0;
 };
 
 class StandardEditorHost : public EditorHost {
 public:
     Unsaved askAboutUnsaved(QWidget *editor, const QString &listName) override;
     QString chooseSavePath(QWidget *editor, const QString &suggestedPath) override;
+    bool askToReplace(QWidget *editor, const QString &path) override;
 };
 
 class WordListEditor : public QMainWindow {

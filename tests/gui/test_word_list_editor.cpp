@@ -5,6 +5,7 @@
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/word_list_file.h"
+#include "tests/failing_disk.h"
 #include "windows/word_list_editor.h"
 #include "windows/word_list_model.h"
 
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -34,6 +36,8 @@ public:
     QStringList paths;       // from the save dialog; none left cancels
     QStringList askedAbout;  // the list names the question named
     QStringList suggestions; // where the save dialog started
+    QList<bool> replace;     // to "replace it?"; none left says no
+    QStringList replaceAsked; // the paths that question named
 
     Unsaved askAboutUnsaved(QWidget *, const QString &listName) override
     {
@@ -44,6 +48,11 @@ public:
     {
         suggestions << suggestedPath;
         return paths.isEmpty() ? QString() : paths.takeFirst();
+    }
+    bool askToReplace(QWidget *, const QString &path) override
+    {
+        replaceAsked << path;
+        return !replace.isEmpty() && replace.takeFirst();
     }
 };
 
@@ -404,6 +413,61 @@ private slots:
         t.model()->setData(t.model()->index(0, 0), "peach");
         QVERIFY(t.editor->save());
         QCOMPARE(t.host.suggestions.size(), 2);
+    }
+
+    void addedSuffixAsksBeforeReplacing()
+    {
+        // A name typed without ".txt" gets it after the dialog's own check.
+        Editing t(Words({{"pear", "peer"}}), QString());
+        const QByteArray mine = BankFileBytes(Numbered(200));
+        {
+            QFile file(t.path("mywords.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(mine);
+        }
+        t.model()->setData(t.model()->index(0, 0), "peach");
+        t.host.paths << t.path("mywords") << t.path("mywords");
+        t.host.replace << false << true;
+        QVERIFY(!t.editor->save());
+        QCOMPARE(t.host.replaceAsked, QStringList{t.path("mywords.txt")});
+        QCOMPARE(FileBytes(t.path("mywords.txt")), mine);
+        QVERIFY(t.editor->isWindowModified());
+        QVERIFY(t.editor->savePath().isEmpty());
+
+        QVERIFY(t.editor->save());
+        QCOMPARE(FileBytes(t.path("mywords.txt")), BankFileBytes(t.editor->wordList()));
+        QVERIFY(!t.editor->isWindowModified());
+        // A new name is not asked about.
+        t.host.paths << t.path("other");
+        QVERIFY(t.editor->saveAs());
+        QCOMPARE(t.host.replaceAsked.size(), 2);
+    }
+
+    void failedSaveKeepsTheChanges()
+    {
+        // The disk refuses the bytes: the old file stays, the list stays
+        // unsaved, and closing still asks.
+        Editing t(kFruit);
+        const QByteArray old = BankFileBytes(Numbered(3));
+        {
+            QFile file(t.path("list.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        t.model()->setData(t.model()->index(0, 0), "peach");
+        bool saved = true;
+        {
+            FileSizeLimit limit(16);
+            saved = t.editor->save();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(FileBytes(t.path("list.txt")), old);
+        QVERIFY(t.editor->isWindowModified());
+        QVERIFY2(t.warningLine().contains("File too large"), qPrintable(t.warningLine()));
+        QVERIFY(!t.editor->statusBar()->currentMessage().startsWith("Saved"));
+        t.host.answers << Unsaved::Cancel;
+        QVERIFY(!t.editor->close());
+        QCOMPARE(t.host.askedAbout, QStringList{"list.txt"});
     }
 
     void unsavedChangesOnClosing_data()
