@@ -4,7 +4,8 @@
 # those already present. Pass "dev" for the extra tools the test suite uses,
 # "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb
 # (tools/keyboard-walk.sh), "listen" for a private sound server to record what
-# the program plays.
+# the program plays, "package" for making the Debian package with cpack (which
+# needs dpkg-dev and the file utility).
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
       libgl-dev xvfb xauth libqt6sql6 libqt6sql6-sqlite qt6-charts-dev libqt6charts6
@@ -18,8 +19,11 @@ fi
 if [ "${1:-}" = "listen" ]; then
   want+=(pulseaudio pulseaudio-utils)
 fi
+if [ "${1:-}" = "package" ]; then
+  want+=(dpkg-dev file)
+fi
 if [ "${1:-}" = "dev" ]; then
-  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev lintian)
+  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev file lintian)
 fi
 missing=()
 for p in "${want[@]}"; do
