@@ -55,7 +55,8 @@ struct Quiz {
     LearningState learning{};
     // A bank file's bytes, or nothing when it cannot be read. The file system
     // for the program; the bank fuzz target hands over bytes from memory.
-    std::function<std::optional<QByteArray>(const QString &path)> readBankBytes = ReadTextFile;
+    std::function<std::optional<QByteArray>(const QString &path)> readBankBytes
+        = [](const QString &path) { return ReadTextFile(path); };
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

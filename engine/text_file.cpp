@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "engine/text_file.h"
 
+#include "engine/quiz.h"
+
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString DecodeText(QByteArrayView bytes)
 {
@@ -49,31 +57,95 @@ QStringList TextLines(QByteArrayView bytes)
     return SplitLines(DecodeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))));
 }
 
-std::optional<QByteArray> ReadTextFile(const QString &path)
+namespace {
+
+// Why a file is refused, from the errno of its stat, open or read.
+QString ReadProblem(const QString &path, int error)
 {
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Quiz::tr("%1 does not exist.").arg(shown);
+    case EACCES:
+    case EPERM:
+        return Quiz::tr("You are not allowed to read %1.").arg(shown);
+    default:
+        return Quiz::tr("%1 could not be read.").arg(shown);
+    }
+}
+
+QString NotOrdinaryProblem(const QString &path, mode_t mode)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (S_ISDIR(mode))
+        return Quiz::tr("%1 is a folder, not a file.").arg(shown);
+    return Quiz::tr("%1 is not an ordinary file, so it cannot be read.").arg(shown);
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
+{
+    auto refuse = [problem](const QString &why) -> std::optional<QByteArray> {
+        if (problem)
+            *problem = why;
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // In pieces: asking for the whole cap at once makes QIODevice allocate all
-    // of it for every file, however small.
-    constexpr qint64 kPiece = 64 * 1024;
+    };
+    if (path.isEmpty())
+        return refuse(Quiz::tr("No file was chosen."));
+    const QByteArray name = QFile::encodeName(path);
+    // A look first, so that a device is not even opened (opening some has
+    // effects of its own)...
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return refuse(ReadProblem(path, errno));
+    if (!S_ISREG(info.st_mode))
+        return refuse(NotOrdinaryProblem(path, info.st_mode));
+    // ... and the decision on what was opened, since the name may stand for
+    // something else by then. Without O_NONBLOCK, opening a pipe waits for a
+    // writer, which may never come.
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return refuse(ReadProblem(path, errno));
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        return refuse(ReadProblem(path, errno));
+    if (!S_ISREG(info.st_mode))
+        return refuse(NotOrdinaryProblem(path, info.st_mode));
+
+    // An ordinary file is read the same with O_NONBLOCK set. In pieces: the
+    // size from fstat may be out of date by the time of the read, and setting
+    // aside the whole cap for every file would be wasteful.
+    constexpr qsizetype kPiece = 64 * 1024;
     QByteArray bytes;
     while (bytes.size() < kMaxTextFileBytes) {
-        const QByteArray piece = file.read(qMin(kPiece, kMaxTextFileBytes - bytes.size()));
-        if (piece.isEmpty())
+        const qsizetype had = bytes.size();
+        const qsizetype want = qMin<qsizetype>(kPiece, kMaxTextFileBytes - had);
+        bytes.resize(had + want);
+        const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
+        if (got < 0) {
+            const int error = errno;
+            bytes.resize(had);
+            if (error == EINTR)
+                continue;
+            return refuse(ReadProblem(path, error));
+        }
+        bytes.resize(had + got);
+        if (got == 0)
             break;
-        bytes += piece;
     }
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    if (problem)
+        problem->clear();
     return bytes;
 }
 
-std::optional<QStringList> ReadTextFileLines(const QString &path)
+std::optional<QStringList> ReadTextFileLines(const QString &path, QString *problem)
 {
-    const std::optional<QByteArray> bytes = ReadTextFile(path);
+    const std::optional<QByteArray> bytes = ReadTextFile(path, problem);
     if (!bytes)
         return std::nullopt;
     return TextLines(*bytes);

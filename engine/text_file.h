@@ -30,7 +30,13 @@ QStringList SplitLines(const QString &text);
 QStringList TextLines(QByteArrayView bytes);
 
 // The file's bytes up to kMaxTextFileBytes, or nothing when it cannot be
-// opened or read.
-std::optional<QByteArray> ReadTextFile(const QString &path);
-// The file's lines, or nothing when it cannot be opened or read.
-std::optional<QStringList> ReadTextFileLines(const QString &path);
+// opened or read. Only an ordinary file is read (through a link too): a
+// folder, a named pipe, a socket or a device is refused without being read,
+// and without waiting on it (a pipe with no writer would block an open or a
+// read for good). When nothing is returned, `problem` (if given) receives why,
+// as a sentence for the user naming the path (Quiz::tr, context "Quiz");
+// after a read it is emptied.
+std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem = nullptr);
+// The file's lines, or nothing when it cannot be opened or read; `problem` as
+// for ReadTextFile.
+std::optional<QStringList> ReadTextFileLines(const QString &path, QString *problem = nullptr);

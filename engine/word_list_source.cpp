@@ -5,9 +5,9 @@
 #include "engine/text_file.h"
 #include "engine/word_lists.h"
 
-std::optional<WordList> ReadWordListFile(const QString &path, bool *imported)
+std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QString *problem)
 {
-    const std::optional<QByteArray> bytes = ReadTextFile(path);
+    const std::optional<QByteArray> bytes = ReadTextFile(path, problem);
     if (!bytes)
         return std::nullopt;
     const std::optional<WordListRead> read = ImportWordList(path, *bytes);

@@ -9,6 +9,9 @@
 
 #include <optional>
 
-// Nothing when the file cannot be opened or read at all. `imported` tells
-// whether the file was of another format than the program's own.
-std::optional<WordList> ReadWordListFile(const QString &path, bool *imported = nullptr);
+// Nothing when the file cannot be opened or read at all (ReadTextFile: only
+// an ordinary file is read), and then `problem`, if given, receives why.
+// `imported` tells whether the file was of another format than the program's
+// own.
+std::optional<WordList> ReadWordListFile(const QString &path, bool *imported = nullptr,
+                                         QString *problem = nullptr);

@@ -364,13 +364,38 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
     int translation = -1; // the id of the translation being read, else -1
     QString question, answer;
     bool haveQuestion = false, haveAnswer = false;
+    // The words of the element just started, those of elements inside it
+    // included, read up to and with its end tag. Read here rather than by
+    // QXmlStreamReader::readElementText, which calls itself for every element
+    // inside and so would go as deep as the file does: the depth limit holds
+    // inside a text too. False when the text passes the limit; broken XML
+    // keeps the words before the fault and leaves the error to the caller's
+    // loop, which ends on it.
     auto readText = [&](QString &into, bool &have) {
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        QString text;
+        const int textDepth = depth;
+        while (depth >= textDepth && !xml.atEnd()) {
+            switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+            case QXmlStreamReader::EntityReference:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::StartElement:
+                if (++depth > kMostDepth)
+                    return false;
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            default:
+                break;
+            }
+        }
         if (!have) {
             into = text;
             have = true;
         }
-        --depth; // readElementText read the end tag
+        return true;
     };
 
     while (!xml.atEnd()) {
@@ -397,7 +422,8 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
                 } else if (depth == 3 && inInformation && name == u"title") {
                     QString title;
                     bool have = false;
-                    readText(title, have);
+                    if (!readText(title, have))
+                        return WordListRead{read.list, false};
                     read.list.title = title.trimmed();
                 } else if (depth == 3 && inEntries && name == u"entry") {
                     inEntry = true;
@@ -407,17 +433,16 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
                 } else if (depth == 4 && inEntry && name == u"deactivated") {
                     QString text;
                     bool have = false;
-                    readText(text, have);
+                    if (!readText(text, have))
+                        return WordListRead{read.list, false};
                     skipEntry = text.trimmed() == u"true";
                 } else if (depth == 4 && inEntry && name == u"translation") {
                     const QXmlStreamAttributes attributes = xml.attributes();
                     const QStringView id = attributes.value(QLatin1String("id"));
                     translation = id == u"0" ? 0 : id == u"1" ? 1 : -1;
                 } else if (depth == 5 && translation >= 0 && name == u"text") {
-                    if (translation == 0)
-                        readText(question, haveQuestion);
-                    else
-                        readText(answer, haveAnswer);
+                    if (!(translation == 0 ? readText(question, haveQuestion) : readText(answer, haveAnswer)))
+                        return WordListRead{read.list, false};
                 }
             } else {
                 if (depth == 2 && name == u"e") {
@@ -426,10 +451,9 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
                     haveQuestion = haveAnswer = false;
                     question.clear();
                     answer.clear();
-                } else if (depth == 3 && inEntry && name == u"o") {
-                    readText(question, haveQuestion);
-                } else if (depth == 3 && inEntry && name == u"t") {
-                    readText(answer, haveAnswer);
+                } else if (depth == 3 && inEntry && (name == u"o" || name == u"t")) {
+                    if (!(name == u"o" ? readText(question, haveQuestion) : readText(answer, haveAnswer)))
+                        return WordListRead{read.list, false};
                 }
             }
             break;

@@ -6,8 +6,10 @@
 #include "engine/practice.h"
 #include "engine/word_list_source.h"
 #include "tests/fakes.h"
+#include "tests/read_on_thread.h"
 
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +121,35 @@ private slots:
         QVERIFY(tsv && imported);
         QCOMPARE(*tsv, (WordList{"words", {{"the cat", "De Kat"}}}));
         QVERIFY(!ReadWordListFile(t.path("missing.txt")));
+    }
+
+    // The editor reads what the Load dialog chose, whatever that is: a folder
+    // or a pipe is refused at once, with the reason.
+    void editorRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("pipe without a writer") << "pipe" << "%1 is not an ordinary file, so it cannot be read.";
+        QTest::newRow("folder") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("missing") << "missing" << "%1 does not exist.";
+    }
+    void editorRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        TestQuiz t;
+        const QString path = t.path("words.csv");
+        if (kind == "pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(t.folder.path()).mkdir("words.csv"));
+        std::optional<WordList> list;
+        QString given;
+        const ReadOnThread read(path, [&] { list = ReadWordListFile(path, nullptr, &given); });
+        // Generous: only a read that blocks comes near it.
+        QTRY_VERIFY_WITH_TIMEOUT(read.done, 20000);
+        QVERIFY(!list);
+        QCOMPARE(given, problem.arg(QDir::toNativeSeparators(path)));
     }
 
     void brokenListKeepsWhatWasRead()

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Decoding and line splitting of the program's text files.
+// Decoding and line splitting of the program's text files, and which files
+// the file read takes.
 #include "engine/answer.h"
 #include "engine/text_file.h"
 
+#include "tests/read_on_thread.h"
+
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 class TestTextFile : public QObject {
@@ -67,19 +74,30 @@ private slots:
     void unreadableFiles_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("no name") << "no name";
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("dangling link") << "dangling link";
-        QTest::newRow("no read permission") << "no read permission";
+        // What the reason says, %1 standing for the path.
+        QTest::addColumn<QString>("problem");
+        const QString notOrdinary = QStringLiteral("%1 is not an ordinary file, so it cannot be read.");
+        QTest::newRow("no name") << "no name" << "No file was chosen.";
+        QTest::newRow("missing") << "missing" << "%1 does not exist.";
+        QTest::newRow("in a missing folder") << "in a missing folder" << "%1 does not exist.";
+        QTest::newRow("folder") << "folder" << "%1 is a folder, not a file.";
+        QTest::newRow("dangling link") << "dangling link" << "%1 does not exist.";
+        QTest::newRow("no read permission") << "no read permission" << "You are not allowed to read %1.";
+        QTest::newRow("pipe without a writer") << "pipe" << notOrdinary;
+        QTest::newRow("link to a pipe") << "link to a pipe" << notOrdinary;
+        QTest::newRow("socket") << "socket" << notOrdinary;
+        QTest::newRow("character device") << "character device" << notOrdinary;
     }
     void unreadableFiles()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, problem);
         QTemporaryDir dir;
         QString path = dir.filePath("words.txt");
         if (kind == "no name") {
             path.clear();
+        } else if (kind == "in a missing folder") {
+            path = dir.filePath("gone/words.txt");
         } else if (kind == "folder") {
             QVERIFY(QDir(dir.path()).mkdir("words.txt"));
         } else if (kind == "dangling link") {
@@ -92,9 +110,66 @@ private slots:
             file.write("a\r\nb\r\n");
             file.close();
             QVERIFY(file.setPermissions(QFile::WriteOwner));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "link to a pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+            QVERIFY(QFile::link(dir.filePath("pipe"), path));
+        } else if (kind == "socket") {
+            const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(listening >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray name = QFile::encodeName(path);
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            qstrcpy(address.sun_path, name.constData());
+            const bool bound = bind(listening, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+                               && listen(listening, 1) == 0;
+            ::close(listening); // the socket file stays
+            QVERIFY(bound);
+        } else if (kind == "character device") {
+            path = QStringLiteral("/dev/null");
+            struct stat info {};
+            QVERIFY(stat("/dev/null", &info) == 0 && S_ISCHR(info.st_mode));
         }
-        QVERIFY(!ReadTextFile(path));
-        QVERIFY(!ReadTextFileLines(path));
+        std::optional<QByteArray> bytes;
+        QString given;
+        const ReadOnThread read(path, [&] { bytes = ReadTextFile(path, &given); });
+        // Generous: the read must come back at once, and only a read that
+        // blocks takes anywhere near this long.
+        QTRY_VERIFY_WITH_TIMEOUT(read.done, 20000);
+        QVERIFY(!bytes);
+        QCOMPARE(given, problem.contains(u"%1") ? problem.arg(QDir::toNativeSeparators(path)) : problem);
+        if (kind != "pipe" && kind != "link to a pipe") {
+            QVERIFY(!ReadTextFile(path));
+            QVERIFY(!ReadTextFileLines(path));
+        }
+    }
+
+    void readableFiles_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("ordinary file") << false;
+        QTest::newRow("link to an ordinary file") << true;
+    }
+    void readableFiles()
+    {
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("words.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("a\r\nb\r\n");
+        file.close();
+        QString path = file.fileName();
+        if (throughLink) {
+            path = dir.filePath("link.txt");
+            QVERIFY(QFile::link(file.fileName(), path));
+        }
+        QString problem = QStringLiteral("left from before");
+        const std::optional<QByteArray> bytes = ReadTextFile(path, &problem);
+        QCOMPARE(bytes, std::optional<QByteArray>("a\r\nb\r\n"));
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(ReadTextFileLines(path), std::optional<QStringList>({"a", "b"}));
     }
 
     void hugeFileIsCut()

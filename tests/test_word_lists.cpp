@@ -96,6 +96,13 @@ QByteArray Nested(int extra)
            + "</entries></kvtml>";
 }
 
+// `levels` elements nested one in another around the word "w", for a text
+// element to hold.
+QByteArray NestedWord(int levels)
+{
+    return QByteArray("<x>").repeated(levels) + "w" + QByteArray("</x>").repeated(levels);
+}
+
 // A version 1 document whose entry element carries `count` attributes.
 QByteArray Attributes(int count)
 {
@@ -374,6 +381,33 @@ private slots:
         QTest::newRow("nested 100 deep") << Nested(98) << QStringList{"q", "a"} << QString() << true;
         QTest::newRow("nested 101 deep refused") << Nested(99) << QStringList{"q", "a"} << QString() << false;
         QTest::newRow("NUL") << Kvtml2("t", {{"hond", "dog"}}).replace("dog", QByteArray("d\0g", 3)) << QStringList{} << "t" << false;
+        // Elements inside a text give their words; the depth limit counts them
+        // too. A text sits at depth 5 in version 2, <o> and <t> at 3 in version 1.
+        QTest::newRow("markup inside a text")
+            << Kvtml2("t", {{"QQ", "dog"}}).replace("QQ", "a<b>c<i/></b>d") << QStringList{"acd", "dog"} << "t" << true;
+        QTest::newRow("text holding 100 deep")
+            << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", NestedWord(95))
+            << QStringList{"hond", "dog", "w", "cat"} << "t" << true;
+        QTest::newRow("text holding 101 deep refused")
+            << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", NestedWord(96))
+            << QStringList{"hond", "dog"} << "t" << false;
+        QTest::newRow("version 1 <o> holding 100 deep")
+            << Kvtml1("", "<e><o>" + NestedWord(97) + "</o><t>a</t></e>") << QStringList{"w", "a"} << QString() << true;
+        QTest::newRow("version 1 <o> holding 101 deep refused")
+            << Kvtml1("", "<e><o>" + NestedWord(98) + "</o><t>a</t></e>") << QStringList{} << QString() << false;
+        // 60,000 levels: far past what a recursive read of the text survives.
+        const QByteArray deep = NestedWord(60000);
+        QTest::newRow("text 60000 deep refused")
+            << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", deep)
+            << QStringList{"hond", "dog"} << "t" << false;
+        QTest::newRow("title 60000 deep refused")
+            << Kvtml2("QQ", {{"hond", "dog"}}).replace("QQ", deep) << QStringList{} << QString() << false;
+        QTest::newRow("version 1 <o> 60000 deep refused")
+            << Kvtml1("title=\"Oud\"", "<e><o>huis</o><t>house</t></e><e><o>" + deep + "</o><t>tree</t></e>")
+            << QStringList{"huis", "house"} << "Oud" << false;
+        QTest::newRow("version 1 <t> 60000 deep refused")
+            << Kvtml1("title=\"Oud\"", "<e><o>huis</o><t>house</t></e><e><o>boom</o><t>" + deep + "</t></e>")
+            << QStringList{"huis", "house"} << "Oud" << false;
     }
     void readKvtml()
     {

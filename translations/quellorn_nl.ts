@@ -549,6 +549,30 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation>Er is geen bestand gekozen.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to read %1.</source>
+        <translation>Je mag %1 niet lezen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read.</source>
+        <translation>%1 kon niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file, so it cannot be read.</source>
+        <translation>%1 is geen gewoon bestand en kan dus niet gelezen worden.</translation>
+    </message>
 </context>
 <context>
     <name>Quiz::Quiz</name>
