@@ -7,6 +7,8 @@
 #include "engine/text_file.h"
 #include "engine/word_lists.h"
 
+#include <QFileInfo>
+
 namespace {
 
 BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
@@ -21,9 +23,15 @@ BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
 // held before the fault is kept, with the error message.
 BankRead ReadChosenFile(Quiz &quiz, const QString &path)
 {
-    const std::optional<QByteArray> bytes = quiz.readBankBytes(path);
-    if (!bytes)
+    QString problem;
+    const std::optional<QByteArray> bytes = quiz.readBankBytes(path, &problem);
+    if (!bytes) {
+        // Something there that is no file to read (a folder, a pipe, a file
+        // the user may not read) is named before the usual message.
+        if (QFileInfo::exists(path) && !problem.isEmpty())
+            quiz.windows.messageBox(problem);
         return BankRead::Failed;
+    }
     const std::optional<WordListRead> read = ImportWordList(path, *bytes);
     if (!read)
         return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
@@ -114,7 +122,7 @@ void LoadDefaultBank(Quiz &quiz)
     s.recordCounter = 0;
     s.bankSize = 0;
     quiz.learning.loadedBankPath = quiz.programFile(kDefaultBankName);
-    if (ReadBankBytes(s, quiz.readBankBytes(quiz.learning.loadedBankPath), &quiz.learning.bankAnswerTexts)
+    if (ReadBankBytes(s, quiz.readBankBytes(quiz.learning.loadedBankPath, nullptr), &quiz.learning.bankAnswerTexts)
         == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
@@ -155,7 +163,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
         const qint16 before = s.recordCounter;
         if (!defaultRead) {
             defaultRead = true;
-            if (const std::optional<QByteArray> bytes = quiz.readBankBytes(quiz.programFile(kDefaultBankName)))
+            if (const std::optional<QByteArray> bytes = quiz.readBankBytes(quiz.programFile(kDefaultBankName), nullptr))
                 defaultLines = TextLines(*bytes);
         }
         const BankRead read = defaultLines ? ReadBankLines(s, *defaultLines, &quiz.learning.bankAnswerTexts)

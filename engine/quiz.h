@@ -53,10 +53,10 @@ struct Quiz {
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
     LearningState learning{};
-    // A bank file's bytes, or nothing when it cannot be read. The file system
-    // for the program; the bank fuzz target hands over bytes from memory.
-    std::function<std::optional<QByteArray>(const QString &path)> readBankBytes
-        = [](const QString &path) { return ReadTextFile(path); };
+    // A bank file's bytes, or nothing when it cannot be read, with the reason
+    // in *problem when asked. The file system for the program; the bank fuzz
+    // target hands over bytes from memory.
+    std::function<std::optional<QByteArray>(const QString &path, QString *problem)> readBankBytes = ReadTextFile;
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

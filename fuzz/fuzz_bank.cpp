@@ -253,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     defaultNow = &defaultBank;
     static Quiz quiz = [] {
         Quiz made{state, windows, player, random, folder};
-        made.readBankBytes = [](const QString &path) -> std::optional<QByteArray> {
+        made.readBankBytes = [](const QString &path, QString *) -> std::optional<QByteArray> {
             if (path == chosenPath)
                 return *chosenNow;
             if (path == defaultPath)

@@ -234,7 +234,7 @@ private slots:
         const QString chosen = QStringLiteral("/nowhere/mine.txt");
         const QString defaultBank = t.path("dutch.txt");
         QStringList asked;
-        t.quiz.readBankBytes = [&](const QString &path) -> std::optional<QByteArray> {
+        t.quiz.readBankBytes = [&](const QString &path, QString *) -> std::optional<QByteArray> {
             asked << path;
             if (path == chosen)
                 return BankText("Mine", Records(15));

@@ -3,14 +3,17 @@
 // a crash, a hang or a wrapped figure. One row each: what is set up and done,
 // the messages the user sees, and what must hold afterwards.
 #include "engine/bank.h"
+#include "engine/practice.h"
 #include "engine/scores.h"
 #include "engine/settings.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
 #include "tests/fakes.h"
+#include "tests/read_on_thread.h"
 
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -297,6 +300,25 @@ private slots:
         QVERIFY2(t.state.recordCounter >= 0 && t.state.recordCounter <= 1001 && t.state.bankSize >= 0
                      && t.state.bankSize <= t.state.recordCounter,
                  qPrintable(QStringLiteral("bank counters out of range: ") + Describe(t)));
+    }
+
+    void namedPipeChosenIsRefusedAtOnce()
+    {
+        // A pipe nobody writes to would block the read for good.
+        TestQuiz t;
+        t.write("dutch.txt", BankText("Default", Records(25, "d")));
+        const QString pipe = t.path("words.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        t.windows.fileDialogAnswers = {pipe};
+        {
+            ReadOnThread load(pipe, [&t] { LoadChosenBank(t.quiz); });
+            QTRY_VERIFY_WITH_TIMEOUT(load.done, 20000);
+        }
+        QCOMPARE(t.windows.messages,
+                 (QStringList{pipe + " is not an ordinary file, so it cannot be read.", kBankError, kMustHave}));
+        QCOMPARE(int(t.state.bankSize), 25);
+        QCOMPARE(t.state.bankQuestions[1], QStringLiteral("dq1"));
+        QCOMPARE(LoadedBankPath(t.quiz), t.path("dutch.txt"));
     }
 };
 

@@ -253,9 +253,10 @@ void MainWindow::editLoadedList()
     const QString path = LoadedBankPath(quizContext);
     const bool isDefault = path == quizContext.programFile(kDefaultBankName);
     bool imported = false;
-    const std::optional<WordList> list = ReadWordListFile(path, &imported);
+    QString problem;
+    const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem);
     if (!list) {
-        messageBox(BankError());
+        messageBox(problem.isEmpty() || !QFileInfo::exists(path) ? BankError() : problem);
         return;
     }
     // The list that comes with the program, and a list of another format,
