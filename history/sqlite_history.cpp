@@ -80,6 +80,39 @@ const char *const kSchema[] = {
     " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
 };
 
+// Makes the tables of a new history; `version` is then the schema's. Two
+// copies of the program may both have found the file new: the version is
+// read again under the write lock, taken first, and the second copy finds
+// the first one's tables and leaves them.
+bool CreateSchema(QSqlQuery &query, int &version, QSqlError &error)
+{
+    if (!Run(query, QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    bool ok = Run(query, QStringLiteral("PRAGMA user_version"), error);
+    if (ok && !query.next()) {
+        error = query.lastError();
+        ok = false;
+    }
+    if (ok) {
+        version = query.value(0).toInt();
+        query.finish();
+    }
+    if (ok && version == 0) {
+        for (const char *statement : kSchema) {
+            ok = Run(query, QLatin1String(statement), error);
+            if (!ok)
+                break;
+        }
+        ok = ok && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
+        if (ok)
+            version = SqliteHistory::kSchemaVersion;
+    }
+    if (ok && Run(query, QStringLiteral("COMMIT"), error))
+        return true;
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
+
 } // namespace
 
 SqliteHistory::SqliteHistory(QString databasePath)
@@ -123,17 +156,23 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
         return false;
     }
     QSqlQuery query(db);
+    // Another copy of the program may be writing: wait for it rather than
+    // fail.
+    query.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
     if (!Run(query, QStringLiteral("PRAGMA user_version"), error) || !query.next()) {
         damaged = IsDamage(error);
         return false;
     }
-    const int version = query.value(0).toInt();
-    if (version > kSchemaVersion) {
+    int version = query.value(0).toInt();
+    query.finish();
+    const auto newer = [&error] {
         error = QSqlError(QCoreApplication::translate(
                               "History", "it comes from a newer version of QuellOrn and is left as it is"),
                           {}, QSqlError::ConnectionError);
         return false;
-    }
+    };
+    if (version > kSchemaVersion)
+        return newer();
     // Both persist in the file, or for the connection; read-only files keep
     // whatever mode they have.
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -141,25 +180,12 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     // may lose the last test, a killed program does not.
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (version == 0) {
-        if (!db.transaction()) {
-            error = db.lastError();
+        if (!CreateSchema(query, version, error)) {
             damaged = IsDamage(error);
             return false;
         }
-        for (const char *statement : kSchema) {
-            if (!Run(query, QLatin1String(statement), error)) {
-                db.rollback();
-                damaged = IsDamage(error);
-                return false;
-            }
-        }
-        if (!Run(query, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), error) || !db.commit()) {
-            if (error.type() == QSqlError::NoError)
-                error = db.lastError();
-            db.rollback();
-            damaged = IsDamage(error);
-            return false;
-        }
+        if (version > kSchemaVersion) // made meanwhile by a newer copy
+            return newer();
     }
     return true;
 }
