@@ -46,6 +46,21 @@ bool Run(QSqlQuery &query, const QString &statement, QSqlError &error)
 
 const char *const kCouldNotRead = QT_TRANSLATE_NOOP("History", "The history file %1 could not be read: %2.");
 
+// SQLite writes whole pages, and reads the missing end of a page as zeros,
+// so a file cut inside its last page opens without complaint: the rows at
+// the page's end read as zeros, or a text loses its end (which even
+// PRAGMA integrity_check does not see), and later writes build on them.
+// Only a cut file ends inside a page; this costs a pragma and a stat, where
+// PRAGMA quick_check would read every page at the first use of every run.
+bool EndsInsideAPage(const QString &path, QSqlQuery &query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
+        return false;
+    const qint64 pageSize = query.value(0).toLongLong();
+    query.finish();
+    return pageSize > 0 && QFileInfo(path).size() % pageSize != 0;
+}
+
 const char *const kSchema[] = {
     "CREATE TABLE tests("
     " id INTEGER PRIMARY KEY,"
@@ -173,6 +188,12 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     };
     if (version > kSchemaVersion)
         return newer();
+    if (EndsInsideAPage(path, query)) {
+        error = QSqlError(Translated(QT_TRANSLATE_NOOP("History", "it ends inside a page")), {},
+                          QSqlError::ConnectionError);
+        damaged = true;
+        return false;
+    }
     // Both persist in the file, or for the connection; read-only files keep
     // whatever mode they have.
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));

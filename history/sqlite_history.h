@@ -10,8 +10,9 @@
 // absent. PRAGMA user_version holds the schema's version for later ones to
 // migrate from; a new file's schema is made under the write lock, so two
 // copies of the program starting a history at once both use it. A file that
-// SQLite says is not a database (or is damaged) is renamed aside with the
-// date and a new history started; nothing is deleted.
+// SQLite says is not a database (or is damaged), or that ends inside a page,
+// is renamed aside with the date and a new history started; nothing is
+// deleted.
 #pragma once
 
 #include "engine/history.h"
