@@ -24,6 +24,13 @@ bool IsDamage(const QSqlError &error)
     return code == QLatin1String("26") || code == QLatin1String("11");
 }
 
+// SQLite's primary result code for a write refused because the database, or
+// its connection, is read-only.
+bool IsReadOnly(const QSqlError &error)
+{
+    return (error.nativeErrorCode().toInt() & 0xff) == 8;
+}
+
 QString Reason(const QSqlError &error)
 {
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
@@ -45,6 +52,24 @@ bool Run(QSqlQuery &query, const QString &statement, QSqlError &error)
 }
 
 const char *const kCouldNotRead = QT_TRANSLATE_NOOP("History", "The history file %1 could not be read: %2.");
+
+// SQLite makes a database's -wal and -shm files with the database file's
+// permissions, and a connection that could only read leaves them behind when
+// it closes: made while the file was read-only, they stay read-only after the
+// user has made the file writable again, and every connection opened after
+// that can only read. Before each opening they are given the permissions of
+// a writable file again (which fails, harmlessly, on another user's files).
+void MatchLogPermissions(const QString &path)
+{
+    const QFileInfo database(path);
+    if (!database.isFile() || !database.isWritable())
+        return;
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo log(path + suffix);
+        if (log.exists() && !log.isWritable())
+            QFile::setPermissions(log.filePath(), database.permissions());
+    }
+}
 
 // SQLite writes whole pages, and reads the missing end of a page as zeros,
 // so a file cut inside its last page opens without complaint: the rows at
@@ -164,6 +189,7 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
                           QSqlError::ConnectionError);
         return false;
     }
+    MatchLogPermissions(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -337,8 +363,17 @@ HistoryOutcome SqliteHistory::record(const TestLog &log)
         close();
         lastProblem =
             failed(QT_TRANSLATE_NOOP("History", "The test could not be recorded in the history file %1: %2."), error);
-        if (!IsDamage(error) || attempt > 0 || !setAside())
-            return {false, lastProblem};
+        if (attempt > 0)
+            break;
+        if (IsDamage(error)) {
+            if (!setAside())
+                break;
+        } else if (!IsReadOnly(error)) {
+            break;
+        }
+        // A connection opened while the file was read-only stays read-only
+        // after the user has made the file writable: the next attempt opens
+        // it afresh.
     }
     return {false, lastProblem};
 }

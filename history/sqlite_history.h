@@ -12,7 +12,9 @@
 // copies of the program starting a history at once both use it. A file that
 // SQLite says is not a database (or is damaged), or that ends inside a page,
 // is renamed aside with the date and a new history started; nothing is
-// deleted.
+// deleted. A write refused as read-only is tried once more on a connection
+// opened afresh, so a file the user has made writable again is written at
+// once.
 #pragma once
 
 #include "engine/history.h"

@@ -341,6 +341,34 @@ private slots:
         QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
     }
 
+    // The Progress window read the history while the file was read-only, and
+    // the store kept that connection; once the user has made the file
+    // writable again, the next test is recorded at the first try.
+    void writableAgainWhileOpen()
+    {
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("history.sqlite");
+        {
+            LazyHistory before(kProgramFolder, path);
+            QVERIFY(before.record(MakeLog("earlier", {true, false})).recorded);
+        }
+        Chmod(temporary.path(), kAll);
+        Chmod(path, kReadOnly);
+        LazyHistory history(kProgramFolder, path);
+        {
+            AsOrdinaryUser user;
+            QCOMPARE(history.tests(QString()).size(), 1);
+            QCOMPARE(history.problem(), QString());
+        }
+        Chmod(path, kNormal);
+        const HistoryOutcome outcome = history.record(MakeLog("second", {true}));
+        QVERIFY2(outcome.recorded, qPrintable(outcome.message));
+        QCOMPARE(outcome.message, QString());
+        QCOMPARE(history.tests(QString()).size(), 2);
+        QCOMPARE(history.problem(), QString());
+        QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
+    }
+
     void withoutTheModule()
     {
         QTemporaryDir empty;
