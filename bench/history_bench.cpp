@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // History figures: the first recording of a run (loading the module and
-// Qt SQL), recording one 30-answer test, and reading what the Progress window
-// shows over 10,000 tests and 300,000 answers of one bank: its three queries,
-// the hardest words alone, the figures by SQL and from the loaded list, and
-// the window itself filled from them.
+// Qt SQL), the first recording of a run into a big history (opening it, with
+// its checks), recording one 30-answer test, and reading what the Progress
+// window shows over 10,000 tests and 300,000 answers of one bank: its three
+// queries, the hardest words alone, the figures by SQL and from the loaded
+// list, and the window itself filled from them. For comparison, SQLite's
+// quick_check over the big history.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
@@ -40,11 +42,17 @@ TestLog BigLog(int n)
     return log;
 }
 
+const QString &BigPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = folder.filePath("history.sqlite");
+    return path;
+}
+
 // The big history, built once for the run.
 LazyHistory &Big()
 {
-    static QTemporaryDir folder;
-    static LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+    static LazyHistory history(kProgramFolder, BigPath());
     static const bool built = [] {
         for (int n = 0; n < kBigTests; ++n)
             history.record(BigLog(n));
@@ -137,6 +145,32 @@ void ProgressWindowShown(benchmark::State &run)
     delete window;
 }
 BENCHMARK(ProgressWindowShown)->Unit(benchmark::kMillisecond);
+
+// Not made on opening: what a full check of the big history would add to
+// the first recording of every run.
+void QuickCheckBigHistory(benchmark::State &run)
+{
+    Big();
+    for (auto _ : run)
+        benchmark::DoNotOptimize(Sql(BigPath(), QStringLiteral("PRAGMA quick_check")));
+}
+BENCHMARK(QuickCheckBigHistory)->Unit(benchmark::kMillisecond);
+
+// What a run of the program pays at its first recording once the module is
+// loaded: opening the big history, with the checks made on opening, and
+// recording one test. The big history stays open in Big() as well, as it
+// would in another copy of the program. Last, as it adds tests to the big
+// history.
+void FirstRecordInBigHistory(benchmark::State &run)
+{
+    Big();
+    int n = 0;
+    for (auto _ : run) {
+        LazyHistory history(kProgramFolder, BigPath());
+        benchmark::DoNotOptimize(history.record(BigLog(n++)));
+    }
+}
+BENCHMARK(FirstRecordInBigHistory)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

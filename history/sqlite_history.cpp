@@ -24,6 +24,13 @@ bool IsDamage(const QSqlError &error)
     return code == QLatin1String("26") || code == QLatin1String("11");
 }
 
+// SQLite's primary result code for a write refused because the database, or
+// its connection, is read-only.
+bool IsReadOnly(const QSqlError &error)
+{
+    return (error.nativeErrorCode().toInt() & 0xff) == 8;
+}
+
 QString Reason(const QSqlError &error)
 {
     return error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
@@ -45,6 +52,39 @@ bool Run(QSqlQuery &query, const QString &statement, QSqlError &error)
 }
 
 const char *const kCouldNotRead = QT_TRANSLATE_NOOP("History", "The history file %1 could not be read: %2.");
+
+// SQLite makes a database's -wal and -shm files with the database file's
+// permissions, and a connection that could only read leaves them behind when
+// it closes: made while the file was read-only, they stay read-only after the
+// user has made the file writable again, and every connection opened after
+// that can only read. Before each opening they are given the permissions of
+// a writable file again (which fails, harmlessly, on another user's files).
+void MatchLogPermissions(const QString &path)
+{
+    const QFileInfo database(path);
+    if (!database.isFile() || !database.isWritable())
+        return;
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        const QFileInfo log(path + suffix);
+        if (log.exists() && !log.isWritable())
+            QFile::setPermissions(log.filePath(), database.permissions());
+    }
+}
+
+// SQLite writes whole pages, and reads the missing end of a page as zeros,
+// so a file cut inside its last page opens without complaint: the rows at
+// the page's end read as zeros, or a text loses its end (which even
+// PRAGMA integrity_check does not see), and later writes build on them.
+// Only a cut file ends inside a page; this costs a pragma and a stat, where
+// PRAGMA quick_check would read every page at the first use of every run.
+bool EndsInsideAPage(const QString &path, QSqlQuery &query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA page_size")) || !query.next())
+        return false;
+    const qint64 pageSize = query.value(0).toLongLong();
+    query.finish();
+    return pageSize > 0 && QFileInfo(path).size() % pageSize != 0;
+}
 
 const char *const kSchema[] = {
     "CREATE TABLE tests("
@@ -79,6 +119,39 @@ const char *const kSchema[] = {
     " last_answer_id INTEGER NOT NULL,"
     " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
 };
+
+// Makes the tables of a new history; `version` is then the schema's. Two
+// copies of the program may both have found the file new: the version is
+// read again under the write lock, taken first, and the second copy finds
+// the first one's tables and leaves them.
+bool CreateSchema(QSqlQuery &query, int &version, QSqlError &error)
+{
+    if (!Run(query, QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    bool ok = Run(query, QStringLiteral("PRAGMA user_version"), error);
+    if (ok && !query.next()) {
+        error = query.lastError();
+        ok = false;
+    }
+    if (ok) {
+        version = query.value(0).toInt();
+        query.finish();
+    }
+    if (ok && version == 0) {
+        for (const char *statement : kSchema) {
+            ok = Run(query, QLatin1String(statement), error);
+            if (!ok)
+                break;
+        }
+        ok = ok && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
+        if (ok)
+            version = SqliteHistory::kSchemaVersion;
+    }
+    if (ok && Run(query, QStringLiteral("COMMIT"), error))
+        return true;
+    query.exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
 
 } // namespace
 
@@ -116,6 +189,7 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
                           QSqlError::ConnectionError);
         return false;
     }
+    MatchLogPermissions(path);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -123,15 +197,27 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
         return false;
     }
     QSqlQuery query(db);
+    // Another copy of the program may be writing: wait for it rather than
+    // fail.
+    query.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
     if (!Run(query, QStringLiteral("PRAGMA user_version"), error) || !query.next()) {
         damaged = IsDamage(error);
         return false;
     }
-    const int version = query.value(0).toInt();
-    if (version > kSchemaVersion) {
+    int version = query.value(0).toInt();
+    query.finish();
+    const auto newer = [&error] {
         error = QSqlError(QCoreApplication::translate(
                               "History", "it comes from a newer version of QuellOrn and is left as it is"),
                           {}, QSqlError::ConnectionError);
+        return false;
+    };
+    if (version > kSchemaVersion)
+        return newer();
+    if (EndsInsideAPage(path, query)) {
+        error = QSqlError(Translated(QT_TRANSLATE_NOOP("History", "it ends inside a page")), {},
+                          QSqlError::ConnectionError);
+        damaged = true;
         return false;
     }
     // Both persist in the file, or for the connection; read-only files keep
@@ -141,25 +227,12 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     // may lose the last test, a killed program does not.
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (version == 0) {
-        if (!db.transaction()) {
-            error = db.lastError();
+        if (!CreateSchema(query, version, error)) {
             damaged = IsDamage(error);
             return false;
         }
-        for (const char *statement : kSchema) {
-            if (!Run(query, QLatin1String(statement), error)) {
-                db.rollback();
-                damaged = IsDamage(error);
-                return false;
-            }
-        }
-        if (!Run(query, QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion), error) || !db.commit()) {
-            if (error.type() == QSqlError::NoError)
-                error = db.lastError();
-            db.rollback();
-            damaged = IsDamage(error);
-            return false;
-        }
+        if (version > kSchemaVersion) // made meanwhile by a newer copy
+            return newer();
     }
     return true;
 }
@@ -290,8 +363,17 @@ HistoryOutcome SqliteHistory::record(const TestLog &log)
         close();
         lastProblem =
             failed(QT_TRANSLATE_NOOP("History", "The test could not be recorded in the history file %1: %2."), error);
-        if (!IsDamage(error) || attempt > 0 || !setAside())
-            return {false, lastProblem};
+        if (attempt > 0)
+            break;
+        if (IsDamage(error)) {
+            if (!setAside())
+                break;
+        } else if (!IsReadOnly(error)) {
+            break;
+        }
+        // A connection opened while the file was read-only stays read-only
+        // after the user has made the file writable: the next attempt opens
+        // it afresh.
     }
     return {false, lastProblem};
 }

@@ -8,8 +8,13 @@
 // of a second over 300,000 answers). The journal is a write-ahead log: a process killed
 // mid-write leaves every committed test whole and the one being written
 // absent. PRAGMA user_version holds the schema's version for later ones to
-// migrate from. A file that SQLite says is not a database (or is damaged) is
-// renamed aside with the date and a new history started; nothing is deleted.
+// migrate from; a new file's schema is made under the write lock, so two
+// copies of the program starting a history at once both use it. A file that
+// SQLite says is not a database (or is damaged), or that ends inside a page,
+// is renamed aside with the date and a new history started; nothing is
+// deleted. A write refused as read-only is tried once more on a connection
+// opened afresh, so a file the user has made writable again is written at
+// once.
 #pragma once
 
 #include "engine/history.h"

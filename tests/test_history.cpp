@@ -128,6 +128,20 @@ const QList<Hazard> &Hazards()
              return QFileInfo(path + ".damaged-" + QDate::currentDate().toString(Qt::ISODate)).size() > 4096;
          },
          [](const QString &, const QString &) {}, 2},
+        // SQLite writes whole pages, and reads the missing end of a page as
+        // zeros: a file cut inside its last page opens without complaint.
+        {"cut inside its last page", "history.sqlite", true,
+         [](const QString &, const QString &path) {
+             QFile file(path);
+             QVERIFY(file.size() > 4096);
+             QVERIFY(file.resize(file.size() - 1000));
+         },
+         false, true, {"The history file %f was damaged. It is kept as %f.damaged-%d, and a new history was started."},
+         [](const QString &, const QString &path) {
+             const qint64 size = QFileInfo(path + ".damaged-" + QDate::currentDate().toString(Qt::ISODate)).size();
+             return size > 4096 && size % 512 != 0;
+         },
+         [](const QString &, const QString &) {}, 2},
         {"from a newer version", "history.sqlite", true,
          [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=2"); }, false, false,
          {"The history file %f could not be opened: it comes from a newer version of QuellOrn"},
@@ -324,6 +338,35 @@ private slots:
         QCOMPARE(repaired.message, QString()); // a file set aside is told once
         QCOMPARE(history.tests(QString()).size(), h.testsAfter);
         QCOMPARE(history.problem(), QString());
+        QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
+    }
+
+    // The Progress window read the history while the file was read-only, and
+    // the store kept that connection; once the user has made the file
+    // writable again, the next test is recorded at the first try.
+    void writableAgainWhileOpen()
+    {
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("history.sqlite");
+        {
+            LazyHistory before(kProgramFolder, path);
+            QVERIFY(before.record(MakeLog("earlier", {true, false})).recorded);
+        }
+        Chmod(temporary.path(), kAll);
+        Chmod(path, kReadOnly);
+        LazyHistory history(kProgramFolder, path);
+        {
+            AsOrdinaryUser user;
+            QCOMPARE(history.tests(QString()).size(), 1);
+            QCOMPARE(history.problem(), QString());
+        }
+        Chmod(path, kNormal);
+        const HistoryOutcome outcome = history.record(MakeLog("second", {true}));
+        QVERIFY2(outcome.recorded, qPrintable(outcome.message));
+        QCOMPARE(outcome.message, QString());
+        QCOMPARE(history.tests(QString()).size(), 2);
+        QCOMPARE(history.problem(), QString());
+        QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
     }
 
     void withoutTheModule()

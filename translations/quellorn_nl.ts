@@ -79,6 +79,10 @@
         <translation>het komt van een nieuwere versie van QuellOrn en blijft zoals het is</translation>
     </message>
     <message>
+        <source>it ends inside a page</source>
+        <translation>het houdt midden in een pagina op</translation>
+    </message>
+    <message>
         <source>The history file %1 is damaged and could not be set aside.</source>
         <translation>Het geschiedenisbestand %1 is beschadigd en kon niet opzij worden gezet.</translation>
     </message>
