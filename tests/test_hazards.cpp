@@ -110,7 +110,8 @@ const QList<Hazard> &Hazards()
              t.write("dutch.txt", BankText("D", Records(25)));
              LoadChosenBank(t.quiz);
          },
-         {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
+         {"%folder/mine.txt is a folder, not a file.", kBankError, kMustHave},
+         [](const TestQuiz &t) { return t.state.bankSize == 25; }},
         {"bank file is unreadable",
          [](TestQuiz &t) {
              // A dangling link cannot be opened, even by root.
@@ -287,6 +288,7 @@ private slots:
         for (int i = 0; i < h.messages.size(); ++i) {
             QString expected = h.messages[i];
             expected.replace("%cfg", t.path("quellorn.cfg"));
+            expected.replace("%folder", t.folder.path());
             expected.replace("%gone", t.path("gone/quellorn.cfg"));
             expected.replace("%user", QDir(t.quiz.configFolder).filePath("quellorn.cfg"));
             if (expected.endsWith(": "))
