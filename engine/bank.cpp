@@ -183,6 +183,15 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     }
 }
 
+QString LoadedBankPath(const Quiz &quiz)
+{
+    if (!quiz.learning.loadedBankPath.isEmpty())
+        return quiz.learning.loadedBankPath;
+    // A bank put straight into the state, never loaded from a file.
+    const QString &file = quiz.state.questionFile;
+    return file.isEmpty() || file == kDefaultQuestionFile ? quiz.programFile(kDefaultBankName) : file;
+}
+
 void ApplyTestLengthRule(Quiz &quiz)
 {
     QuizState &s = quiz.state;

@@ -38,6 +38,10 @@ QString BankError();
 // The menu load without the open-file dialog: the file at path, topped up
 // from the default bank when it has fewer than 20 questions.
 void LoadBankFile(Quiz &quiz, const QString &path);
+// The full path of the file the bank in memory was read from. The settings
+// file's question file is only where the next menu load starts: at start-up
+// the default bank is loaded whatever it names.
+QString LoadedBankPath(const Quiz &quiz);
 void ApplyTestLengthRule(Quiz &quiz);
 void ChooseTestLength(Quiz &quiz, int n);
 // Ticks the entry for n questions a test and clears the other two.

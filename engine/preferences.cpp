@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/preferences.h"
 
-#include "engine/practice.h"
+#include "engine/direction.h"
 
 #include <QDir>
 #include <QSettings>

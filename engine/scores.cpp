@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/scores.h"
 
-#include "engine/control_states.h"
-#include "engine/practice.h"
-#include "engine/test_run.h"
 #include "engine/sound_cues.h"
 
 #include <algorithm>
@@ -74,25 +71,18 @@ const Verdict &VerdictFor(int percent)
     return *band;
 }
 
-void FinishTest(Quiz &quiz)
+void AddToAverages(Quiz &quiz, int percent)
 {
     QuizState &s = quiz.state;
-    // Scored against the questions asked: the same as the test length, except
-    // when the length was lowered below the question on screen, which ends
-    // the test at the next step with more questions asked than it now has.
-    const int asked = qBound(1, s.currentQuestion - 1, kTestSlots);
-    s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, qMax<int>(s.questionsPerTest, asked)));
-
-    EndLog(quiz, true, s.lastPercent);
-    ShowIdle(quiz);
-    AddToAverage(s.sessionTotal, s.sessionCount, s.sessionAverage, s.lastPercent);
-    AddToAverage(s.allTimeTotal, s.allTimeCount, s.allTimeAverage, s.lastPercent);
+    AddToAverage(s.sessionTotal, s.sessionCount, s.sessionAverage, percent);
+    AddToAverage(s.allTimeTotal, s.allTimeCount, s.allTimeAverage, percent);
     ShowAverages(quiz);
+}
 
-    const Verdict &verdict = VerdictFor(s.lastPercent);
+QString VerdictMessage(const Verdict &verdict, int percent)
+{
     const QString message = Quiz::tr(verdict.message);
-    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
-    ShowResults(quiz, verdict, message.contains(u"%1") ? message.arg(s.lastPercent) : message);
+    return message.contains(u"%1") ? message.arg(percent) : message;
 }
 
 void ShowResults(Quiz &quiz, const Verdict &verdict, const QString &message)
@@ -106,7 +96,6 @@ void ShowResults(Quiz &quiz, const Verdict &verdict, const QString &message)
     w.setMainWindowEnabled(false);
     if (quiz.state.soundSetting == 1)
         PlayFile(quiz, quiz.programFile(QLatin1String(verdict.sound)));
-    RecordLastInHistory(quiz);
 }
 
 void ShowAverages(Quiz &quiz)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Scoring a finished test (called by NextQuestion after the last question):
-// the percentage, the session and all-time averages, the verdict shown in the
-// results dialog with its sound; and "Reset all Scores" (reset dialog's Yes).
+// Scoring: the percentage of a test, the session and all-time averages, the
+// verdict and its results dialog with its sound (the test run calls these
+// when a test or practice round ends); and "Reset all Scores" (reset
+// dialog's Yes).
 #pragma once
 
 #include "engine/quiz.h"
@@ -23,10 +24,13 @@ qint64 RoundHalfEven(double value);
 int PercentRight(int right, int length);
 const Verdict &VerdictFor(int percent);
 
-void FinishTest(Quiz &quiz);
+// The verdict's message with the percentage in it.
+QString VerdictMessage(const Verdict &verdict, int percent);
+// Adds a scored test to the session and all-time averages and shows them.
+void AddToAverages(Quiz &quiz, int percent);
 // The results dialog for a test or practice round that has ended: the
 // verdict's face, headline and comment around `message`, the window behind
-// disabled, then the verdict's sound and the record in the history.
+// disabled, then the verdict's sound.
 void ShowResults(Quiz &quiz, const Verdict &verdict, const QString &message);
 // The session and all-time lines under the face, from the averages.
 void ShowAverages(Quiz &quiz);

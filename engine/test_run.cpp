@@ -3,7 +3,8 @@
 
 #include "engine/answer.h"
 #include "engine/control_states.h"
-#include "engine/practice.h"
+#include "engine/direction.h"
+#include "engine/run_log.h"
 #include "engine/scores.h"
 #include "engine/sound_cues.h"
 
@@ -138,6 +139,36 @@ void NextQuestion(Quiz &quiz)
     quiz.windows.setElementEnabled(Element::AnswerButton, true);
     quiz.windows.setElementEnabled(Element::NextButton, false);
     ShowQuestion(quiz);
+}
+
+void FinishTest(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    // Scored against the questions asked: the same as the test length, except
+    // when the length was lowered below the question on screen, which ends
+    // the test at the next step with more questions asked than it now has.
+    const int asked = qBound(1, s.currentQuestion - 1, kTestSlots);
+    s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, qMax<int>(s.questionsPerTest, asked)));
+
+    EndLog(quiz, true, s.lastPercent);
+    ShowIdle(quiz);
+    AddToAverages(quiz, s.lastPercent);
+
+    const Verdict &verdict = VerdictFor(s.lastPercent);
+    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
+    ShowResults(quiz, verdict, VerdictMessage(verdict, s.lastPercent));
+    RecordLastInHistory(quiz);
+}
+
+void FinishPracticeRound(Quiz &quiz)
+{
+    const int asked = quiz.learning.practiceLength;
+    const int right = quiz.state.rightCount;
+    const int percent = PercentRight(right, asked);
+    EndLog(quiz, true, percent);
+    ShowIdle(quiz);
+    ShowResults(quiz, VerdictFor(percent), Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
+    RecordLastInHistory(quiz);
 }
 
 void AnswerBoxKey(Quiz &quiz, int key)

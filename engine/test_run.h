@@ -2,7 +2,9 @@
 // Running a test: the draw and the first question (start dialog's Yes),
 // checking an answer (Answer button, or Enter while answerMode is -1), moving
 // on (Next button, or Enter while answerMode is 0), the answer box's key
-// handler, and ending a test early (end-test dialog's Yes).
+// handler, the end of a test or practice round after its last question
+// (scored, shown and recorded in the history), and ending a test early
+// (end-test dialog's Yes).
 #pragma once
 
 #include "engine/quiz.h"
@@ -12,6 +14,10 @@ void CheckAnswer(Quiz &quiz);
 void NextQuestion(Quiz &quiz);
 void AnswerBoxKey(Quiz &quiz, int key);
 void EndTest(Quiz &quiz);
+// After the last question: a test is scored into the averages, a practice
+// round only shown; either is then recorded in the history.
+void FinishTest(Quiz &quiz);
+void FinishPracticeRound(Quiz &quiz);
 // The main window between tests: empty boxes, the program's name as the
 // heading, no progress, and the idle set of controls.
 void ShowIdle(Quiz &quiz);

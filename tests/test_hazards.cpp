@@ -3,7 +3,6 @@
 // a crash, a hang or a wrapped figure. One row each: what is set up and done,
 // the messages the user sees, and what must hold afterwards.
 #include "engine/bank.h"
-#include "engine/practice.h"
 #include "engine/scores.h"
 #include "engine/settings.h"
 #include "engine/start_up.h"

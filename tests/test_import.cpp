@@ -3,7 +3,7 @@
 // another format loads exactly as the program's own file with the same title
 // and records would, record limit, top-up and messages included.
 #include "engine/bank.h"
-#include "engine/practice.h"
+#include "engine/direction.h"
 #include "engine/word_list_source.h"
 #include "tests/fakes.h"
 #include "tests/read_on_thread.h"

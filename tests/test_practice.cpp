@@ -6,7 +6,9 @@
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/history.h"
+#include "engine/direction.h"
 #include "engine/practice.h"
+#include "engine/run_log.h"
 #include "engine/test_run.h"
 #include "tests/fakes.h"
 
