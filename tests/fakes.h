@@ -84,6 +84,30 @@ public:
     }
 };
 
+// The program's generator, counting the values drawn; after useSequence() it
+// returns those values, over and over.
+class TestRandom : public Random {
+public:
+    int taken = 0;
+
+    void useSequence(QList<double> values)
+    {
+        sequence = std::move(values);
+        position = 0;
+    }
+    double next() override
+    {
+        ++taken;
+        if (!sequence.isEmpty())
+            return sequence.at(position++ % sequence.size());
+        return Random::next();
+    }
+
+private:
+    QList<double> sequence;
+    qsizetype position = 0;
+};
+
 // A Quiz over fakes, with its program folder in a fresh temporary folder and
 // the user's configuration folder in another (not yet made), so that no test
 // reads or writes the real one.
@@ -91,7 +115,7 @@ struct TestQuiz {
     QuizState state;
     FakeWindows windows;
     FakePlayer player;
-    Random random;
+    TestRandom random;
     QTemporaryDir folder;
     QTemporaryDir userFolder;
     Quiz quiz{state, windows, player, random, folder.path()};
