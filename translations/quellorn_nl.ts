@@ -577,9 +577,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <source>%1 is not an ordinary file, so it cannot be read.</source>
         <translation>%1 is geen gewoon bestand en kan dus niet gelezen worden.</translation>
     </message>
-</context>
-<context>
-    <name>Quiz::Quiz</name>
     <message>
         <source>Word lists (*.tsv *.csv *.kvtml)</source>
         <translation>Woordenlijsten (*.tsv *.csv *.kvtml)</translation>
@@ -785,10 +782,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Save the changes to %1 before closing?</source>
         <translation>De wijzigingen in %1 opslaan voor het sluiten?</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save Word List</source>

@@ -75,7 +75,7 @@ EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const Q
 
 QString StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
 {
-    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + WordListEditor::tr("All files (*)");
+    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + Quiz::tr(kAnyFileFilter);
     QFileDialog dialog(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the suffix before it looks for a file of that name, so
