@@ -6,6 +6,7 @@
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
 #include "windows/picture_box.h"
+#include "windows/undo_actions.h"
 #include "windows/word_list_model.h"
 
 #include <QApplication>
@@ -268,10 +269,10 @@ void WordListEditor::buildActions()
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("editorEditMenu"));
-    undoAction = listModel->undoStack()->createUndoAction(this, tr("&Undo"));
+    undoAction = CreateUndoAction(listModel->undoStack(), this);
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = listModel->undoStack()->createRedoAction(this, tr("&Redo"));
+    redoAction = CreateRedoAction(listModel->undoStack(), this);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setShortcut(QKeySequence::Redo);
     editMenu->addAction(undoAction);
