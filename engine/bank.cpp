@@ -54,8 +54,11 @@ QString BankError()
 
 QString BankFilters()
 {
-    return QStringList{Quiz::tr(kBankFilter), Quiz::tr("Word lists (*.tsv *.csv *.kvtml)"), Quiz::tr("All files (*)")}
-        .join(QStringLiteral(";;"));
+    // Its own statement: lupdate files a text that follows Quiz::tr(variable)
+    // in the same statement under the context "Quiz::Quiz", where no lookup
+    // finds it.
+    const QString wordLists = Quiz::tr("Word lists (*.tsv *.csv *.kvtml)");
+    return QStringList{Quiz::tr(kBankFilter), wordLists, Quiz::tr(kAnyFileFilter)}.join(QStringLiteral(";;"));
 }
 
 BankRead ReadBank(QuizState &state, QByteArrayView bytes)

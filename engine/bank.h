@@ -52,3 +52,6 @@ inline const QString kDefaultBankName = QStringLiteral("dutch.txt");
 inline const QString kDefaultQuestionFile = QLatin1Char('\\') + kDefaultBankName;
 // The open-file dialog's first filter; translated where it is shown.
 inline constexpr char kBankFilter[] = QT_TRANSLATE_NOOP("Quiz", "Questions (*.Txt)");
+// The last filter of the open-file dialog and of the word-list editor's save
+// dialog; translated where it is shown.
+inline constexpr char kAnyFileFilter[] = QT_TRANSLATE_NOOP("Quiz", "All files (*)");

@@ -8,9 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// What the fake player module was asked to do, across the whole run; null
-// when the module cannot be loaded. It stays loaded: QLibrary unloads only
-// when told to.
+// What the fake player module was asked to do since the test began; null
+// when the module cannot be loaded. The module stays in the process once
+// loaded (QLibrary and QPluginLoader unload only when told to), so its log
+// outlives each test and every player a test makes; each test starts it empty.
 static QStringList *FakeLog()
 {
     QLibrary module(QStringLiteral(FAKE_PLAYER_FOLDER "/quellorn_player"));
@@ -21,6 +22,15 @@ static QStringList *FakeLog()
 class TestLazyPlayer : public QObject {
     Q_OBJECT
 private slots:
+    // Each test makes its own player and starts with an empty log, so it
+    // passes alone and in any order.
+    void init()
+    {
+        QStringList *log = FakeLog();
+        QVERIFY(log);
+        log->clear();
+    }
+
     void loadsOnTheEventLoopAndPlaysTheLatestCue()
     {
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
@@ -28,7 +38,8 @@ private slots:
         player.play(QStringLiteral("/x/Qcool.wav"), 3);
         QStringList *log = FakeLog();
         QVERIFY(log);
-        QVERIFY(log->isEmpty()); // nothing loaded before the event loop runs
+        QVERIFY(!player.hasPlayer());
+        QVERIFY(log->isEmpty()); // nothing made or played before the event loop runs
         QCoreApplication::processEvents();
         QVERIFY(player.hasPlayer());
         QCOMPARE(*log, (QStringList{"created", "play Qcool.wav 3"}));
@@ -41,19 +52,18 @@ private slots:
     {
         QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
         player.stop(2);
         QCoreApplication::processEvents();
-        QCOMPARE(log->size(), before);
+        QVERIFY(!player.hasPlayer());
+        QCOMPARE(*log, QStringList());
     }
 
     void silentWithoutTheModule()
     {
         QStringList *log = FakeLog();
         QVERIFY(log);
-        const QStringList before = *log;
         // Why it stays silent is said once, and only once.
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^QuellOrn plays no sound: .+")));
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -67,7 +77,7 @@ private slots:
         player.stop(2);
         QCoreApplication::processEvents();
         QVERIFY(!player.hasPlayer());
-        QCOMPARE(*log, before); // and no other module stood in for it
+        QCOMPARE(*log, QStringList()); // and no other module stood in for it
     }
 
     // At start-up the cues wait, unloaded, until the first frame is painted.
@@ -75,7 +85,6 @@ private slots:
     {
         QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.hold();
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
@@ -83,19 +92,18 @@ private slots:
         QVERIFY(!player.hasPlayer());
         player.play(QStringLiteral("/x/Qgood.wav"), 3); // replaces the waiting cue
         QCoreApplication::processEvents();
-        QCOMPARE(log->size(), before);
+        QCOMPARE(*log, QStringList());
         player.release();
         QVERIFY(!player.hasPlayer()); // loaded on the next pass, not inside release
         QCoreApplication::processEvents();
         QVERIFY(player.hasPlayer());
-        QCOMPARE(log->mid(before), (QStringList{"created", "play Qgood.wav 3"}));
+        QCOMPARE(*log, (QStringList{"created", "play Qgood.wav 3"}));
     }
 
     void releasingWithNothingWaitingLoadsNothing()
     {
         QStringList *log = FakeLog();
         QVERIFY(log);
-        const qsizetype before = log->size();
         LazyPlayer player(QStringLiteral(FAKE_PLAYER_FOLDER));
         player.hold();
         player.play(QStringLiteral("/x/Qtune.wav"), 3);
@@ -103,7 +111,7 @@ private slots:
         player.release();
         QCoreApplication::processEvents();
         QVERIFY(!player.hasPlayer());
-        QCOMPARE(log->size(), before);
+        QCOMPARE(*log, QStringList());
     }
 };
 

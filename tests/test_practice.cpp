@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The test log, practice rounds, the question direction and what reaches the
 // history: a test is logged question by question; a practice round of the
-// mistakes never touches the averages, the test length or the settings file;
-// the other way round swaps the sides from the next test on.
+// mistakes never touches the averages, the test length or what the settings
+// file holds; the other way round swaps the sides from the next test on.
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/history.h"
 #include "engine/direction.h"
 #include "engine/practice.h"
 #include "engine/run_log.h"
+#include "engine/settings.h"
+#include "engine/settings_place.h"
 #include "engine/test_run.h"
 #include "tests/fakes.h"
 
@@ -148,6 +150,12 @@ private slots:
         Bank(t, 40, 20);
         StartTest(t.quiz);
         Run(t, "11110111101111011110"); // 4 wrong
+        // The settings file as the program writes it when it closes, with the
+        // test's score in the averages.
+        QVERIFY(SaveSettings(t.quiz));
+        const QString settingsFile = SettingsWritePath(t.quiz);
+        const QByteArray savedAfterTest = TestQuiz::readFrom(settingsFile);
+        QCOMPARE(savedAfterTest, SettingsBytes(SettingsOf(t.state)));
         const auto before = std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
                                             t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage);
         QList<LoggedAnswer> wrongAnswers;
@@ -174,15 +182,20 @@ private slots:
         QCOMPARE(Questions(t.quiz.learning.last.answers), wrong);
         QVERIFY(t.quiz.learning.last.practice);
 
-        // Nothing a test counts has moved: averages, their lines, the length,
-        // the settings file (never written).
+        // The round ended where a test ends (the last Enter) and was not
+        // scored as one: the settings file is untouched by the round, and
+        // closing the program now writes the same file as after the test.
+        QCOMPARE(TestQuiz::readFrom(settingsFile), savedAfterTest);
+        QVERIFY(SaveSettings(t.quiz));
+        QCOMPARE(TestQuiz::readFrom(settingsFile), savedAfterTest);
+        QVERIFY(t.windows.messages.isEmpty());
+        // Nothing a test counts has moved: averages, their lines, the length.
         QCOMPARE(std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
                                  t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage),
                  before);
         QVERIFY(!t.windows.texts.contains(Element::SessionLine));
         QVERIFY(!t.windows.texts.contains(Element::AllTimeLine));
         QCOMPARE(t.state.questionsPerTest, qint16(20));
-        QVERIFY(!QFile::exists(t.path("quellorn.cfg")));
         QVERIFY(t.windows.enabled.value(Element::StartMenu));
 
         // Again, with the one left, until nothing is wrong.

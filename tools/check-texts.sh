@@ -11,6 +11,13 @@
 # With --translations: lupdate, run over the same sources on a copy of each
 # translations/*.ts, leaves no text unfinished and none vanished, so every
 # text the program shows has its translation.
+#
+# Either way lupdate runs as the build's update_translations target runs it,
+# with the top folder on its include path (-I .): without it lupdate cannot
+# read the class a member function belongs to in its header, and says so.
+# Anything it says fails the check. Every text must also land in a context
+# the program looks texts up in: a class with Q_OBJECT, one declared with
+# Q_DECLARE_TR_FUNCTIONS, or a context named to QCoreApplication::translate.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -19,12 +26,44 @@ sources=(engine windows sound history progress main.cpp)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# lupdate over the sources into the .ts file $1; fails on any complaint.
+run_lupdate() {
+  "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$1" \
+    >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
+  if [ -s "$scratch/lupdate.log" ]; then
+    echo "FAIL: lupdate complained:"; cat "$scratch/lupdate.log"; exit 1
+  fi
+}
+
+# The contexts the sources look texts up in, one a line.
+lookup_contexts() {
+  find "${sources[@]}" -name '*.cpp' -o -name '*.h' | sort | xargs perl -0777 -ne '
+    print "$1\n" while /\b(?:class|struct)\s+(\w+)[^;{}]*\{\s*Q_OBJECT\b/g;
+    print "$1\n" while /\bQ_DECLARE_TR_FUNCTIONS\(\s*(\w+)\s*\)/g;
+    print "$1\n" while /\btranslate\(\s*"([^"]+)"/g;' | sort -u
+}
+
+# Contexts in the .ts file $1 that nothing looks up; fails when there are any.
+check_contexts() {
+  lookup_contexts >"$scratch/looked-up"
+  grep -oE '<name>[^<]*</name>' "$1" | sed -E 's/<\/?name>//g' | sort -u >"$scratch/filed"
+  unused=$(comm -23 "$scratch/filed" "$scratch/looked-up")
+  if [ -n "$unused" ]; then
+    echo "FAIL: texts filed under a context nothing looks them up in:"
+    for context in $unused; do
+      echo "$context:"
+      awk -v want="<name>$context</name>" 'index($0, want) { inside = 1; next }
+        /<\/context>/ { inside = 0 } inside && /<source>/' "$1"
+    done
+    exit 1
+  fi
+}
+
 if [ "${1:-}" = "--translations" ]; then
   status=0
   for ts in translations/*.ts; do
     cp "$ts" "$scratch/check.ts"
-    "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$scratch/check.ts" \
-      >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
+    run_lupdate "$scratch/check.ts"
     # One translation per line, as lupdate writes them.
     open=$(grep -cE 'type="(unfinished|vanished)"' "$scratch/check.ts" || true)
     if [ "$open" -gt 0 ]; then
@@ -38,11 +77,8 @@ if [ "${1:-}" = "--translations" ]; then
   exit $status
 fi
 
-"$lupdate" -silent -no-obsolete "${sources[@]}" -ts "$scratch/all.ts" >"$scratch/lupdate.log" 2>&1 \
-  || { cat "$scratch/lupdate.log"; exit 1; }
-if grep -qi 'warning\|cannot' "$scratch/lupdate.log"; then
-  echo "FAIL: lupdate complained:"; cat "$scratch/lupdate.log"; exit 1
-fi
+run_lupdate "$scratch/all.ts"
+check_contexts "$scratch/all.ts"
 found=$(grep -c '<source>' "$scratch/all.ts" || true)
 
 # String literals outside translation calls, less those known not to be shown.

@@ -14,7 +14,7 @@
     </message>
     <message>
         <source>Dutch / English Test Program</source>
-        <translation>Toetsen Nederlands / Engels</translation>
+        <translation>Woordentoets Nederlands / Engels</translation>
     </message>
     <message>
         <source>QuellOrn version 1.0</source>
@@ -577,9 +577,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <source>%1 is not an ordinary file, so it cannot be read.</source>
         <translation>%1 is geen gewoon bestand en kan dus niet gelezen worden.</translation>
     </message>
-</context>
-<context>
-    <name>Quiz::Quiz</name>
     <message>
         <source>Word lists (*.tsv *.csv *.kvtml)</source>
         <translation>Woordenlijsten (*.tsv *.csv *.kvtml)</translation>
@@ -635,7 +632,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Right answer</source>
-        <translation>Goede antwoord</translation>
+        <translation>Juiste antwoord</translation>
     </message>
     <message>
         <source>Verdict</source>
@@ -727,15 +724,15 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Question %1, wrong, accents only: you typed %2, the right answer is %3</source>
-        <translation>Vraag %1, fout, alleen accenten: je typte %2, het goede antwoord is %3</translation>
+        <translation>Vraag %1, fout, alleen accenten: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>Question %1, wrong, extra blank: you typed %2, the right answer is %3</source>
-        <translation>Vraag %1, fout, extra spatie: je typte %2, het goede antwoord is %3</translation>
+        <translation>Vraag %1, fout, extra spatie: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>Question %1, wrong: you typed %2, the right answer is %3</source>
-        <translation>Vraag %1, fout: je typte %2, het goede antwoord is %3</translation>
+        <translation>Vraag %1, fout: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>(nothing)</source>
@@ -762,6 +759,25 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
 </context>
 <context>
+    <name>UndoActions</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 &amp;ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnieuw &amp;doen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 opnieuw &amp;doen</translation>
+    </message>
+</context>
+<context>
     <name>WelcomeDialog</name>
     <message>
         <source>Quellorn</source>
@@ -784,11 +800,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
-        <translation>De wijzigingen in %1 opslaan voor het sluiten?</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle bestanden (*)</translation>
+        <translation>Wil je de wijzigingen in ‘%1’ opslaan voordat de lijst sluit?</translation>
     </message>
     <message>
         <source>Save Word List</source>
@@ -857,14 +869,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>&amp;Edit</source>
         <translation>Be&amp;werken</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>Opnieuw &amp;doen</translation>
     </message>
     <message>
         <source>&amp;Copy Rows</source>

@@ -6,6 +6,7 @@
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
 #include "windows/picture_box.h"
+#include "windows/undo_actions.h"
 #include "windows/word_list_model.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const Q
 
 QString StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
 {
-    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + WordListEditor::tr("All files (*)");
+    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + Quiz::tr(kAnyFileFilter);
     QFileDialog dialog(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds the suffix before it looks for a file of that name, so
@@ -268,10 +269,10 @@ void WordListEditor::buildActions()
 
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("editorEditMenu"));
-    undoAction = listModel->undoStack()->createUndoAction(this, tr("&Undo"));
+    undoAction = CreateUndoAction(listModel->undoStack(), this);
     undoAction->setObjectName(QStringLiteral("undoAction"));
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = listModel->undoStack()->createRedoAction(this, tr("&Redo"));
+    redoAction = CreateRedoAction(listModel->undoStack(), this);
     redoAction->setObjectName(QStringLiteral("redoAction"));
     redoAction->setShortcut(QKeySequence::Redo);
     editMenu->addAction(undoAction);

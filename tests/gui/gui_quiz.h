@@ -39,6 +39,7 @@ public:
     QStringList fileStartFolders;
     int programEnds = 0;
     bool realMessages = false;    // show message boxes after all
+    bool realFileDialogs = false; // and the open-file dialog
     StandardProgramHost standard;
 
     void showMessage(const QString &message) override
@@ -47,9 +48,11 @@ public:
         if (realMessages)
             standard.showMessage(message);
     }
-    QString chooseFile(const QString &, const QString &startFolder) override
+    QString chooseFile(const QString &filter, const QString &startFolder) override
     {
         fileStartFolders << startFolder;
+        if (realFileDialogs)
+            return standard.chooseFile(filter, startFolder);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     void endProgram() override { ++programEnds; }

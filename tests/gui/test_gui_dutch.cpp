@@ -1,16 +1,126 @@
 // SPDX-License-Identifier: MIT
 // The windows in Dutch, with the translations loaded as main() loads them
 // (CTest runs this with LANGUAGE=nl): the menus, a message, a whole test up to
-// the results dialog, and Qt's own buttons. Every Dutch caption and line fits
-// its box, and the access letters stay unique where they meet.
+// the results dialog, and a walk through every window (the main window, its
+// six dialogs, the word-list editor with its questions, the Review and
+// Progress windows, the open-file dialog) in which no text the program looks
+// up is left in English. Qt's own buttons in the program's dialogs are Dutch
+// too. Every Dutch caption and line fits its box, and the access letters stay
+// unique where they meet.
 #include "tests/gui/gui_quiz.h"
 
+#include "engine/bank.h"
+#include "history/lazy_history.h"
 #include "windows/fit_button.h"
+#include "windows/review_window.h"
 #include "windows/translations.h"
+#include "windows/word_list_editor.h"
+#include "windows/word_list_model.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMutex>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTranslator>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+// The texts looked up in the program's own contexts that no installed
+// translation has. Installed before the program's and Qt's translations, it
+// is asked last, only when neither knows a text, and never answers. Qt's own
+// contexts (Q and a capital) are left out: Qt's Dutch need not be complete.
+class UntranslatedTexts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QRegularExpression qtContext(QStringLiteral("^Q[A-Z]"));
+        const QString where = QString::fromUtf8(context);
+        if (source && *source && !qtContext.match(where).hasMatch()) {
+            const QMutexLocker lock(&mutex);
+            if (!seen.contains(where + QLatin1String(": ") + QString::fromUtf8(source)))
+                seen << where + QLatin1String(": ") + QString::fromUtf8(source);
+        }
+        return {};
+    }
+    // What was seen since the last call.
+    QStringList take()
+    {
+        const QMutexLocker lock(&mutex);
+        return std::exchange(seen, {});
+    }
+
+private:
+    mutable QMutex mutex;
+    mutable QStringList seen;
+};
+
+UntranslatedTexts untranslated;
+
+// Answers the next modal dialog the program shows: once it is up, `answer`
+// reads it and closes it. The dialog runs its own event loop, so the answer
+// comes from there.
+class ModalAnswer : public QObject {
+public:
+    explicit ModalAnswer(std::function<void(QDialog *)> answer) : answer(std::move(answer))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ModalAnswer() override { qApp->removeEventFilter(this); }
+    bool answered() const { return !answer; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal() && answer)
+            QMetaObject::invokeMethod(dialog, [dialog, answer = std::exchange(answer, {})] { answer(dialog); },
+                                      Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> answer;
+};
+
+// Answers the ten questions of a test by keyboard, the first three wrong,
+// and closes the results with Enter.
+void TakeTest(GuiQuiz &g)
+{
+    STEP(g.startTest());
+    for (int k = 1; k <= 10; ++k) {
+        STEP(g.answer(k <= 3 ? QStringLiteral("nee") : g.rightAnswer()));
+        GuiQuiz::press(Qt::Key_Return);
+    }
+    QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+}
+
+WordListEditor *OpenEditor()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *editor = qobject_cast<WordListEditor *>(window); editor && editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+QString HeaderText(const QAbstractItemModel *model, int column)
+{
+    return model->headerData(column, Qt::Horizontal).toString();
+}
+
+} // namespace
 
 class DutchTest : public QObject {
     Q_OBJECT
@@ -23,13 +133,22 @@ private slots:
     void messageInDutch();
     void wholeTestInDutch();
     void textsFitTheirBoxes();
-    void qtButtonsInDutch();
+    void qtTranslationInstalled();
+    void everyWindowInDutch_data();
+    void everyWindowInDutch();
+
+private:
+    // Opens and paints `window` as a user gets to it, and notes what it shows
+    // under the names the rows ask for.
+    void walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &seen);
 };
 
 void DutchTest::initTestCase()
 {
     QVERIFY2(QLocale::system().uiLanguages().value(0).startsWith(QLatin1String("nl")),
              "run with LANGUAGE=nl");
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::installTranslator(&untranslated);
     QVERIFY(InstallTranslations());
 }
 
@@ -167,12 +286,195 @@ void DutchTest::textsFitTheirBoxes()
     }
 }
 
-// Qt's own texts come from its Dutch translation (qt6-translations-l10n).
-void DutchTest::qtButtonsInDutch()
+// Beside its own translation the program installs Qt's Dutch one (from
+// qt6-translations-l10n), for the buttons and dialogs Qt makes; the rows of
+// everyWindowInDutch read them in the program's dialogs.
+void DutchTest::qtTranslationInstalled()
 {
-    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
-    QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
-    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuleren"));
+    QStringList installed;
+    for (const QTranslator *translator : qApp->findChildren<QTranslator *>())
+        installed << QFileInfo(translator->filePath()).fileName();
+    QVERIFY2(installed.contains(QStringLiteral("qtbase_nl.qm")), qPrintable(installed.join(u' ')));
+}
+
+void DutchTest::everyWindowInDutch_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    const struct {
+        const char *row, *window, *name, *shown;
+    } rows[] = {
+        {"main window", "main window", "headingLabel", "QUELLORN"},
+        {"About dialog", "main window", "subtitleLabel", "Woordentoets Nederlands / Engels"},
+        {"editor title", "word-list editor", "windowTitle", "naamloze lijst[*] – QuellOrn Woordenlijsteditor"},
+        {"editor column", "word-list editor", "answer column", "Antwoord"},
+        {"editor undo entry", "word-list editor", "undoAction", "Titel wijzigen &ongedaan maken"},
+        {"editor redo entry", "word-list editor", "redoAction", "Titel wijzigen opnieuw &doen"},
+        {"editor unsaved question", "word-list editor", "unsaved question",
+         "Wil je de wijzigingen in ‘naamloze lijst’ opslaan voordat de lijst sluit?"},
+        {"editor unsaved Qt button", "word-list editor", "unsaved Save", "Opslaan"},
+        {"editor save dialog filters", "editor save dialog", "filters", "Vragen (*.Txt);;Alle bestanden (*)"},
+        {"editor save dialog Qt button", "editor save dialog", "Cancel", "Annuleren"},
+        {"review title", "review window", "windowTitle", "Laatste toets bekijken"},
+        {"review column", "review window", "right column", "Juiste antwoord"},
+        {"review verdict", "review window", "first verdict", "Fout"},
+        {"progress title", "progress window", "windowTitle", "Voortgang"},
+        {"progress column", "progress window", "wrong column", "Fout"},
+        {"load dialog title", "load dialog", "windowTitle", "Vragenbestand laden"},
+        {"load dialog filters", "load dialog", "filters",
+         "Vragen (*.Txt);;Woordenlijsten (*.tsv *.csv *.kvtml);;Alle bestanden (*)"},
+        {"load dialog Qt button", "load dialog", "Cancel", "Annuleren"},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.row) << QString::fromUtf8(row.window) << QString::fromUtf8(row.name)
+                               << QString::fromUtf8(row.shown);
+}
+
+// Each window as a Dutch user meets it: what the row names reads in Dutch,
+// and no text the window looked up on the way was missing from the
+// translation (left in English, or filed under a context the program does
+// not look it up in).
+void DutchTest::everyWindowInDutch()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+
+    untranslated.take();
+    QMap<QString, QString> seen;
+    {
+        GuiQuiz g;
+        STEP(walk(g, window, seen));
+    }
+    const QStringList english = untranslated.take();
+    QVERIFY2(english.isEmpty(), qPrintable(QStringLiteral("left in English: ") + english.join(QLatin1String(" | "))));
+    QVERIFY2(seen.contains(name), qPrintable(QStringList(seen.keys()).join(u' ')));
+    QCOMPARE(seen.value(name), shown);
+}
+
+void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &seen)
+{
+    g.writeFiles(40);
+    if (window == QLatin1String("main window")) {
+        STEP(g.toIdle());
+        const auto [labels, buttons] = g.paintedTexts();
+        for (const QLabel *label : labels)
+            seen.insert(label->objectName(), label->text());
+        for (const QPushButton *button : buttons)
+            seen.insert(button->objectName(), button->text());
+        return;
+    }
+    if (window == QLatin1String("word-list editor")) {
+        STEP(g.toIdle());
+        g.entry("newListAction")->trigger();
+        QTRY_VERIFY(OpenEditor());
+        WordListEditor *editor = OpenEditor();
+        QTRY_VERIFY(editor->isActiveWindow());
+        editor->grab();
+        seen.insert(QStringLiteral("windowTitle"), editor->windowTitle());
+        seen.insert(QStringLiteral("answer column"), HeaderText(editor->model(), 1));
+        auto *titleBox = editor->findChild<QLineEdit *>(QStringLiteral("titleBox"));
+        titleBox->setFocus();
+        QTest::keyClicks(titleBox, QStringLiteral("Dieren"));
+        QTRY_VERIFY(editor->model()->undoStack()->canUndo());
+        auto *undo = editor->findChild<QAction *>(QStringLiteral("undoAction"));
+        seen.insert(undo->objectName(), undo->text());
+        undo->trigger();
+        auto *redo = editor->findChild<QAction *>(QStringLiteral("redoAction"));
+        seen.insert(redo->objectName(), redo->text());
+        redo->trigger();
+        editor->grab();
+        // Closing asks about the changes, in Qt's message box; Discard.
+        ModalAnswer question([&seen](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (!box) {
+                dialog->reject();
+                return;
+            }
+            seen.insert(QStringLiteral("unsaved question"), box->text());
+            seen.insert(QStringLiteral("unsaved Save"), box->button(QMessageBox::Save)->text());
+            seen.insert(QStringLiteral("unsaved Cancel"), box->button(QMessageBox::Cancel)->text());
+            box->button(QMessageBox::Discard)->click();
+        });
+        QPointer<WordListEditor> closing = editor;
+        editor->close();
+        QVERIFY(question.answered());
+        QTRY_VERIFY(!closing);
+        return;
+    }
+    if (window == QLatin1String("editor save dialog")) {
+        WordListEditor editor(WordList{}, QString(), false);
+        ModalAnswer saveDialog([&seen](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                seen.insert(QStringLiteral("filters"), files->nameFilters().join(QLatin1String(";;")));
+                if (auto *buttons = files->findChild<QDialogButtonBox *>())
+                    seen.insert(QStringLiteral("Cancel"), buttons->button(QDialogButtonBox::Cancel)->text());
+            }
+            dialog->reject();
+        });
+        StandardEditorHost host;
+        QCOMPARE(host.chooseSavePath(&editor, g.path(QStringLiteral("dieren.txt"))), QString());
+        QVERIFY(saveDialog.answered());
+        return;
+    }
+    if (window == QLatin1String("review window")) {
+        STEP(g.toIdle());
+        STEP(TakeTest(g));
+        GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        ReviewWindow *review = g.form.review();
+        QVERIFY(review);
+        QTRY_VERIFY(review->isActiveWindow());
+        review->grab();
+        seen.insert(QStringLiteral("windowTitle"), review->windowTitle());
+        seen.insert(QStringLiteral("right column"), HeaderText(review->answerModel, ReviewWindow::RightColumn));
+        seen.insert(QStringLiteral("first verdict"),
+                    review->answerModel->index(0, ReviewWindow::VerdictColumn).data().toString());
+        for (const QLabel *label : review->findChildren<QLabel *>())
+            seen.insert(label->objectName(), label->text());
+        review->close();
+        return;
+    }
+    if (window == QLatin1String("progress window")) {
+        LazyHistory history(QStringLiteral(PROGRAM_FOLDER), g.path(QStringLiteral("history.sqlite")));
+        g.quiz.history = &history;
+        // The Progress window's module, from the build, in the program folder.
+        QVERIFY(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/libquellorn_progress.so"),
+                            g.path(QStringLiteral("libquellorn_progress.so"))));
+        STEP(g.toIdle());
+        STEP(TakeTest(g));
+        GuiQuiz::press(Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY2(g.form.progressWindow() && g.form.progressWindow()->isVisible(),
+                     qPrintable(g.messages.join(u'|')));
+        QWidget *progress = g.form.progressWindow();
+        progress->grab();
+        seen.insert(QStringLiteral("windowTitle"), progress->windowTitle());
+        auto *hardest = progress->findChild<QTableView *>(QStringLiteral("hardestTable"));
+        seen.insert(QStringLiteral("wrong column"), HeaderText(hardest->model(), 1));
+        for (const QLabel *label : progress->findChildren<QLabel *>())
+            seen.insert(label->objectName(), label->text());
+        progress->close();
+        g.quiz.history = nullptr;
+        return;
+    }
+    if (window == QLatin1String("load dialog")) {
+        STEP(g.toIdle());
+        g.host.realFileDialogs = true;
+        ModalAnswer loadDialog([&seen](QDialog *dialog) {
+            if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                seen.insert(QStringLiteral("windowTitle"), files->windowTitle());
+                seen.insert(QStringLiteral("filters"), files->nameFilters().join(QLatin1String(";;")));
+                if (auto *buttons = files->findChild<QDialogButtonBox *>())
+                    seen.insert(QStringLiteral("Cancel"), buttons->button(QDialogButtonBox::Cancel)->text());
+            }
+            dialog->reject();
+        });
+        g.entry("loadAction")->trigger();
+        QVERIFY(loadDialog.answered());
+        return;
+    }
+    QFAIL(qPrintable(QStringLiteral("no walk to the ") + window));
 }
 
 QTEST_MAIN(DutchTest)
