@@ -17,6 +17,10 @@
 enum class BankRead { Complete, Exhausted, Failed };
 
 inline constexpr int kMaxMarkerReads = 1000;
+// The most pairs a bank file holds and still reads whole: the end line after
+// the last record takes one marker read. The word-list editor saves no longer
+// list.
+inline constexpr int kMaxBankFilePairs = kMaxMarkerReads - 1;
 // The line that ends a bank file where a record's marker would stand.
 inline constexpr QLatin1String kBankEndLine("END OF FILE");
 

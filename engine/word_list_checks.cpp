@@ -55,7 +55,7 @@ bool HasBlankAtEnds(const QString &text)
 QList<RowWarning> WordListWarnings(const WordList &list)
 {
     QList<RowWarning> warnings;
-    if (list.pairs.size() > kMaxWordListPairs)
+    if (list.pairs.size() > kMaxBankFilePairs)
         warnings.append({WordListWarning::TooManyPairs});
     QStringList keys;
     QHash<QString, int> firstRow, secondRow;

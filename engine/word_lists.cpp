@@ -26,7 +26,7 @@ bool AddPair(WordList &list, QString question, QString answer)
 {
     if (!IsBlank(question) && !IsBlank(answer))
         list.pairs.append(WordPair{std::move(question), std::move(answer)});
-    return list.pairs.size() < kMaxWordListPairs;
+    return list.pairs.size() < kMaxPairsRead;
 }
 
 // The name after the last folder separator, either kind.

@@ -21,7 +21,7 @@ inline bool FuzzBlank(const QString &text)
 inline void CheckWordList(const WordListRead &read, size_t inputSize, const char *reader)
 {
     const WordList &list = read.list;
-    FUZZ_REQUIRE(list.pairs.size() <= kMaxWordListPairs, "%s: %lld pairs", reader,
+    FUZZ_REQUIRE(list.pairs.size() <= kMaxPairsRead, "%s: %lld pairs", reader,
                  (long long)list.pairs.size());
     qsizetype characters = list.title.size();
     for (qsizetype i = 0; i < list.pairs.size(); ++i) {

@@ -440,7 +440,7 @@ private slots:
         QFETCH(int, records);
         const WordListRead read = ReadWordList(format, Records(format, records));
         QVERIFY(read.ok);
-        const int expected = qMin(records, kMaxWordListPairs);
+        const int expected = qMin(records, kMaxPairsRead);
         QCOMPARE(read.list.pairs.size(), expected);
         QCOMPARE(read.list.pairs.last(), (WordPair{"q" + QString::number(expected), "a" + QString::number(expected)}));
     }

@@ -321,7 +321,7 @@ private slots:
 
     void aListTooLongIsNotSaved()
     {
-        Editing t(Numbered(kMaxWordListPairs + 1));
+        Editing t(Numbered(kMaxBankFilePairs + 1));
         t.host.paths << t.path("other.txt");
         QVERIFY(t.warningLine().contains("one list can hold at most 999"));
         QVERIFY(!t.editor->save());
@@ -336,7 +336,7 @@ private slots:
         QVERIFY(t.editor->save());
         QuizState state;
         QCOMPARE(ReadBankFile(state, t.path("list.txt")), BankRead::Complete);
-        QCOMPARE(int(state.bankSize), kMaxWordListPairs);
+        QCOMPARE(int(state.bankSize), kMaxBankFilePairs);
     }
 
     void findSelectsTheNextMatch()
