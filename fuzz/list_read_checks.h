@@ -7,7 +7,7 @@
 
 #include "engine/word_lists.h"
 #include "fuzz_support.h"
-#include "word_list_model.h"
+#include "separated_list_model.h"
 
 inline bool FuzzBlank(const QString &text)
 {
