@@ -3,6 +3,7 @@
 // word-list editor's rules: warnings and the clipboard's text shape.
 #include "engine/answer.h"
 #include "engine/bank.h"
+#include "tests/bank_files.h"
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
 #include "tests/fakes.h"

@@ -5,6 +5,7 @@
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/word_list_file.h"
+#include "tests/bank_files.h"
 #include "tests/failing_disk.h"
 #include "windows/word_list_editor.h"
 #include "windows/word_list_model.h"
