@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_lists.h"
 
+#include "engine/separated_fields.h"
 #include "engine/text_file.h"
 
 #include <QXmlStreamReader>
@@ -43,24 +44,6 @@ QStringView Extension(const QString &fileName)
     return dot < 0 ? QStringView() : name.sliced(dot + 1);
 }
 
-bool IsLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
-// Past the line end at `at` (CR LF counts as one).
-qsizetype SkipLineEnd(QStringView text, qsizetype at)
-{
-    if (at < text.size() && text[at] == u'\r') {
-        ++at;
-        if (at < text.size() && text[at] == u'\n')
-            ++at;
-    } else if (at < text.size() && text[at] == u'\n') {
-        ++at;
-    }
-    return at;
-}
-
 // --- Separated records ----------------------------------------------------
 
 struct Record {
@@ -99,14 +82,8 @@ public:
             QString *field = column == questionColumn ? &record.question
                              : column == answerColumn ? &record.answer
                                                       : nullptr;
-            if (quotes && at < text.size() && text[at] == u'"' && !readQuoted(field))
+            if (!ReadField(text, at, separator, quotes, field))
                 return Step::Broken;
-            // Unquoted, or what follows a closing quote before the separator.
-            const qsizetype from = at;
-            while (at < text.size() && text[at] != separator && !IsLineEnd(text[at]))
-                ++at;
-            if (field)
-                field->append(text.sliced(from, at - from));
             if (at >= text.size())
                 return cut ? Step::Broken : Step::Record;
             if (text[at] != separator) {
@@ -118,25 +95,6 @@ public:
     }
 
 private:
-    // From an opening quote to past its closing quote; false when none closes it.
-    bool readQuoted(QString *field)
-    {
-        ++at;
-        for (;;) {
-            const qsizetype quote = text.indexOf(u'"', at);
-            if (quote < 0)
-                return false;
-            if (field)
-                field->append(text.sliced(at, quote - at));
-            at = quote + 1;
-            if (at >= text.size() || text[at] != u'"')
-                return true;
-            if (field)
-                field->append(u'"');
-            ++at;
-        }
-    }
-
     QStringView text;
     qsizetype at;
     QChar separator;
@@ -613,17 +571,8 @@ WordListRead ReadCsv(QByteArrayView bytes)
     qsizetype at = 0;
     while (at < readable.size() && IsLineEnd(readable[at]))
         ++at;
-    if (at < readable.size() && readable[at] == u'"') {
-        for (++at; at < readable.size(); ++at) {
-            if (readable[at] == u'"') {
-                if (at + 1 < readable.size() && readable[at + 1] == u'"')
-                    ++at;
-                else
-                    break;
-            }
-        }
-        ++at;
-    }
+    if (at < readable.size() && readable[at] == u'"')
+        ReadQuoted(readable, at, nullptr);
     for (; at < readable.size() && !IsLineEnd(readable[at]); ++at) {
         if (readable[at] == u',' || readable[at] == u';') {
             separator = readable[at];
