@@ -450,7 +450,9 @@ private slots:
         QVERIFY(!ReadWordList(WordListFormat::ProgramText, "huis,house").ok);
     }
 
-    // Large hostile inputs finish and give what the bytes say.
+    // A 10 MiB field, or a quote that never closes around one, is read whole
+    // and gives what the bytes say. These do not measure time; they show that
+    // such an input comes to an end with the right result.
     void longLines_data()
     {
         QTest::addColumn<WordListFormat>("format");
@@ -492,7 +494,8 @@ private slots:
         QCOMPARE(Flat(read.list), (QStringList{"huis", "house"}));
     }
 
-    // Markup that would make a careless tag or entity search go back and forth.
+    // Markup made to send a tag or entity search back and forth: the text that
+    // comes out is checked, not how long it took.
     void manyUnclosedTags_data()
     {
         QTest::addColumn<QByteArray>("field");
