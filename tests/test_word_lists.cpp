@@ -343,6 +343,10 @@ private slots:
                     "<translation id=\"1\"><text>a</text></translation></entry><entry><text>x</text></entry></entries><lessons><entry><translation id=\"0\"><text>n</text></translation>"
                     "<translation id=\"1\"><text>n</text></translation></entry></lessons></kvtml>")
             << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("a text after a translation's end belongs to none")
+            << Utf8("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation id=\"0\"></translation><comment><text>no</text></comment>"
+                    "<translation id=\"1\"><text>a</text></translation><translation id=\"0\"><text>q</text></translation></entry></entries></kvtml>")
+            << QStringList{"q", "a"} << QString() << true;
         QTest::newRow("version 1")
             << Kvtml1("title=\"Oud\"", "<lesson><desc no=\"1\">L</desc></lesson><e m=\"1\"><o>huis</o><t>house</t></e><e><o>boom</o><t>tree</t><t>Baum</t></e>")
             << QStringList{"huis", "house", "boom", "tree"} << "Oud" << true;
