@@ -12,15 +12,15 @@
 namespace {
 
 BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
-                       std::array<QString, kBankSlots + 1> *written = nullptr)
+                       std::array<QString, kBankSlots + 1> *written)
 {
-    return bytes ? ReadBankLines(state, TextLines(*bytes), written) : BankRead::Failed;
+    return bytes ? AddToBank(state, BankFileFromBytes(*bytes), written) : BankRead::Failed;
 }
 
-// A chosen file in whichever format it is. A word list of another format is
-// read as the bank file with the same title and records would be, so the
-// record limit, the top-up and the messages are the same; what a broken list
-// held before the fault is kept, with the error message.
+// A chosen file in whichever format it is. A word list of another format goes
+// into the bank as the bank file with the same title and records would, so
+// the record limit, the top-up and the messages are the same; what a broken
+// list held before the fault is kept, with the error message.
 BankRead ReadChosenFile(Quiz &quiz, const QString &path)
 {
     QString problem;
@@ -35,11 +35,8 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
     const std::optional<WordListRead> read = ImportWordList(path, *bytes);
     if (!read)
         return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
-    QStringList lines = {QString(), QString(), QString(), read->list.title, QString()};
-    for (const WordPair &pair : read->list.pairs)
-        lines << QStringLiteral("*") << pair.question << pair.answer;
-    lines << kBankEndLine;
-    const BankRead result = ReadBankLines(quiz.state, lines, &quiz.learning.bankAnswerTexts);
+    const BankRead result = AddToBank(quiz.state, BankFile{read->list, true, BankFileEnd::EndLine},
+                                      &quiz.learning.bankAnswerTexts);
     if (!read->ok)
         quiz.windows.messageBox(BankError());
     return result;
@@ -61,35 +58,48 @@ QString BankFilters()
     return QStringList{Quiz::tr(kBankFilter), wordLists, Quiz::tr(kAnyFileFilter)}.join(QStringLiteral(";;"));
 }
 
-BankRead ReadBank(QuizState &state, QByteArrayView bytes)
+BankFile BankFileFromBytes(QByteArrayView bytes)
 {
-    return ReadBankLines(state, TextLines(bytes));
+    const QStringList lines = TextLines(bytes);
+    BankFile file;
+    file.hasTitle = lines.size() >= 4;
+    file.list.title = lines.value(3);
+    if (lines.size() < 5) {
+        file.end = BankFileEnd::ShortHeader;
+        return file;
+    }
+    for (qsizetype at = 5;; at += 3) {
+        if (at >= lines.size()) {
+            file.end = BankFileEnd::NoEndLine;
+            return file;
+        }
+        if (lines.at(at) == kBankEndLine) {
+            file.end = BankFileEnd::EndLine;
+            return file;
+        }
+        if (at + 2 >= lines.size()) {
+            file.end = BankFileEnd::HalfRecord;
+            return file;
+        }
+        file.list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
+    }
 }
 
-BankRead ReadBankLines(QuizState &state, const QStringList &lines, std::array<QString, kBankSlots + 1> *written)
+BankRead AddToBank(QuizState &state, const BankFile &file, std::array<QString, kBankSlots + 1> *written)
 {
-    qsizetype next = 0;
-    auto readLine = [&](QString &into) {
-        if (next >= lines.size())
-            return false;
-        into = lines.at(next++);
-        return true;
-    };
-
-    QString line;
-    for (int i = 1; i <= 5; ++i) {
-        if (!readLine(line))
-            return BankRead::Failed;
-        if (i == 4)
-            state.bankTitle = line;
-    }
-    for (int marker = 0; marker < kMaxMarkerReads; ++marker) {
-        if (!readLine(line))
-            return BankRead::Failed;
-        if (line == kBankEndLine) {
+    if (file.hasTitle)
+        state.bankTitle = file.list.title;
+    if (file.end == BankFileEnd::ShortHeader)
+        return BankRead::Failed;
+    const QList<WordPair> &records = file.list.pairs;
+    for (qsizetype marker = 0; marker < kMaxMarkerReads; ++marker) {
+        const bool walkEnds = marker == records.size();
+        if (walkEnds && file.end == BankFileEnd::EndLine) {
             state.bankSize = state.recordCounter;
             return BankRead::Complete;
         }
+        if (walkEnds && file.end == BankFileEnd::NoEndLine)
+            return BankRead::Failed;
         // The counter may pass the last slot once; that record has no room.
         if (state.recordCounter <= kBankSlots)
             ++state.recordCounter;
@@ -97,21 +107,16 @@ BankRead ReadBankLines(QuizState &state, const QStringList &lines, std::array<QS
             return BankRead::Failed;
         // A record is stored whole or not at all: a file that ends between a
         // question and its answer must not pair that question with the answer
-        // an earlier load left in the slot.
-        QString question;
-        if (!readLine(question) || !readLine(line))
+        // an earlier load left in the slot. The walk stopped at such a record.
+        if (walkEnds)
             return BankRead::Failed;
-        state.bankQuestions[state.recordCounter] = question;
-        state.bankAnswers[state.recordCounter] = AnswerForm(line);
+        const WordPair &record = records.at(marker);
+        state.bankQuestions[state.recordCounter] = record.question;
+        state.bankAnswers[state.recordCounter] = AnswerForm(record.answer);
         if (written)
-            (*written)[state.recordCounter] = line;
+            (*written)[state.recordCounter] = record.answer;
     }
     return BankRead::Exhausted;
-}
-
-BankRead ReadBankFile(QuizState &state, const QString &path)
-{
-    return ReadBankBytes(state, ReadTextFile(path));
 }
 
 void LoadDefaultBank(Quiz &quiz)
@@ -155,7 +160,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     quiz.learning.loadedBankPath = s.recordCounter > 0 ? path : quiz.programFile(kDefaultBankName);
 
     // Read once, however many passes the top-up takes.
-    std::optional<QStringList> defaultLines;
+    std::optional<BankFile> defaultFile;
     bool defaultRead = false;
     for (;;) {
         ApplyTestLengthRule(quiz);
@@ -167,10 +172,10 @@ void LoadBankFile(Quiz &quiz, const QString &path)
         if (!defaultRead) {
             defaultRead = true;
             if (const std::optional<QByteArray> bytes = quiz.readBankBytes(quiz.programFile(kDefaultBankName), nullptr))
-                defaultLines = TextLines(*bytes);
+                defaultFile = BankFileFromBytes(*bytes);
         }
-        const BankRead read = defaultLines ? ReadBankLines(s, *defaultLines, &quiz.learning.bankAnswerTexts)
-                                           : BankRead::Failed;
+        const BankRead read = defaultFile ? AddToBank(s, *defaultFile, &quiz.learning.bankAnswerTexts)
+                                          : BankRead::Failed;
         switch (read) {
         case BankRead::Complete:
             // A default bank that is complete but empty would top up forever.

@@ -8,26 +8,49 @@
 // records of three lines (marker, question, answer); "END OF FILE" where a
 // marker is expected ends it.
 //
-// ReadBank applies these rules to bytes in memory; ReadBankFile and the loads
-// (through Quiz::readBankBytes) fetch the bytes first.
+// BankFileFromBytes walks a file's records as they are written; the loads and
+// the word-list editor's reader (word_list_source.h) read through it. AddToBank
+// then puts a walked file, or a word list imported from another format, into
+// the bank under the bank's limits.
 #pragma once
 
 #include "engine/quiz.h"
+#include "engine/word_list.h"
 
 enum class BankRead { Complete, Exhausted, Failed };
 
 inline constexpr int kMaxMarkerReads = 1000;
+// The most pairs a bank file holds and still reads whole: the end line after
+// the last record takes one marker read. The word-list editor saves no longer
+// list.
+inline constexpr int kMaxBankFilePairs = kMaxMarkerReads - 1;
 // The line that ends a bank file where a record's marker would stand.
 inline constexpr QLatin1String kBankEndLine("END OF FILE");
 
-// Reads a bank file's bytes into the state, after the records already there.
-BankRead ReadBank(QuizState &state, QByteArrayView bytes);
-// The same for a file; Failed when it cannot be read, the state untouched.
-BankRead ReadBankFile(QuizState &state, const QString &path);
-// The same from the file's lines; `written`, when given, receives each
-// record's answer as the file writes it, slot by slot.
-BankRead ReadBankLines(QuizState &state, const QStringList &lines,
-                       std::array<QString, kBankSlots + 1> *written = nullptr);
+// Where the walk of a bank file stopped.
+enum class BankFileEnd {
+    EndLine,     // at the end line
+    NoEndLine,   // the lines ran out where a marker stands
+    HalfRecord,  // a marker without its question and answer
+    ShortHeader, // fewer than the five header lines
+};
+
+// A bank file as written: the title, and the whole records before the walk
+// stopped, answers as written.
+struct BankFile {
+    WordList list;
+    bool hasTitle = false; // the file reaches line four; an empty title otherwise
+    BankFileEnd end = BankFileEnd::EndLine;
+};
+
+// Every record up to the end line, however many there are.
+BankFile BankFileFromBytes(QByteArrayView bytes);
+// Adds the file's records to the state after those already there, taking at
+// most kMaxMarkerReads markers (the end line is one) and kBankSlots slots.
+// `written`, when given, receives each record's answer as the file writes it,
+// slot by slot.
+BankRead AddToBank(QuizState &state, const BankFile &file,
+                   std::array<QString, kBankSlots + 1> *written = nullptr);
 void LoadDefaultBank(Quiz &quiz);
 void LoadChosenBank(Quiz &quiz);
 // The open-file dialog's filters: the program's question files first, then

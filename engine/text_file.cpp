@@ -142,11 +142,3 @@ std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
         problem->clear();
     return bytes;
 }
-
-std::optional<QStringList> ReadTextFileLines(const QString &path, QString *problem)
-{
-    const std::optional<QByteArray> bytes = ReadTextFile(path, problem);
-    if (!bytes)
-        return std::nullopt;
-    return TextLines(*bytes);
-}

@@ -37,6 +37,3 @@ QStringList TextLines(QByteArrayView bytes);
 // as a sentence for the user naming the path (Quiz::tr, context "Quiz");
 // after a read it is emptied.
 std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem = nullptr);
-// The file's lines, or nothing when it cannot be opened or read; `problem` as
-// for ReadTextFile.
-std::optional<QStringList> ReadTextFileLines(const QString &path, QString *problem = nullptr);

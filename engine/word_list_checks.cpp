@@ -2,37 +2,18 @@
 #include "engine/word_list_checks.h"
 
 #include "engine/answer.h"
+#include "engine/separated_fields.h"
 
 #include <QHash>
 
 namespace {
 
-// A field from `at` to the separator or the line's end; `at` is left on the
-// separator. A quoted field ends at its closing quote; text after that up to
-// the separator is kept as written.
-QString TakeField(const QString &line, qsizetype &at, QChar separator, bool toLineEnd)
+// A field from `at` to the separator (none: the line's end), `at` left on it.
+QString TakeField(const QString &line, qsizetype &at, std::optional<QChar> separator)
 {
     QString field;
-    if (at < line.size() && line.at(at) == u'"') {
-        qsizetype i = at + 1;
-        while (i < line.size()) {
-            if (line.at(i) == u'"') {
-                if (i + 1 < line.size() && line.at(i + 1) == u'"') {
-                    field += u'"';
-                    i += 2;
-                    continue;
-                }
-                ++i;
-                break;
-            }
-            field += line.at(i++);
-        }
-        at = i;
-    }
-    const qsizetype end = toLineEnd ? line.size() : line.indexOf(separator, at);
-    const qsizetype stop = end < 0 ? line.size() : end;
-    field += line.mid(at, stop - at);
-    at = stop;
+    // An unclosed quote runs to the line's end, as typed.
+    ReadField(line, at, separator, true, &field);
     return field;
 }
 
@@ -55,7 +36,7 @@ bool HasBlankAtEnds(const QString &text)
 QList<RowWarning> WordListWarnings(const WordList &list)
 {
     QList<RowWarning> warnings;
-    if (list.pairs.size() > kMaxWordListPairs)
+    if (list.pairs.size() > kMaxBankFilePairs)
         warnings.append({WordListWarning::TooManyPairs});
     QStringList keys;
     QHash<QString, int> firstRow, secondRow;
@@ -103,14 +84,14 @@ QList<WordPair> PairsFromText(const QString &text)
             while (at < line.size() && line.at(at).isSpace())
                 ++at;
         WordPair pair;
-        pair.question = TakeField(line, at, separator, false);
+        pair.question = TakeField(line, at, separator);
         if (at < line.size()) {
             ++at; // the separator
             if (!tabs)
                 while (at < line.size() && line.at(at).isSpace())
                     ++at;
             // Comma lines: everything after the first comma is the answer.
-            pair.answer = TakeField(line, at, separator, !tabs);
+            pair.answer = TakeField(line, at, tabs ? std::optional(separator) : std::nullopt);
         }
         if (!tabs) {
             pair.question = pair.question.trimmed();

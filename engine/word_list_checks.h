@@ -11,11 +11,8 @@
 #include <QList>
 #include <QString>
 
-// The reader needs one marker read for the end line after the last record.
-inline constexpr int kMaxWordListPairs = kMaxMarkerReads - 1;
-
 enum class WordListWarning {
-    TooManyPairs,      // the whole list (row -1): more than kMaxWordListPairs
+    TooManyPairs,      // the whole list (row -1): more than kMaxBankFilePairs
     EmptyQuestion,
     EmptyAnswer,
     RepeatedQuestion,  // otherRow: the first other row with the same question

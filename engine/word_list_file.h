@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Writing a word list as a bank file, the program's own format that
-// ReadBankFile reads: a five-line header with the title on line four, then a
-// marker line, the question and the answer for each pair, then the end line;
-// CR LF line ends, UTF-8 without a byte-order mark. The word-list editor
-// saves through here.
+// BankFileFromBytes (bank.h) reads: a five-line header with the title on line
+// four, then a marker line, the question and the answer for each pair, then
+// the end line; CR LF line ends, UTF-8 without a byte-order mark. The
+// word-list editor saves through here.
 //
 // A title, question or answer is one line of the file, so a line break inside
 // one would shift every record after it. The writer never produces such a

@@ -15,12 +15,5 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QS
         *imported = read.has_value();
     if (read)
         return read->list;
-    const QStringList lines = TextLines(*bytes);
-    WordList list;
-    list.title = lines.value(3);
-    // Records of marker, question and answer after the five header lines,
-    // until the end line; a half record at the end is left out.
-    for (qsizetype at = 5; at + 2 < lines.size() && lines.at(at) != kBankEndLine; at += 3)
-        list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
-    return list;
+    return BankFileFromBytes(*bytes).list;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_lists.h"
 
+#include "engine/separated_fields.h"
 #include "engine/text_file.h"
 
 #include <QXmlStreamReader>
@@ -26,7 +27,7 @@ bool AddPair(WordList &list, QString question, QString answer)
 {
     if (!IsBlank(question) && !IsBlank(answer))
         list.pairs.append(WordPair{std::move(question), std::move(answer)});
-    return list.pairs.size() < kMaxWordListPairs;
+    return list.pairs.size() < kMaxPairsRead;
 }
 
 // The name after the last folder separator, either kind.
@@ -41,24 +42,6 @@ QStringView Extension(const QString &fileName)
     const QStringView name = FileNamePart(fileName);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QStringView() : name.sliced(dot + 1);
-}
-
-bool IsLineEnd(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
-// Past the line end at `at` (CR LF counts as one).
-qsizetype SkipLineEnd(QStringView text, qsizetype at)
-{
-    if (at < text.size() && text[at] == u'\r') {
-        ++at;
-        if (at < text.size() && text[at] == u'\n')
-            ++at;
-    } else if (at < text.size() && text[at] == u'\n') {
-        ++at;
-    }
-    return at;
 }
 
 // --- Separated records ----------------------------------------------------
@@ -99,14 +82,8 @@ public:
             QString *field = column == questionColumn ? &record.question
                              : column == answerColumn ? &record.answer
                                                       : nullptr;
-            if (quotes && at < text.size() && text[at] == u'"' && !readQuoted(field))
+            if (!ReadField(text, at, separator, quotes, field))
                 return Step::Broken;
-            // Unquoted, or what follows a closing quote before the separator.
-            const qsizetype from = at;
-            while (at < text.size() && text[at] != separator && !IsLineEnd(text[at]))
-                ++at;
-            if (field)
-                field->append(text.sliced(from, at - from));
             if (at >= text.size())
                 return cut ? Step::Broken : Step::Record;
             if (text[at] != separator) {
@@ -118,25 +95,6 @@ public:
     }
 
 private:
-    // From an opening quote to past its closing quote; false when none closes it.
-    bool readQuoted(QString *field)
-    {
-        ++at;
-        for (;;) {
-            const qsizetype quote = text.indexOf(u'"', at);
-            if (quote < 0)
-                return false;
-            if (field)
-                field->append(text.sliced(at, quote - at));
-            at = quote + 1;
-            if (at >= text.size() || text[at] != u'"')
-                return true;
-            if (field)
-                field->append(u'"');
-            ++at;
-        }
-    }
-
     QStringView text;
     qsizetype at;
     QChar separator;
@@ -353,25 +311,44 @@ bool DeclaresAnything(const QXmlStreamReader &xml)
     return !xml.entityDeclarations().isEmpty() || text.indexOf(u'<', text.indexOf(u'<') + 1) >= 0;
 }
 
-WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
-{
-    WordListRead read;
-    bool version2 = false;
-    int depth = 0;
-    // Where the reading is, by the element it is in at each depth that matters.
-    bool inInformation = false, inEntries = false, inEntry = false;
-    bool skipEntry = false;
-    int translation = -1; // the id of the translation being read, else -1
-    QString question, answer;
-    bool haveQuestion = false, haveAnswer = false;
+// The tokens of a KVTML document one at a time, with what both versions
+// refuse: a declaration inside the document type, nesting deeper than
+// kMostDepth, a root element other than kvtml.
+class KvtmlTokens {
+public:
+    enum class Token { Start, End, Other, Refused, Done };
+
+    explicit KvtmlTokens(QXmlStreamReader &reader) : xml(reader) {}
+
+    Token next()
+    {
+        if (xml.atEnd())
+            return Token::Done;
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            return DeclaresAnything(xml) ? Token::Refused : Token::Other;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMostDepth || (depth == 1 && xml.qualifiedName() != u"kvtml"))
+                return Token::Refused;
+            return Token::Start;
+        case QXmlStreamReader::EndElement:
+            ended = depth--;
+            return Token::End;
+        default:
+            return Token::Other;
+        }
+    }
+
     // The words of the element just started, those of elements inside it
-    // included, read up to and with its end tag. Read here rather than by
+    // included, read up to and with its end tag; `into` takes them unless
+    // `have` says it already holds the first. Read here rather than by
     // QXmlStreamReader::readElementText, which calls itself for every element
     // inside and so would go as deep as the file does: the depth limit holds
     // inside a text too. False when the text passes the limit; broken XML
-    // keeps the words before the fault and leaves the error to the caller's
+    // keeps the words before the fault and leaves the error to the reading
     // loop, which ends on it.
-    auto readText = [&](QString &into, bool &have) {
+    bool readText(QString &into, bool &have)
+    {
         QString text;
         const int textDepth = depth;
         while (depth >= textDepth && !xml.atEnd()) {
@@ -396,84 +373,203 @@ WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
             have = true;
         }
         return true;
-    };
+    }
 
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (DeclaresAnything(xml))
-                return WordListRead{read.list, false};
-            break;
-        case QXmlStreamReader::StartElement: {
-            if (++depth > kMostDepth)
-                return WordListRead{read.list, false};
-            const QStringView name = xml.qualifiedName();
-            if (depth == 1) {
-                if (name != u"kvtml")
-                    return WordListRead{read.list, false};
-                const QXmlStreamAttributes attributes = xml.attributes();
-                version2 = attributes.value(QLatin1String("version")).startsWith(u'2');
-                if (!version2)
-                    read.list.title = attributes.value(QLatin1String("title")).trimmed().toString();
-            } else if (version2) {
-                if (depth == 2) {
-                    inInformation = name == u"information";
-                    inEntries = name == u"entries";
-                } else if (depth == 3 && inInformation && name == u"title") {
-                    QString title;
-                    bool have = false;
-                    if (!readText(title, have))
-                        return WordListRead{read.list, false};
-                    read.list.title = title.trimmed();
-                } else if (depth == 3 && inEntries && name == u"entry") {
-                    inEntry = true;
-                    skipEntry = haveQuestion = haveAnswer = false;
-                    question.clear();
-                    answer.clear();
-                } else if (depth == 4 && inEntry && name == u"deactivated") {
-                    QString text;
-                    bool have = false;
-                    if (!readText(text, have))
-                        return WordListRead{read.list, false};
-                    skipEntry = text.trimmed() == u"true";
-                } else if (depth == 4 && inEntry && name == u"translation") {
-                    const QXmlStreamAttributes attributes = xml.attributes();
-                    const QStringView id = attributes.value(QLatin1String("id"));
-                    translation = id == u"0" ? 0 : id == u"1" ? 1 : -1;
-                } else if (depth == 5 && translation >= 0 && name == u"text") {
-                    if (!(translation == 0 ? readText(question, haveQuestion) : readText(answer, haveAnswer)))
-                        return WordListRead{read.list, false};
-                }
-            } else {
-                if (depth == 2 && name == u"e") {
-                    inEntry = true;
-                    skipEntry = xml.attributes().value(QLatin1String("i")) == u"1";
-                    haveQuestion = haveAnswer = false;
-                    question.clear();
-                    answer.clear();
-                } else if (depth == 3 && inEntry && (name == u"o" || name == u"t")) {
-                    if (!(name == u"o" ? readText(question, haveQuestion) : readText(answer, haveAnswer)))
-                        return WordListRead{read.list, false};
-                }
+    QXmlStreamReader &xml;
+    int depth = 0; // the root is at 1
+    int ended = 0; // the depth of the element whose end tag was read last
+};
+
+// The entry being read; the first question and the first answer in it count.
+struct KvtmlEntry {
+    bool open = false;
+    bool skip = false;
+    QString question, answer;
+    bool haveQuestion = false, haveAnswer = false;
+
+    void begin(bool skipped)
+    {
+        open = true;
+        skip = skipped;
+        haveQuestion = haveAnswer = false;
+        question.clear();
+        answer.clear();
+    }
+};
+
+// The reading after the root element, which both versions share; each says
+// what its elements mean.
+class KvtmlReader {
+public:
+    explicit KvtmlReader(KvtmlTokens &documentTokens) : tokens(documentTokens) {}
+    virtual ~KvtmlReader() = default;
+
+    WordListRead read()
+    {
+        for (;;) {
+            switch (tokens.next()) {
+            case KvtmlTokens::Token::Refused:
+                return WordListRead{list, false};
+            case KvtmlTokens::Token::Done:
+                return WordListRead{list, !tokens.xml.hasError()};
+            case KvtmlTokens::Token::Start:
+                if (!start(tokens.xml.qualifiedName()))
+                    return WordListRead{list, false};
+                break;
+            case KvtmlTokens::Token::End:
+                if (!end(tokens.ended))
+                    return WordListRead{list, true};
+                break;
+            case KvtmlTokens::Token::Other:
+                break;
             }
-            break;
         }
-        case QXmlStreamReader::EndElement:
-            if (inEntry && depth == (version2 ? 3 : 2)) {
-                inEntry = false;
-                if (!skipEntry && !AddPair(read.list, question, answer))
-                    return read;
-            } else if (version2 && depth == 4) {
-                translation = -1;
-            }
-            --depth;
-            break;
+    }
+
+protected:
+    // An element started at tokens.depth; false refuses the document.
+    virtual bool start(QStringView name) = 0;
+    // The element at `depth` ended; false once the list is full.
+    virtual bool end(int depth) = 0;
+
+    bool finishEntry()
+    {
+        entry.open = false;
+        return entry.skip || AddPair(list, entry.question, entry.answer);
+    }
+
+    KvtmlTokens &tokens;
+    WordList list;
+    KvtmlEntry entry;
+};
+
+// KVTML 1: <kvtml title="..."> holding <e> entries (i="1" when inactive),
+// each with its question in <o> and its answer in <t>.
+class Kvtml1Reader : public KvtmlReader {
+public:
+    Kvtml1Reader(KvtmlTokens &documentTokens, QString title) : KvtmlReader(documentTokens)
+    {
+        list.title = std::move(title);
+    }
+
+protected:
+    bool start(QStringView name) override
+    {
+        const int depth = tokens.depth;
+        if (depth == 2 && name == u"e")
+            entry.begin(tokens.xml.attributes().value(QLatin1String("i")) == u"1");
+        else if (depth == 3 && entry.open && name == u"o")
+            return tokens.readText(entry.question, entry.haveQuestion);
+        else if (depth == 3 && entry.open && name == u"t")
+            return tokens.readText(entry.answer, entry.haveAnswer);
+        return true;
+    }
+
+    bool end(int depth) override
+    {
+        return !(entry.open && depth == 2) || finishEntry();
+    }
+};
+
+// KVTML 2: information/title, and entries/entry, each with translations by
+// id (0 the question, 1 the answer) whose <text> holds the words, and maybe
+// <deactivated>true</deactivated>.
+class Kvtml2Reader : public KvtmlReader {
+public:
+    using KvtmlReader::KvtmlReader;
+
+protected:
+    bool start(QStringView name) override
+    {
+        switch (tokens.depth) {
+        case 2:
+            inInformation = name == u"information";
+            inEntries = name == u"entries";
+            return true;
+        case 3:
+            if (inInformation && name == u"title")
+                return readTitle();
+            if (inEntries && name == u"entry")
+                entry.begin(false);
+            return true;
+        case 4:
+            if (entry.open && name == u"deactivated")
+                return readDeactivated();
+            if (entry.open && name == u"translation")
+                translation = TranslationId(tokens.xml.attributes());
+            return true;
+        case 5:
+            if (translation >= 0 && name == u"text")
+                return translation == 0 ? tokens.readText(entry.question, entry.haveQuestion)
+                                        : tokens.readText(entry.answer, entry.haveAnswer);
+            return true;
         default:
+            return true;
+        }
+    }
+
+    bool end(int depth) override
+    {
+        if (entry.open && depth == 3)
+            return finishEntry();
+        if (depth == 4)
+            translation = -1;
+        return true;
+    }
+
+private:
+    static int TranslationId(const QXmlStreamAttributes &attributes)
+    {
+        const QStringView id = attributes.value(QLatin1String("id"));
+        return id == u"0" ? 0 : id == u"1" ? 1 : -1;
+    }
+
+    bool readTitle()
+    {
+        QString title;
+        bool have = false;
+        if (!tokens.readText(title, have))
+            return false;
+        list.title = title.trimmed();
+        return true;
+    }
+
+    bool readDeactivated()
+    {
+        QString text;
+        bool have = false;
+        if (!tokens.readText(text, have))
+            return false;
+        entry.skip = text.trimmed() == u"true";
+        return true;
+    }
+
+    bool inInformation = false; // inside the element at depth 2 of that name
+    bool inEntries = false;
+    int translation = -1; // the id of the translation being read, else -1
+};
+
+// Up to the root element, whose version attribute picks the reader.
+WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
+{
+    KvtmlTokens tokens(xml);
+    for (;;) {
+        switch (tokens.next()) {
+        case KvtmlTokens::Token::Refused:
+            return WordListRead{{}, false};
+        case KvtmlTokens::Token::Done:
+            return WordListRead{{}, !xml.hasError()};
+        case KvtmlTokens::Token::Start: {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (attributes.value(QLatin1String("version")).startsWith(u'2'))
+                return Kvtml2Reader(tokens).read();
+            return Kvtml1Reader(tokens, attributes.value(QLatin1String("title")).trimmed().toString()).read();
+        }
+        case KvtmlTokens::Token::End:
+        case KvtmlTokens::Token::Other:
             break;
         }
     }
-    read.ok = !xml.hasError();
-    return read;
 }
 
 // An XML declaration stands first in its file: "<?xml" after an optional
@@ -613,17 +709,8 @@ WordListRead ReadCsv(QByteArrayView bytes)
     qsizetype at = 0;
     while (at < readable.size() && IsLineEnd(readable[at]))
         ++at;
-    if (at < readable.size() && readable[at] == u'"') {
-        for (++at; at < readable.size(); ++at) {
-            if (readable[at] == u'"') {
-                if (at + 1 < readable.size() && readable[at + 1] == u'"')
-                    ++at;
-                else
-                    break;
-            }
-        }
-        ++at;
-    }
+    if (at < readable.size() && readable[at] == u'"')
+        ReadQuoted(readable, at, nullptr);
     for (; at < readable.size() && !IsLineEnd(readable[at]); ++at) {
         if (readable[at] == u',' || readable[at] == u';') {
             separator = readable[at];

@@ -13,7 +13,7 @@
 // - Fields are kept exactly as written, blanks included, since answers are
 //   compared as typed; a record whose question or answer is empty or only
 //   blanks is skipped, and so are further columns.
-// - Reading stops after kMaxWordListPairs pairs, one more than the bank holds,
+// - Reading stops after kMaxPairsRead pairs, one more than the bank holds,
 //   so the caller can tell a full bank from an overfull one.
 // - A NUL character means the bytes are not text (a spreadsheet's binary file,
 //   UTF-16): reading stops there, as a failure.
@@ -29,7 +29,8 @@
 
 enum class WordListFormat { ProgramText, FlashcardExport, Tsv, Csv, Kvtml };
 
-inline constexpr int kMaxWordListPairs = 1001;
+// The most pairs a reader takes before it stops.
+inline constexpr int kMaxPairsRead = 1001;
 
 // How much of a file's start DetectWordListFormat needs to see; less only
 // risks missing a KVTML file behind a long document type declaration.
@@ -37,7 +38,7 @@ inline constexpr qsizetype kWordListDetectBytes = 4096;
 
 // ok is false when the bytes stop being readable as the format (an unclosed
 // quote, broken XML, not a KVTML document, an unknown separator, a NUL): list
-// then holds the pairs read before that point. Stopping at kMaxWordListPairs
+// then holds the pairs read before that point. Stopping at kMaxPairsRead
 // is not a failure. An empty title means the file names none; the caller then
 // uses TitleFromFileName.
 struct WordListRead {

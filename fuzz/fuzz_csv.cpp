@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the comma- and tab-separated readers. The input is the file. Each
-// read is compared pair by pair with the plain model (word_list_model.h) and
-// checked on its own (word_list_checks.h); the CSV pairs, written back with
+// read is compared pair by pair with the plain model (separated_list_model.h)
+// and checked on its own (list_read_checks.h); the CSV pairs, written back with
 // every field quoted under a header row, must read back the same; and the
 // detection of a .csv file must say CSV unless the bytes are KVTML.
-#include "word_list_checks.h"
+#include "list_read_checks.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the reader of flashcard programs' text exports. The input is the
 // file. The read is compared pair by pair with the plain model
-// (word_list_model.h) and checked on its own (word_list_checks.h); written
-// back as a plain tab-separated export with its deck title, it must read back
-// the same; and a .txt file's detection must agree with its first line.
-#include "word_list_checks.h"
+// (separated_list_model.h) and checked on its own (list_read_checks.h);
+// written back as a plain tab-separated export with its deck title, it must
+// read back the same; and a .txt file's detection must agree with its first
+// line.
+#include "list_read_checks.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the KVTML reader. The input is the file. The read is checked on its
-// own (word_list_checks.h: among others no more characters out than bytes
+// own (list_read_checks.h: among others no more characters out than bytes
 // in, which an entity that multiplies text would break); written back as a
 // KVTML 2 document with every character outside printable ASCII as a
 // character reference, it must read back the same. Detection runs on the
 // input's start too, for its own crashes.
-#include "word_list_checks.h"
+#include "list_read_checks.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading bank files, the two loads and the test-length rules.
 #include "engine/bank.h"
+#include "tests/bank_files.h"
 #include "tests/fakes.h"
 
 #include <QtTest>
@@ -52,6 +53,43 @@ private slots:
         QCOMPARE(inMemory.bankSize, t.state.bankSize);
         QCOMPARE(inMemory.recordCounter, t.state.recordCounter);
         QCOMPARE(inMemory.bankTitle, t.state.bankTitle);
+    }
+
+    // The one walk of the format, which the loads and the word-list editor
+    // share: every record up to the end line, answers as written, and where
+    // it stopped; the bank's limits come after it.
+    void walk_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("hasTitle");
+        QTest::addColumn<int>("records");
+
+        const auto endLine = int(BankFileEnd::EndLine), noEndLine = int(BankFileEnd::NoEndLine),
+                   half = int(BankFileEnd::HalfRecord), shortHeader = int(BankFileEnd::ShortHeader);
+        QTest::newRow("end line") << BankText("My words", Records(3)) << endLine << "My words" << true << 3;
+        QTest::newRow("no end line") << BankText("t", Records(4), false) << noEndLine << "t" << true << 4;
+        QTest::newRow("ends inside a record")
+            << BankText("t", Records(2), false) + "*\r\nq3\r\n" << half << "t" << true << 2;
+        QTest::newRow("nothing read past the end line")
+            << BankText("t", Records(2)) + "*\r\nq3\r\na3\r\n" << endLine << "t" << true << 2;
+        QTest::newRow("past the bank's thousand") << BankText("t", Records(1500)) << endLine << "t" << true << 1500;
+        QTest::newRow("title but no fifth line") << QByteArray("1\r\n2\r\n3\r\nt\r\n") << shortHeader << "t" << true << 0;
+        QTest::newRow("header only") << QByteArray("1\r\n2\r\n3\r\n") << shortHeader << "" << false << 0;
+    }
+    void walk()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, records);
+        const BankFile walked = BankFileFromBytes(file);
+        QTEST(int(walked.end), "end");
+        QTEST(walked.list.title, "title");
+        QTEST(walked.hasTitle, "hasTitle");
+        QCOMPARE(walked.list.pairs.size(), records);
+        if (records > 0)
+            QCOMPARE(walked.list.pairs.last(), (WordPair{QStringLiteral("q%1").arg(records),
+                                                         QStringLiteral("a%1").arg(records)}));
     }
 
     void readKeepsTitleAndRecords()

@@ -13,6 +13,19 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace {
+
+// A file's lines as the program's loads take them: the file read, then split.
+std::optional<QStringList> FileLines(const QString &path)
+{
+    const std::optional<QByteArray> bytes = ReadTextFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return TextLines(*bytes);
+}
+
+} // namespace
+
 class TestTextFile : public QObject {
     Q_OBJECT
 private slots:
@@ -142,7 +155,7 @@ private slots:
         QCOMPARE(given, problem.contains(u"%1") ? problem.arg(QDir::toNativeSeparators(path)) : problem);
         if (kind != "pipe" && kind != "link to a pipe") {
             QVERIFY(!ReadTextFile(path));
-            QVERIFY(!ReadTextFileLines(path));
+            QVERIFY(!FileLines(path));
         }
     }
 
@@ -169,7 +182,7 @@ private slots:
         const std::optional<QByteArray> bytes = ReadTextFile(path, &problem);
         QCOMPARE(bytes, std::optional<QByteArray>("a\r\nb\r\n"));
         QVERIFY(problem.isEmpty());
-        QCOMPARE(ReadTextFileLines(path), std::optional<QStringList>({"a", "b"}));
+        QCOMPARE(FileLines(path), std::optional<QStringList>({"a", "b"}));
     }
 
     void hugeFileIsCut()
@@ -181,7 +194,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             file.write(block);
         file.close();
-        const auto lines = ReadTextFileLines(file.fileName());
+        const auto lines = FileLines(file.fileName());
         QVERIFY(lines);
         QCOMPARE(lines->size(), 1);
         QCOMPARE(lines->first().size(), kMaxTextFileBytes);

@@ -3,6 +3,7 @@
 // word-list editor's rules: warnings and the clipboard's text shape.
 #include "engine/answer.h"
 #include "engine/bank.h"
+#include "tests/bank_files.h"
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
 #include "tests/fakes.h"
@@ -191,6 +192,10 @@ private slots:
         QTest::newRow("quoted fields")
             << "\"one, two\",\"een, \"\"twee\"\"\"\n\"a\tb\"\tc"
             << QList<WordPair>{{"one, two", "een, \"twee\""}, {"a\tb", "c"}};
+        QTest::newRow("unclosed quote runs to the line's end")
+            << "\"one, two\nthree,3\n\"a\tb" << QList<WordPair>{{"one, two", ""}, {"three", "3"}, {"a\tb", ""}};
+        QTest::newRow("text after a closing quote kept") << "\"ab\"c, d\n\"x\"y\tz"
+                                                         << QList<WordPair>{{"abc", "d"}, {"xy", "z"}};
         QTest::newRow("blank lines skipped") << "\n  \nhouse,huis\n\n" << QList<WordPair>{{"house", "huis"}};
         QTest::newRow("no separator") << "house" << QList<WordPair>{{"house", ""}};
         QTest::newRow("empty question") << "\thuis" << QList<WordPair>{{"", "huis"}};

@@ -343,6 +343,10 @@ private slots:
                     "<translation id=\"1\"><text>a</text></translation></entry><entry><text>x</text></entry></entries><lessons><entry><translation id=\"0\"><text>n</text></translation>"
                     "<translation id=\"1\"><text>n</text></translation></entry></lessons></kvtml>")
             << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("a text after a translation's end belongs to none")
+            << Utf8("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation id=\"0\"></translation><comment><text>no</text></comment>"
+                    "<translation id=\"1\"><text>a</text></translation><translation id=\"0\"><text>q</text></translation></entry></entries></kvtml>")
+            << QStringList{"q", "a"} << QString() << true;
         QTest::newRow("version 1")
             << Kvtml1("title=\"Oud\"", "<lesson><desc no=\"1\">L</desc></lesson><e m=\"1\"><o>huis</o><t>house</t></e><e><o>boom</o><t>tree</t><t>Baum</t></e>")
             << QStringList{"huis", "house", "boom", "tree"} << "Oud" << true;
@@ -440,7 +444,7 @@ private slots:
         QFETCH(int, records);
         const WordListRead read = ReadWordList(format, Records(format, records));
         QVERIFY(read.ok);
-        const int expected = qMin(records, kMaxWordListPairs);
+        const int expected = qMin(records, kMaxPairsRead);
         QCOMPARE(read.list.pairs.size(), expected);
         QCOMPARE(read.list.pairs.last(), (WordPair{"q" + QString::number(expected), "a" + QString::number(expected)}));
     }
@@ -450,7 +454,9 @@ private slots:
         QVERIFY(!ReadWordList(WordListFormat::ProgramText, "huis,house").ok);
     }
 
-    // Large hostile inputs finish and give what the bytes say.
+    // A 10 MiB field, or a quote that never closes around one, is read whole
+    // and gives what the bytes say. These do not measure time; they show that
+    // such an input comes to an end with the right result.
     void longLines_data()
     {
         QTest::addColumn<WordListFormat>("format");
@@ -492,7 +498,8 @@ private slots:
         QCOMPARE(Flat(read.list), (QStringList{"huis", "house"}));
     }
 
-    // Markup that would make a careless tag or entity search go back and forth.
+    // Markup made to send a tag or entity search back and forth: the text that
+    // comes out is checked, not how long it took.
     void manyUnclosedTags_data()
     {
         QTest::addColumn<QByteArray>("field");

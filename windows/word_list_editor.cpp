@@ -420,12 +420,12 @@ bool WordListEditor::saveTo(const QString &target)
 bool WordListEditor::refuseWhenTooLong()
 {
     const int pairs = listModel->rowCount();
-    if (pairs <= kMaxWordListPairs)
+    if (pairs <= kMaxBankFilePairs)
         return false;
     showProblem(tr("Not saved: the list has %1 pairs and one list can hold at most %2. "
                    "Delete rows or split the list.")
                     .arg(pairs)
-                    .arg(kMaxWordListPairs));
+                    .arg(kMaxBankFilePairs));
     return true;
 }
 

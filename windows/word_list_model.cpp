@@ -200,7 +200,7 @@ QString WordListModel::warningText(const RowWarning &warning, int pairCount)
         return tr("The list has %1 pairs, but one list can hold at most %2: it can't be saved like this. "
                   "Delete rows or split the list.")
             .arg(pairCount)
-            .arg(kMaxWordListPairs);
+            .arg(kMaxBankFilePairs);
     case WordListWarning::EmptyQuestion:
         return tr("Row %1: the question is empty.").arg(row);
     case WordListWarning::EmptyAnswer:

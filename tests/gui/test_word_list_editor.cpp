@@ -5,6 +5,7 @@
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/word_list_file.h"
+#include "tests/bank_files.h"
 #include "tests/failing_disk.h"
 #include "windows/word_list_editor.h"
 #include "windows/word_list_model.h"
@@ -321,7 +322,7 @@ private slots:
 
     void aListTooLongIsNotSaved()
     {
-        Editing t(Numbered(kMaxWordListPairs + 1));
+        Editing t(Numbered(kMaxBankFilePairs + 1));
         t.host.paths << t.path("other.txt");
         QVERIFY(t.warningLine().contains("one list can hold at most 999"));
         QVERIFY(!t.editor->save());
@@ -336,7 +337,7 @@ private slots:
         QVERIFY(t.editor->save());
         QuizState state;
         QCOMPARE(ReadBankFile(state, t.path("list.txt")), BankRead::Complete);
-        QCOMPARE(int(state.bankSize), kMaxWordListPairs);
+        QCOMPARE(int(state.bankSize), kMaxBankFilePairs);
     }
 
     void findSelectsTheNextMatch()

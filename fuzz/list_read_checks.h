@@ -7,7 +7,7 @@
 
 #include "engine/word_lists.h"
 #include "fuzz_support.h"
-#include "word_list_model.h"
+#include "separated_list_model.h"
 
 inline bool FuzzBlank(const QString &text)
 {
@@ -21,7 +21,7 @@ inline bool FuzzBlank(const QString &text)
 inline void CheckWordList(const WordListRead &read, size_t inputSize, const char *reader)
 {
     const WordList &list = read.list;
-    FUZZ_REQUIRE(list.pairs.size() <= kMaxWordListPairs, "%s: %lld pairs", reader,
+    FUZZ_REQUIRE(list.pairs.size() <= kMaxPairsRead, "%s: %lld pairs", reader,
                  (long long)list.pairs.size());
     qsizetype characters = list.title.size();
     for (qsizetype i = 0; i < list.pairs.size(); ++i) {

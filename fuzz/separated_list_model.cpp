@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "word_list_model.h"
+#include "separated_list_model.h"
 
 #include "file_model.h"
 
