@@ -24,3 +24,8 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QS
         list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
     return list;
 }
+
+bool EditedAsCopy(const QString &path, const QString &defaultListPath, bool otherFormat)
+{
+    return path == defaultListPath || otherFormat;
+}
