@@ -5,20 +5,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>QUELLORN 1.0</source>
-        <translation>QUELLORN 1.0</translation>
-    </message>
-    <message>
         <source>QUELLORN</source>
         <translation>QUELLORN</translation>
     </message>
     <message>
         <source>Dutch / English Test Program</source>
         <translation>Toetsen Nederlands / Engels</translation>
-    </message>
-    <message>
-        <source>QuellOrn version 1.0</source>
-        <translation>QuellOrn versie 1.0</translation>
     </message>
     <message>
         <source>A Dutch / English word test</source>
@@ -35,6 +27,14 @@
     <message>
         <source>Continue</source>
         <translation>Verder</translation>
+    </message>
+    <message>
+        <source>QUELLORN %1</source>
+        <translation>QUELLORN %1</translation>
+    </message>
+    <message>
+        <source>QuellOrn version %1</source>
+        <translation>QuellOrn versie %1</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "windows/translations.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ private slots:
     void wholeTestInDutch();
     void textsFitTheirBoxes();
     void qtButtonsInDutch();
+    void aboutInDutch();
 };
 
 void DutchTest::initTestCase()
@@ -173,6 +175,13 @@ void DutchTest::qtButtonsInDutch()
     QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ja"));
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annuleren"));
+}
+
+void DutchTest::aboutInDutch()
+{
+    GuiQuiz g;
+    QCOMPARE(g.control<QGroupBox>(Dialog::About, "frame")->title(), QStringLiteral("QUELLORN 1.0"));
+    QCOMPARE(g.text(Dialog::About, "versionLabel"), QStringLiteral("QuellOrn versie 1.0"));
 }
 
 QTEST_MAIN(DutchTest)
