@@ -256,8 +256,8 @@ void ProgressWindow::showChart(const QList<QPointF> &points, const QList<int> &p
     const int tests = int(points.size());
     chartView->setAccessibleDescription(
         tests == 1 ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
-                   : tr("%1 tests from %2 to %3; the latest %4 percent, the running average %5 percent.")
-                         .arg(tests)
+                   : tr("%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.", nullptr,
+                        tests)
                          .arg(firstDay, lastDay)
                          .arg(percents.last())
                          .arg(RoundHalfEven(averages.last())));

@@ -10,7 +10,9 @@
 #
 # With --translations: lupdate, run over the same sources on a copy of each
 # translations/*.ts, leaves no text unfinished and none vanished, so every
-# text the program shows has its translation.
+# text the program shows has its translation. The English file holds the
+# plural forms only (English is the language of the sources): it is checked
+# with lupdate -pluralonly.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -23,7 +25,9 @@ if [ "${1:-}" = "--translations" ]; then
   status=0
   for ts in translations/*.ts; do
     cp "$ts" "$scratch/check.ts"
-    "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$scratch/check.ts" \
+    only=()
+    if grep -q '<TS [^>]*language="en' "$ts"; then only=(-pluralonly); fi
+    "$lupdate" -silent "${only[@]}" -no-obsolete -locations none -I . "${sources[@]}" -ts "$scratch/check.ts" \
       >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
     # One translation per line, as lupdate writes them.
     open=$(grep -cE 'type="(unfinished|vanished)"' "$scratch/check.ts" || true)

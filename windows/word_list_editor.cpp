@@ -512,7 +512,7 @@ void WordListEditor::updateWarnings()
     });
     trimAction->setEnabled(blanks);
     trimButton->setVisible(blanks);
-    countLabel->setText(pairs == 1 ? tr("1 pair") : tr("%1 pairs").arg(pairs));
+    countLabel->setText(tr("%n pair(s)", nullptr, pairs));
 }
 
 void WordListEditor::updateActions()
@@ -632,7 +632,7 @@ void WordListEditor::copyRows()
     for (int row : rows)
         pairs.append(listModel->wordList().pairs.at(row));
     QGuiApplication::clipboard()->setText(TextFromPairs(pairs));
-    statusBar()->showMessage(rows.size() == 1 ? tr("Copied 1 row") : tr("Copied %1 rows").arg(rows.size()));
+    statusBar()->showMessage(tr("Copied %n row(s)", nullptr, int(rows.size())));
 }
 
 void WordListEditor::pasteRows()
@@ -652,8 +652,7 @@ void WordListEditor::pasteRows()
     table->selectionModel()->select(QItemSelection(top, bottom), QItemSelectionModel::ClearAndSelect);
     table->scrollTo(bottom);
     table->scrollTo(top);
-    statusBar()->showMessage(pairs.size() == 1 ? tr("Pasted 1 row at the end")
-                                                : tr("Pasted %1 rows at the end").arg(pairs.size()));
+    statusBar()->showMessage(tr("Pasted %n row(s) at the end", nullptr, int(pairs.size())));
 }
 
 void WordListEditor::closeEvent(QCloseEvent *event)
