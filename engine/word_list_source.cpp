@@ -17,3 +17,8 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QS
         return read->list;
     return BankFileFromBytes(*bytes).list;
 }
+
+bool EditedAsCopy(const QString &path, const QString &defaultListPath, bool otherFormat)
+{
+    return path == defaultListPath || otherFormat;
+}

@@ -15,3 +15,9 @@
 // own.
 std::optional<WordList> ReadWordListFile(const QString &path, bool *imported = nullptr,
                                          QString *problem = nullptr);
+
+// Whether the editor opens the list at `path` as a copy, saved under a new
+// name only: the list that comes with the program (at defaultListPath) and a
+// list of another format than the program's own are edited as a copy in the
+// program's own format.
+bool EditedAsCopy(const QString &path, const QString &defaultListPath, bool otherFormat);

@@ -2,15 +2,13 @@
 #include "history/lazy_history.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 
 namespace {
 const QString kModuleName = QStringLiteral("quellorn_history");
 } // namespace
 
 LazyHistory::LazyHistory(QString programFolder, QString databasePath)
-    : folder(std::move(programFolder)), databasePath(std::move(databasePath))
+    : module(std::move(programFolder), kModuleName), databasePath(std::move(databasePath))
 {
 }
 
@@ -18,14 +16,10 @@ LazyHistory::~LazyHistory() = default;
 
 HistoryStore *LazyHistory::store()
 {
-    if (!loadTried) {
-        loadTried = true;
+    if (!module.isTried()) {
         if (databasePath.isEmpty())
             databasePath = DefaultHistoryPath();
-        // Never unloaded: the store's objects live until the program ends.
-        QPluginLoader module(QDir(folder).filePath(kModuleName));
-        auto *factory = qobject_cast<HistoryFactory *>(module.instance());
-        if (factory) {
+        if (HistoryFactory *factory = module.factory()) {
             real.reset(factory->openHistory(databasePath));
         } else {
             loadProblem = QCoreApplication::translate("History", "The history could not be loaded: %1")

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/history.h"
+#include "engine/plugin_module.h"
 
 #include <memory>
 
@@ -29,9 +30,8 @@ public:
 private:
     HistoryStore *store();
 
-    QString folder;
+    PluginModule<HistoryFactory> module;
     QString databasePath;
     std::unique_ptr<HistoryStore> real;
-    bool loadTried = false;
     QString loadProblem;
 };

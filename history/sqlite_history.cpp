@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 // Texts marked with QT_TRANSLATE_NOOP("History", …) where they are written.
@@ -284,13 +286,11 @@ bool SqliteHistory::open()
     return false;
 }
 
-bool SqliteHistory::write(const TestLog &log, QSqlError &error)
+namespace {
+
+// The test's row: its id, or nothing with the error.
+std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, QSqlError &error)
 {
-    QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (!db.transaction()) {
-        error = db.lastError();
-        return false;
-    }
     QSqlQuery test(db);
     test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
                                 " length, right_count, percent) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -303,43 +303,64 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
     test.addBindValue(log.length);
     test.addBindValue(log.rightCount);
     test.addBindValue(log.percent);
-    bool ok = test.exec();
-    if (ok) {
-        const qint64 testId = test.lastInsertId().toLongLong();
-        QSqlQuery answer(db);
-        answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
-                                      " VALUES(?, ?, ?, ?, ?, ?)"));
-        QSqlQuery word(db);
-        word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
-                                    " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
-                                    " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
-                                    " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"));
-        for (qsizetype i = 0; ok && i < log.answers.size(); ++i) {
-            const LoggedAnswer &a = log.answers[i];
-            answer.bindValue(0, testId);
-            answer.bindValue(1, int(i + 1));
-            answer.bindValue(2, NotNull(a.question));
-            answer.bindValue(3, NotNull(a.rightAnswer));
-            answer.bindValue(4, NotNull(a.typed));
-            answer.bindValue(5, int(a.right));
-            ok = answer.exec();
-            if (!ok) {
-                error = answer.lastError();
-                break;
-            }
-            word.bindValue(0, NotNull(log.bankPath));
-            word.bindValue(1, NotNull(a.question));
-            word.bindValue(2, NotNull(a.rightAnswer));
-            word.bindValue(3, int(!a.right));
-            word.bindValue(4, NotNull(a.typed));
-            word.bindValue(5, answer.lastInsertId());
-            ok = word.exec();
-            if (!ok)
-                error = word.lastError();
-        }
-    } else {
+    if (!test.exec()) {
         error = test.lastError();
+        return std::nullopt;
     }
+    return test.lastInsertId().toLongLong();
+}
+
+// A row for each answer of the test, and each word's counts of times asked
+// and answered wrong, with what was typed last.
+bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlError &error)
+{
+    QSqlQuery answer(db);
+    answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
+                                  " VALUES(?, ?, ?, ?, ?, ?)"));
+    QSqlQuery word(db);
+    word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
+                                " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
+                                " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
+                                " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"));
+    for (qsizetype i = 0; i < log.answers.size(); ++i) {
+        const LoggedAnswer &a = log.answers[i];
+        answer.bindValue(0, testId);
+        answer.bindValue(1, int(i + 1));
+        answer.bindValue(2, NotNull(a.question));
+        answer.bindValue(3, NotNull(a.rightAnswer));
+        answer.bindValue(4, NotNull(a.typed));
+        answer.bindValue(5, int(a.right));
+        if (!answer.exec()) {
+            error = answer.lastError();
+            return false;
+        }
+        word.bindValue(0, NotNull(log.bankPath));
+        word.bindValue(1, NotNull(a.question));
+        word.bindValue(2, NotNull(a.rightAnswer));
+        word.bindValue(3, int(!a.right));
+        word.bindValue(4, NotNull(a.typed));
+        word.bindValue(5, answer.lastInsertId());
+        if (!word.exec()) {
+            error = word.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The test and its answers in one transaction: all of it is written, or
+// none.
+bool SqliteHistory::write(const TestLog &log, QSqlError &error)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.transaction()) {
+        error = db.lastError();
+        return false;
+    }
+    const std::optional<qint64> testId = InsertTest(db, log, error);
+    const bool ok = testId && InsertAnswers(db, log, *testId, error);
     if (ok && db.commit())
         return true;
     if (ok)

@@ -2,29 +2,23 @@
 #include "progress/lazy_progress.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 
 namespace {
 const QString kModuleName = QStringLiteral("quellorn_progress");
 } // namespace
 
 LazyProgress::LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise)
-    : folder(std::move(programFolder)), history(history), practise(std::move(practise))
+    : module(std::move(programFolder), kModuleName), history(history), practise(std::move(practise))
 {
 }
 
 QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, QWidget *parent)
 {
+    ProgressFactory *factory = module.factory();
     if (!factory) {
-        // Never unloaded: the window's code must outlive it.
-        QPluginLoader module(QDir(folder).filePath(kModuleName));
-        factory = qobject_cast<ProgressFactory *>(module.instance());
-        if (!factory) {
-            loadProblem = QCoreApplication::translate("History", "The Progress window could not be loaded: %1")
-                              .arg(module.errorString());
-            return nullptr;
-        }
+        loadProblem = QCoreApplication::translate("History", "The Progress window could not be loaded: %1")
+                          .arg(module.errorString());
+        return nullptr;
     }
     if (!progressWindow)
         progressWindow = factory->createProgressWindow(history, practise, parent);
@@ -37,6 +31,6 @@ QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, Q
 
 void LazyProgress::refresh(const QString &bankPath, const QString &bankTitle)
 {
-    if (factory && progressWindow && progressWindow->isVisible())
-        factory->showBank(progressWindow, bankPath, bankTitle);
+    if (progressWindow && progressWindow->isVisible())
+        module.factory()->showBank(progressWindow, bankPath, bankTitle);
 }

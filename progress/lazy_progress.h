@@ -6,6 +6,7 @@
 // afresh.
 #pragma once
 
+#include "engine/plugin_module.h"
 #include "progress/progress_factory.h"
 
 #include <QPointer>
@@ -27,10 +28,9 @@ public:
     QString problem() const { return loadProblem; }
 
 private:
-    QString folder;
+    PluginModule<ProgressFactory> module;
     HistoryStore &history;
     PractiseWords practise;
-    ProgressFactory *factory = nullptr;
     QPointer<QWidget> progressWindow;
     QString loadProblem;
 };

@@ -43,9 +43,27 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     bankChoice = new QComboBox;
     bankChoice->setObjectName(QStringLiteral("bankChoice"));
     bankChoice->setAccessibleName(tr("Show the tests of"));
-    auto *showLabel = new QLabel(tr("&Show:"));
-    showLabel->setBuddy(bankChoice);
+    buildChart();
+    buildFigures();
+    buildHardestWords();
+    practiseButton = new QPushButton(tr("&Practise Hardest Words"));
+    practiseButton->setObjectName(QStringLiteral("practiseButton"));
+    practiseButton->setToolTip(tr("Practise the chosen words, or all of the list when none is chosen"));
+    closeButton = new QPushButton(tr("Close"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    layOut();
 
+    connect(bankChoice, &QComboBox::activated, this, &ProgressWindow::showTests);
+    connect(practiseButton, &QPushButton::clicked, this, &ProgressWindow::practiseChosen);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    resize(720, 720);
+}
+
+// The tests as points and their running average as a line, over time and
+// percent axes; or, while there are none, the explanation in its place.
+void ProgressWindow::buildChart()
+{
     chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
@@ -93,14 +111,20 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     chartPlace = new QStackedWidget;
     chartPlace->addWidget(chartView);
     chartPlace->addWidget(emptyLabel);
+}
 
+void ProgressWindow::buildFigures()
+{
     figuresLabel = new QLabel;
     figuresLabel->setObjectName(QStringLiteral("figuresLabel"));
     figuresLabel->setAccessibleName(tr("Figures"));
     // Reachable with Tab, so a screen reader reads the figures out.
     figuresLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     figuresLabel->setFocusPolicy(Qt::StrongFocus);
+}
 
+void ProgressWindow::buildHardestWords()
+{
     hardestTable = new QTableWidget(0, ColumnCount);
     hardestTable->setObjectName(QStringLiteral("hardestTable"));
     hardestTable->setHorizontalHeaderLabels({tr("Question"), tr("Wrong"), tr("Asked"), tr("Last typed")});
@@ -118,13 +142,14 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     hardestHeading = new QLabel;
     hardestHeading->setObjectName(QStringLiteral("hardestHeading"));
     hardestHeading->setBuddy(hardestTable);
+}
 
-    practiseButton = new QPushButton(tr("&Practise Hardest Words"));
-    practiseButton->setObjectName(QStringLiteral("practiseButton"));
-    practiseButton->setToolTip(tr("Practise the chosen words, or all of the list when none is chosen"));
-    closeButton = new QPushButton(tr("Close"));
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-
+// Top to bottom, as Tab goes: the bank choice, the chart (or the
+// explanation), the figures, the hardest words and the buttons.
+void ProgressWindow::layOut()
+{
+    auto *showLabel = new QLabel(tr("&Show:"));
+    showLabel->setBuddy(bankChoice);
     auto *choiceRow = new QHBoxLayout;
     choiceRow->addWidget(showLabel);
     choiceRow->addWidget(bankChoice, 1);
@@ -147,12 +172,6 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     setTabOrder(figuresLabel, hardestTable);
     setTabOrder(hardestTable, practiseButton);
     setTabOrder(practiseButton, closeButton);
-
-    connect(bankChoice, &QComboBox::activated, this, &ProgressWindow::showTests);
-    connect(practiseButton, &QPushButton::clicked, this, &ProgressWindow::practiseChosen);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(720, 720);
 }
 
 void ProgressWindow::showBank(const QString &path, const QString &title)
@@ -180,9 +199,6 @@ void ProgressWindow::showTests()
 {
     const QString shownPath = bankChoice->currentData().toString();
     const QList<HistoryEntry> entries = history.tests(shownPath);
-    // From the list already read: far quicker than asking the database again.
-    const HistoryFigures figures = FiguresOf(entries, QDateTime::currentDateTimeUtc());
-    const QString problem = history.problem();
 
     QList<QPointF> points;
     QList<int> percents;
@@ -200,38 +216,56 @@ void ProgressWindow::showTests()
     testSeries->replace(points);
     averageSeries->replace(averagePoints);
 
-    const QLocale locale;
-    if (points.isEmpty()) {
-        if (!problem.isEmpty())
-            emptyLabel->setText(problem);
-        else if (shownPath.isEmpty())
-            emptyLabel->setText(tr("No test has been finished yet.\n\nEvery test you finish is recorded here with "
-                                   "its score, so you can follow your progress over the weeks."));
-        else
-            emptyLabel->setText(tr("No test of this bank has been finished yet.\n\nEvery test you finish is "
-                                   "recorded here with its score, so you can follow your progress over the "
-                                   "weeks. Choose \"All banks\" to see the tests of other banks."));
-        emptyLabel->setAccessibleName(emptyLabel->text());
-        chartPlace->setCurrentWidget(emptyLabel);
-    } else {
-        const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(points.first().x()));
-        const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(points.last().x()));
-        // A day either side keeps single points and same-day tests off the
-        // chart's edges.
-        timeAxis->setRange(first.addDays(-1), last.addDays(1));
-        const QString firstDay = locale.toString(first.date(), QLocale::LongFormat);
-        const QString lastDay = locale.toString(last.date(), QLocale::LongFormat);
-        chartView->setAccessibleDescription(
-            points.size() == 1
-                ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
-                : tr("%1 tests from %2 to %3; the latest %4 percent, the running average %5 percent.")
-                      .arg(points.size())
-                      .arg(firstDay, lastDay)
-                      .arg(percents.last())
-                      .arg(RoundHalfEven(averages.last())));
-        chartPlace->setCurrentWidget(chartView);
-    }
+    if (points.isEmpty())
+        explainNoTests(shownPath);
+    else
+        showChart(points, percents, averages);
+    // From the list already read: far quicker than asking the database again.
+    showFigures(FiguresOf(entries, QDateTime::currentDateTimeUtc()));
+}
 
+void ProgressWindow::explainNoTests(const QString &shownPath)
+{
+    const QString problem = history.problem();
+    if (!problem.isEmpty())
+        emptyLabel->setText(problem);
+    else if (shownPath.isEmpty())
+        emptyLabel->setText(tr("No test has been finished yet.\n\nEvery test you finish is recorded here with "
+                               "its score, so you can follow your progress over the weeks."));
+    else
+        emptyLabel->setText(tr("No test of this bank has been finished yet.\n\nEvery test you finish is "
+                               "recorded here with its score, so you can follow your progress over the "
+                               "weeks. Choose \"All banks\" to see the tests of other banks."));
+    emptyLabel->setAccessibleName(emptyLabel->text());
+    chartPlace->setCurrentWidget(emptyLabel);
+}
+
+// The chart, its time axis fitted to the tests, and what a screen reader
+// says of it.
+void ProgressWindow::showChart(const QList<QPointF> &points, const QList<int> &percents,
+                                   const QList<double> &averages)
+{
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(points.first().x()));
+    const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(points.last().x()));
+    // A day either side keeps single points and same-day tests off the
+    // chart's edges.
+    timeAxis->setRange(first.addDays(-1), last.addDays(1));
+    const QLocale locale;
+    const QString firstDay = locale.toString(first.date(), QLocale::LongFormat);
+    const QString lastDay = locale.toString(last.date(), QLocale::LongFormat);
+    const int tests = int(points.size());
+    chartView->setAccessibleDescription(
+        tests == 1 ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
+                   : tr("%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.", nullptr,
+                        tests)
+                         .arg(firstDay, lastDay)
+                         .arg(percents.last())
+                         .arg(RoundHalfEven(averages.last())));
+    chartPlace->setCurrentWidget(chartView);
+}
+
+void ProgressWindow::showFigures(const HistoryFigures &figures)
+{
     QStringList lines;
     lines << tr("Tests taken: %1").arg(figures.testsTaken);
     if (figures.testsTaken) {

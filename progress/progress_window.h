@@ -9,6 +9,7 @@
 
 #include "progress/progress_factory.h"
 
+#include <QPointF>
 #include <QWidget>
 
 class QChart;
@@ -35,8 +36,15 @@ public:
     void showBank(const QString &bankPath, const QString &bankTitle);
 
 private:
+    void buildChart();
+    void buildFigures();
+    void buildHardestWords();
+    void layOut();
     void reload();
     void showTests();
+    void explainNoTests(const QString &shownPath);
+    void showChart(const QList<QPointF> &points, const QList<int> &percents, const QList<double> &averages);
+    void showFigures(const HistoryFigures &figures);
     void showHardestWords();
     void practiseChosen();
 

@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "sound/lazy_player.h"
 
-#include <QDir>
-#include <QPluginLoader>
 #include <QTimer>
 
 namespace {
 const QString kModuleName = QStringLiteral("quellorn_player");
 } // namespace
 
-LazyPlayer::LazyPlayer(QString programFolder) : folder(std::move(programFolder)) {}
+LazyPlayer::LazyPlayer(QString programFolder) : module(std::move(programFolder), kModuleName) {}
 
 LazyPlayer::~LazyPlayer() = default;
 
 bool LazyPlayer::load()
 {
-    if (!loadTried) {
-        loadTried = true;
-        // Never unloaded: the player's objects live until the program ends.
-        QPluginLoader module(QDir(folder).filePath(kModuleName));
-        auto *factory = qobject_cast<PlayerFactory *>(module.instance());
-        if (factory)
+    if (!module.isTried()) {
+        if (PlayerFactory *factory = module.factory())
             real.reset(factory->createPlayer());
         else
             qWarning("QuellOrn plays no sound: %s", qPrintable(module.errorString()));
@@ -30,7 +24,7 @@ bool LazyPlayer::load()
 
 void LazyPlayer::play(const QString &path, int flags)
 {
-    if (loadTried) {
+    if (module.isTried()) {
         if (real)
             real->play(path, flags);
         return;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/player.h"
+#include "engine/plugin_module.h"
 
 #include <memory>
 
@@ -36,9 +37,8 @@ private:
     bool load();
     void queueLoad();
 
-    QString folder;
+    PluginModule<PlayerFactory> module;
     std::unique_ptr<Player> real;
-    bool loadTried = false;
     bool loadQueued = false;
     bool held = false;
     QString waitingPath;

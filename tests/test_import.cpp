@@ -123,6 +123,34 @@ private slots:
         QVERIFY(!ReadWordListFile(t.path("missing.txt")));
     }
 
+    // The editor opens the list that comes with the program, and a list of
+    // another format, as a copy; the user's own lists as they are.
+    void editedAsCopy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("asCopy");
+        const QByteArray own = BankText("Huis", {{"the house", "Het Huis"}}, false);
+        QTest::newRow("own list") << "own.txt" << own << false;
+        QTest::newRow("default list") << QString(kDefaultBankName) << own << true;
+        QTest::newRow("tab-separated list") << "words.tsv" << QByteArray("the cat\tDe Kat\n") << true;
+        QTest::newRow("kvtml list") << "kleuren.kvtml" << Kvtml(3) << true;
+        QTest::newRow("own list named like the default one, elsewhere")
+            << QStringLiteral("lists/%1").arg(kDefaultBankName) << own << false;
+    }
+    void editedAsCopy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, asCopy);
+        TestQuiz t;
+        QVERIFY(QDir(t.folder.path()).mkpath("lists"));
+        t.write(name, bytes);
+        bool imported = false;
+        QVERIFY(ReadWordListFile(t.path(name), &imported));
+        QCOMPARE(EditedAsCopy(t.path(name), t.quiz.programFile(kDefaultBankName), imported), asCopy);
+    }
+
     // The editor reads what the Load dialog chose, whatever that is: a folder
     // or a pipe is refused at once, with the reason.
     void editorRefusesWhatIsNoFile_data()

@@ -18,6 +18,9 @@
 # Anything it says fails the check. Every text must also land in a context
 # the program looks texts up in: a class with Q_OBJECT, one declared with
 # Q_DECLARE_TR_FUNCTIONS, or a context named to QCoreApplication::translate.
+#
+# The English file holds the plural forms only (English is the language of
+# the sources): it is checked with lupdate -pluralonly.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -27,8 +30,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # lupdate over the sources into the .ts file $1; fails on any complaint.
-run_lupdate() {
-  "$lupdate" -silent -no-obsolete -locations none -I . "${sources[@]}" -ts "$1" \
+run_lupdate() { # file [extra lupdate options]
+  local ts=$1; shift
+  "$lupdate" -silent "$@" -no-obsolete -locations none -I . "${sources[@]}" -ts "$ts" \
     >"$scratch/lupdate.log" 2>&1 || { cat "$scratch/lupdate.log"; exit 1; }
   if [ -s "$scratch/lupdate.log" ]; then
     echo "FAIL: lupdate complained:"; cat "$scratch/lupdate.log"; exit 1
@@ -63,7 +67,9 @@ if [ "${1:-}" = "--translations" ]; then
   status=0
   for ts in translations/*.ts; do
     cp "$ts" "$scratch/check.ts"
-    run_lupdate "$scratch/check.ts"
+    only=()
+    if grep -q '<TS [^>]*language="en' "$ts"; then only=(-pluralonly); fi
+    run_lupdate "$scratch/check.ts" "${only[@]}"
     # One translation per line, as lupdate writes them.
     open=$(grep -cE 'type="(unfinished|vanished)"' "$scratch/check.ts" || true)
     if [ "$open" -gt 0 ]; then

@@ -5,6 +5,7 @@
 //   xvfb-run -a build/tools/editor_screenshot docs/screenshots/word-list-editor.png
 #include "windows/word_list_editor.h"
 #include "windows/word_list_model.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -13,6 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // As main() does: the English texts' plural forms come from a file too.
+    InstallTranslations();
     if (argc < 2)
         return 2;
     const QString target = QString::fromLocal8Bit(argv[1]);

@@ -5,20 +5,12 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <source>QUELLORN 1.0</source>
-        <translation>QUELLORN 1.0</translation>
-    </message>
-    <message>
         <source>QUELLORN</source>
         <translation>QUELLORN</translation>
     </message>
     <message>
         <source>Dutch / English Test Program</source>
         <translation>Woordentoets Nederlands / Engels</translation>
-    </message>
-    <message>
-        <source>QuellOrn version 1.0</source>
-        <translation>QuellOrn versie 1.0</translation>
     </message>
     <message>
         <source>A Dutch / English word test</source>
@@ -35,6 +27,14 @@
     <message>
         <source>Continue</source>
         <translation>Verder</translation>
+    </message>
+    <message>
+        <source>QUELLORN %1</source>
+        <translation>QUELLORN %1</translation>
+    </message>
+    <message>
+        <source>QuellOrn version %1</source>
+        <translation>QuellOrn versie %1</translation>
     </message>
 </context>
 <context>
@@ -379,10 +379,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>1 toets op %1: %2 procent.</translation>
     </message>
     <message>
-        <source>%1 tests from %2 to %3; the latest %4 percent, the running average %5 percent.</source>
-        <translation>%1 toetsen van %2 tot %3; de laatste %4 procent, het lopend gemiddelde %5 procent.</translation>
-    </message>
-    <message>
         <source>Tests taken: %1</source>
         <translation>Toetsen gemaakt: %1</translation>
     </message>
@@ -413,6 +409,13 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>&amp;Hardest words in %1</source>
         <translation>&amp;Moeilijkste woorden in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.</source>
+        <translation>
+            <numerusform>%n toets van %1 tot %2; de laatste %3 procent, het lopend gemiddelde %4 procent.</numerusform>
+            <numerusform>%n toetsen van %1 tot %2; de laatste %3 procent, het lopend gemiddelde %4 procent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -967,14 +970,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Geen problemen gevonden.</translation>
     </message>
     <message>
-        <source>1 pair</source>
-        <translation>1 paar</translation>
-    </message>
-    <message>
-        <source>%1 pairs</source>
-        <translation>%1 paren</translation>
-    </message>
-    <message>
         <source>Found in row %1</source>
         <translation>Gevonden in rij %1</translation>
     </message>
@@ -983,24 +978,29 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>&quot;%1&quot; staat niet in de lijst</translation>
     </message>
     <message>
-        <source>Copied 1 row</source>
-        <translation>1 rij gekopieerd</translation>
-    </message>
-    <message>
-        <source>Copied %1 rows</source>
-        <translation>%1 rijen gekopieerd</translation>
-    </message>
-    <message>
         <source>Nothing to paste: copy rows of a spreadsheet, or lines of text with a tab or a comma between question and answer.</source>
         <translation>Niets om te plakken: kopieer rijen uit een spreadsheet, of regels tekst met een tab of een komma tussen vraag en antwoord.</translation>
     </message>
-    <message>
-        <source>Pasted 1 row at the end</source>
-        <translation>1 rij achteraan geplakt</translation>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n paar</numerusform>
+            <numerusform>%n paren</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Pasted %1 rows at the end</source>
-        <translation>%1 rijen achteraan geplakt</translation>
+    <message numerus="yes">
+        <source>Copied %n row(s)</source>
+        <translation>
+            <numerusform>%n rij gekopieerd</numerusform>
+            <numerusform>%n rijen gekopieerd</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n row(s) at the end</source>
+        <translation>
+            <numerusform>%n rij achteraan geplakt</numerusform>
+            <numerusform>%n rijen achteraan geplakt</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,9 @@ namespace {
 
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 
+// The project's version, from the build (CMake's project()).
+const QString kVersion = QStringLiteral(QUELLORN_VERSION);
+
 PictureBox *WarningIcon(QWidget *parent, const QRect &box)
 {
     auto *icon = new PictureBox(parent, "warningIcon", box, false);
@@ -54,13 +57,13 @@ void ProtocolDialog::showEvent(QShowEvent *event)
 AboutDialog::AboutDialog()
     : ProtocolDialog("aboutDialog", QString(), TwipSize(6030, 4545), Placement::ScreenCentre, false, false)
 {
-    QGroupBox *frame = MakeFrame(this, "frame", tr("QUELLORN 1.0"), TwipRect(0, 0, 6015, 4455));
+    QGroupBox *frame = MakeFrame(this, "frame", tr("QUELLORN %1").arg(kVersion), TwipRect(0, 0, 6015, 4455));
     auto *picture = new PictureBox(frame, "pictureBox", TwipRect(360, 360, 1980, 3900), true);
     picture->setPicture(LoadPicture(QStringLiteral("about.svg")));
     new FitLabel(frame, "nameLabel", TwipRect(2520, 480, 3255, 495), tr("QUELLORN"), kCentred, QStringLiteral("Arial"),
                  20.25, true);
     new FitLabel(frame, "subtitleLabel", TwipRect(2520, 960, 3135, 255), tr("Dutch / English Test Program"), kCentred);
-    new FitLabel(frame, "versionLabel", TwipRect(2520, 1560, 3135, 255), tr("QuellOrn version 1.0"), kCentred);
+    new FitLabel(frame, "versionLabel", TwipRect(2520, 1560, 3135, 255), tr("QuellOrn version %1").arg(kVersion), kCentred);
     new FitLabel(frame, "descriptionLabel", TwipRect(2520, 1800, 3135, 255), tr("A Dutch / English word test"),
                  kCentred);
     new FitLabel(frame, "builtWithLabel", TwipRect(2520, 2520, 3135, 255), tr("Built with Qt 6"), kCentred);

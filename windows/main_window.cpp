@@ -13,6 +13,7 @@
 #include "windows/framed_text_box.h"
 #include "progress/lazy_progress.h"
 #include "windows/layout.h"
+#include "windows/menu_entry.h"
 #include "windows/review_window.h"
 #include "windows/word_list_editor.h"
 
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
     setWindowTitle(tr("Quellorn"));
     buildControls();
     buildMenus();
+    connectMenus();
     // The client area is fixed; the window takes whatever the menu bar adds.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -90,6 +92,24 @@ void MainWindow::buildControls()
 
     answerButton = MakeButton(client, "answerButton", tr("Answer >"), TwipRect(6240, 1920, 975, 735));
 
+    buildResults(client);
+
+    setTabOrder(questionBox, answerBox);
+    setTabOrder(answerBox, answerButton);
+    setTabOrder(answerButton, nextButton);
+
+    questionBox->installEventFilter(this);
+    answerBox->installEventFilter(this);
+    connect(answerButton, &QPushButton::clicked, this, [this] { CheckAnswer(quizContext); });
+    connect(nextButton, &QPushButton::clicked, this, [this] {
+        NextQuestion(quizContext);
+        focusAnswerBox();
+    });
+}
+
+// The results frame: the face, the heading and the score lines.
+void MainWindow::buildResults(QWidget *client)
+{
     QGroupBox *resultsFrame = MakeFrame(client, "resultsFrame", tr("Results"), TwipRect(120, 2880, 7215, 1575));
     const QRect face = TwipRect(120, 360, 1035, 1035);
     faceBox = new PictureBox(resultsFrame, "faceBox", face, true);
@@ -109,75 +129,57 @@ void MainWindow::buildControls()
     // The session line's box runs a few pixels into the all-time line's; its
     // text keeps clear of them.
     sessionLabel->setContentsMargins(0, 0, qMax(0, sessionLabel->geometry().right() + 1 - allTimeLabel->x()), 0);
-
-    setTabOrder(questionBox, answerBox);
-    setTabOrder(answerBox, answerButton);
-    setTabOrder(answerButton, nextButton);
-
-    questionBox->installEventFilter(this);
-    answerBox->installEventFilter(this);
-    connect(answerButton, &QPushButton::clicked, this, [this] { CheckAnswer(quizContext); });
-    connect(nextButton, &QPushButton::clicked, this, [this] {
-        NextQuestion(quizContext);
-        focusAnswerBox();
-    });
-}
-
-QAction *MainWindow::addEntry(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                              bool checkable)
-{
-    QAction *entry = menu->addAction(caption);
-    entry->setObjectName(QLatin1String(name));
-    entry->setShortcut(shortcut);
-    entry->setCheckable(checkable);
-    return entry;
 }
 
 void MainWindow::buildMenus()
 {
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("fileMenu"));
-    loadAction = addEntry(fileMenu, "loadAction", tr("Load question file"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    loadAction = AddMenuEntry(fileMenu, "loadAction", tr("Load question file"), QKeySequence(Qt::CTRL | Qt::Key_L));
     fileMenu->addSeparator();
-    startTestAction = addEntry(fileMenu, "startTestAction", tr("&Start Test"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    startTestAction = AddMenuEntry(fileMenu, "startTestAction", tr("&Start Test"), QKeySequence(Qt::CTRL | Qt::Key_T));
     restartTestAction =
-        addEntry(fileMenu, "restartTestAction", tr("&Restart Test"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    endTestAction = addEntry(fileMenu, "endTestAction", tr("&End Test"), QKeySequence(Qt::CTRL | Qt::Key_E));
+        AddMenuEntry(fileMenu, "restartTestAction", tr("&Restart Test"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    endTestAction = AddMenuEntry(fileMenu, "endTestAction", tr("&End Test"), QKeySequence(Qt::CTRL | Qt::Key_E));
     fileMenu->addSeparator();
-    resetScoresAction = addEntry(fileMenu, "resetScoresAction", tr("Reset all Scores"));
+    resetScoresAction = AddMenuEntry(fileMenu, "resetScoresAction", tr("Reset all Scores"));
     fileMenu->addSeparator();
-    exitAction = addEntry(fileMenu, "exitAction", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitAction = AddMenuEntry(fileMenu, "exitAction", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu *optionMenu = menuBar()->addMenu(tr("&Option"));
     optionMenu->setObjectName(QStringLiteral("optionMenu"));
     // Until the settings are read; the engine then writes "Sound On" or "Sound Off".
-    soundAction = addEntry(optionMenu, "soundAction", tr("Sound on"), {}, true);
+    soundAction = AddMenuEntry(optionMenu, "soundAction", tr("Sound on"), {}, true);
     soundAction->setChecked(true);
     optionMenu->addSeparator();
-    tenQuestionsAction = addEntry(optionMenu, "tenQuestionsAction", tr("10 Questions per test"), {}, true);
-    twentyQuestionsAction = addEntry(optionMenu, "twentyQuestionsAction", tr("20 Questions per test"), {}, true);
-    thirtyQuestionsAction = addEntry(optionMenu, "thirtyQuestionsAction", tr("30 Questions per test"), {}, true);
+    tenQuestionsAction = AddMenuEntry(optionMenu, "tenQuestionsAction", tr("10 Questions per test"), {}, true);
+    twentyQuestionsAction = AddMenuEntry(optionMenu, "twentyQuestionsAction", tr("20 Questions per test"), {}, true);
+    thirtyQuestionsAction = AddMenuEntry(optionMenu, "thirtyQuestionsAction", tr("30 Questions per test"), {}, true);
 
     QMenu *practiceMenu = menuBar()->addMenu(tr("&Practice"));
     practiceMenu->setObjectName(QStringLiteral("practiceMenu"));
-    reviewAction = addEntry(practiceMenu, "reviewAction", tr("&Review Last Test…"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    reviewAction = AddMenuEntry(practiceMenu, "reviewAction", tr("&Review Last Test…"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     reviewAction->setEnabled(false); // until a test has ended
-    practiseMistakesAction = addEntry(practiceMenu, "practiseMistakesAction", tr("&Practise Mistakes"),
-                                      QKeySequence(Qt::CTRL | Qt::Key_M));
-    progressAction = addEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    practiseMistakesAction = AddMenuEntry(practiceMenu, "practiseMistakesAction", tr("&Practise Mistakes"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_M));
+    progressAction = AddMenuEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     practiceMenu->addSeparator();
-    otherWayRoundAction = addEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
+    otherWayRoundAction = AddMenuEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
 
     QMenu *listsMenu = menuBar()->addMenu(tr("&Lists"));
     listsMenu->setObjectName(QStringLiteral("listsMenu"));
-    newListAction = addEntry(listsMenu, "newListAction", tr("&New Word List…"));
-    editListAction = addEntry(listsMenu, "editListAction", tr("&Edit Word List…"));
+    newListAction = AddMenuEntry(listsMenu, "newListAction", tr("&New Word List…"));
+    editListAction = AddMenuEntry(listsMenu, "editListAction", tr("&Edit Word List…"));
 
     QMenu *aboutMenu = menuBar()->addMenu(tr("&About"));
     aboutMenu->setObjectName(QStringLiteral("aboutMenu"));
-    aboutAction = addEntry(aboutMenu, "aboutAction", tr("&About Quellorn"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    aboutAction = AddMenuEntry(aboutMenu, "aboutAction", tr("&About Quellorn"), QKeySequence(Qt::CTRL | Qt::Key_A));
+}
 
+// What each menu entry does.
+void MainWindow::connectMenus()
+{
     onTrigger(loadAction, LoadChosenBank);
     connect(startTestAction, &QAction::triggered, this, [this] { open(Dialog::Start); });
     connect(restartTestAction, &QAction::triggered, this, [this] { open(Dialog::Start); });
@@ -251,7 +253,6 @@ QWidget *MainWindow::progressWindow() const
 void MainWindow::editLoadedList()
 {
     const QString path = LoadedBankPath(quizContext);
-    const bool isDefault = path == quizContext.programFile(kDefaultBankName);
     bool imported = false;
     QString problem;
     const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem);
@@ -259,9 +260,8 @@ void MainWindow::editLoadedList()
         messageBox(problem.isEmpty() || !QFileInfo::exists(path) ? BankError() : problem);
         return;
     }
-    // The list that comes with the program, and a list of another format,
-    // are edited as a copy in the program's own format.
-    openEditor(WordListEditor::open(*list, path, isDefault || imported));
+    const bool asCopy = EditedAsCopy(path, quizContext.programFile(kDefaultBankName), imported);
+    openEditor(WordListEditor::open(*list, path, asCopy));
 }
 
 bool MainWindow::closeEditors()

@@ -22,7 +22,6 @@
 class QAction;
 class QKeyEvent;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class LazyProgress;
 class ReviewWindow;
@@ -66,11 +65,11 @@ protected:
 
 private:
     void buildControls();
+    void buildResults(QWidget *client);
     void buildMenus();
+    void connectMenus();
     void wire(Dialog which, ProtocolDialog *box);
     ResultsDialog &results();
-    QAction *addEntry(QMenu *menu, const char *name, const QString &caption,
-                      const QKeySequence &shortcut = {}, bool checkable = false);
     void onTrigger(QAction *entry, std::function<void(Quiz &)> work);
     void open(Dialog dialog);
     void closeDialog(Dialog dialog);

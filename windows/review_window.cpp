@@ -157,24 +157,9 @@ public:
         context.palette.setColor(QPalette::Text,
                                  cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
 
-        // The whole lines that fit; a partly shown line is left out. Asking
-        // for the size lays the document out, which gives the lines.
-        const qreal fullHeight = document.size().height();
         qreal shownHeight = 0;
-        bool cut = false;
-        for (QTextBlock block = document.begin(); block.isValid() && !cut; block = block.next()) {
-            const QTextLayout *layout = block.layout();
-            const QPointF origin = layout->position();
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const qreal bottom = origin.y() + layout->lineAt(i).rect().bottom();
-                if (bottom > box.height() + 0.5) {
-                    cut = true;
-                    break;
-                }
-                shownHeight = bottom;
-            }
-        }
-        const qreal top = cut ? 0 : std::max<qreal>(0, (box.height() - fullHeight) / 2);
+        const bool cut = !fitsWhole(document, box.height(), &shownHeight);
+        const qreal top = cut ? 0 : std::max<qreal>(0, (box.height() - document.size().height()) / 2);
 
         painter->save();
         painter->translate(box.left(), box.top() + top);
@@ -182,20 +167,8 @@ public:
         painter->setClipRect(shown);
         context.clip = shown;
         document.documentLayout()->draw(painter, context);
-        if (cut) {
-            const QFontMetricsF metrics(cell.font);
-            const qreal width = metrics.horizontalAdvance(kEllipsis) + 2;
-            const QRectF mark(shown.right() - width, shown.bottom() - metrics.height(), width, metrics.height());
-            QBrush ground = cell.palette.brush(group, cell.features & QStyleOptionViewItem::Alternate
-                                                          ? QPalette::AlternateBase
-                                                          : QPalette::Base);
-            if (selected)
-                ground = cell.palette.brush(group, QPalette::Highlight);
-            painter->fillRect(mark, ground);
-            painter->setPen(context.palette.color(QPalette::Text));
-            painter->setFont(cell.font);
-            painter->drawText(mark, Qt::AlignRight | Qt::AlignVCenter, QString(kEllipsis));
-        }
+        if (cut)
+            paintEllipsis(painter, cell, shown, context.palette.color(QPalette::Text));
         painter->restore();
     }
 
@@ -221,6 +194,48 @@ public:
     }
 
 private:
+    // Whether the laid-out document fits `height` whole; `shownHeight`
+    // receives the height of the whole lines that fit (a partly shown line
+    // is left out). Asking for the size lays the document out, which gives
+    // the lines.
+    static bool fitsWhole(QTextDocument &document, qreal height, qreal *shownHeight)
+    {
+        document.size();
+        *shownHeight = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            const QPointF origin = layout->position();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const qreal bottom = origin.y() + layout->lineAt(i).rect().bottom();
+                if (bottom > height + 0.5)
+                    return false;
+                *shownHeight = bottom;
+            }
+        }
+        return true;
+    }
+
+    // An ellipsis on the cell's ground in the bottom right corner of `shown`:
+    // the text goes on beyond it.
+    static void paintEllipsis(QPainter *painter, const QStyleOptionViewItem &cell, const QRectF &shown,
+                              const QColor &ink)
+    {
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        const QFontMetricsF metrics(cell.font);
+        const qreal width = metrics.horizontalAdvance(kEllipsis) + 2;
+        const QRectF mark(shown.right() - width, shown.bottom() - metrics.height(), width, metrics.height());
+        QBrush ground = cell.palette.brush(group, cell.features & QStyleOptionViewItem::Alternate
+                                                      ? QPalette::AlternateBase
+                                                      : QPalette::Base);
+        if (selected)
+            ground = cell.palette.brush(group, QPalette::Highlight);
+        painter->fillRect(mark, ground);
+        painter->setPen(ink);
+        painter->setFont(cell.font);
+        painter->drawText(mark, Qt::AlignRight | Qt::AlignVCenter, QString(kEllipsis));
+    }
+
     static QRect textBox(const QStyleOptionViewItem &cell)
     {
         const QWidget *widget = cell.widget;
@@ -277,6 +292,23 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     setModal(false);
     setSizeGripEnabled(true);
 
+    buildLabels();
+    buildTable();
+    buildLegend();
+    buildActions();
+    layOut(buildButtons());
+
+    // Roomy, but never larger than the screen it opens on.
+    QSize size(820, 460);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.95);
+    resize(size);
+    setLog(log);
+}
+
+// The bank's title and the summary above the table.
+void ReviewWindow::buildLabels()
+{
     titleLabel = new QLabel(this);
     titleLabel->setObjectName(QLatin1String("titleLabel"));
     titleLabel->setTextFormat(Qt::PlainText);
@@ -289,7 +321,28 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     summaryLabel->setObjectName(QLatin1String("summaryLabel"));
     summaryLabel->setTextFormat(Qt::PlainText);
     summaryLabel->setWordWrap(true);
+}
 
+// What the marks in the table mean, below it.
+void ReviewWindow::buildLegend()
+{
+    legendLabel = new QLabel(this);
+    legendLabel->setObjectName(QLatin1String("legendLabel"));
+    legendLabel->setTextFormat(Qt::RichText);
+    legendLabel->setWordWrap(true);
+    QTextDocument legend;
+    WriteMarkedText(legend,
+                    {{DiffPiece::Extra, tr("Struck through")},
+                     {DiffPiece::Same, tr(": typed, but does not belong.") + u' '},
+                     {DiffPiece::Missing, tr("Underlined")},
+                     {DiffPiece::Same, tr(": left out of your answer.")}},
+                    false);
+    legendLabel->setText(legend.toHtml());
+    legendLabel->setAccessibleName(legend.toPlainText());
+}
+
+void ReviewWindow::buildTable()
+{
     answerModel = new QStandardItemModel(0, ColumnCount, this);
     answerModel->setHorizontalHeaderLabels(
         {tr("No."), tr("Question"), tr("Your answer"), tr("Right answer"), tr("Verdict")});
@@ -311,21 +364,12 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     columns->setSectionResizeMode(QHeaderView::Stretch);
     columns->setSectionResizeMode(NumberColumn, QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(VerdictColumn, QHeaderView::ResizeToContents);
+}
 
-    legendLabel = new QLabel(this);
-    legendLabel->setObjectName(QLatin1String("legendLabel"));
-    legendLabel->setTextFormat(Qt::RichText);
-    legendLabel->setWordWrap(true);
-    QTextDocument legend;
-    WriteMarkedText(legend,
-                    {{DiffPiece::Extra, tr("Struck through")},
-                     {DiffPiece::Same, tr(": typed, but does not belong.") + u' '},
-                     {DiffPiece::Missing, tr("Underlined")},
-                     {DiffPiece::Same, tr(": left out of your answer.")}},
-                    false);
-    legendLabel->setText(legend.toHtml());
-    legendLabel->setAccessibleName(legend.toPlainText());
-
+// Copy and Select All, on the keys anywhere in the window and in the
+// table's context menu.
+void ReviewWindow::buildActions()
+{
     copyAction = new QAction(tr("&Copy"), this);
     copyAction->setObjectName(QLatin1String("copyAction"));
     copyAction->setShortcut(QKeySequence::Copy);
@@ -341,7 +385,10 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     answerTable->setContextMenuPolicy(Qt::ActionsContextMenu);
     answerTable->addAction(copyAction);
     answerTable->addAction(selectAllAction);
+}
 
+QDialogButtonBox *ReviewWindow::buildButtons()
+{
     auto *buttons = new QDialogButtonBox(this);
     copyButton = buttons->addButton(tr("Copy Rows"), QDialogButtonBox::ActionRole);
     copyButton->setObjectName(QLatin1String("copyButton"));
@@ -352,7 +399,11 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     closeButton->setObjectName(QLatin1String("closeButton"));
     closeButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
 
+void ReviewWindow::layOut(QDialogButtonBox *buttons)
+{
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);
     layout->addWidget(summaryLabel);
@@ -361,13 +412,6 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     layout->addStretch();
     layout->addWidget(legendLabel);
     layout->addWidget(buttons);
-
-    // Roomy, but never larger than the screen it opens on.
-    QSize size(820, 460);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize() * 0.95);
-    resize(size);
-    setLog(log);
 }
 
 void ReviewWindow::setLog(const TestLog &log)
@@ -388,6 +432,22 @@ void ReviewWindow::setLog(const TestLog &log)
     }
 
     titleLabel->setText(log.bankTitle);
+    summaryLabel->setText(summaryOf(log));
+    bool anyWrong = false;
+    for (qsizetype i = 0; i < log.answers.size(); ++i) {
+        answerModel->appendRow(rowOf(i, log.answers[i]));
+        anyWrong = anyWrong || !log.answers[i].right;
+    }
+    legendLabel->setVisible(anyWrong);
+    answerTable->scrollToTop();
+    answerTable->selectionModel()->setCurrentIndex(answerModel->index(0, NumberColumn),
+                                                   QItemSelectionModel::NoUpdate);
+}
+
+// "Test: 3 of 10 right", with the way round it was asked and whether it was
+// ended early.
+QString ReviewWindow::summaryOf(const TestLog &log)
+{
     const qsizetype asked = log.answers.size();
     QString kind = log.practice ? tr("Practice round") : tr("Test");
     // A round of the hardest words may ask some words one way and some the other.
@@ -403,74 +463,76 @@ void ReviewWindow::setLog(const TestLog &log)
     QString summary = tr("%1: %2 of %3 right").arg(kind, QString::number(log.rightCount), QString::number(asked));
     if (!log.finished)
         summary = tr("%1 (ended early)").arg(summary);
-    summaryLabel->setText(summary);
+    return summary;
+}
 
-    bool anyWrong = false;
-    for (qsizetype i = 0; i < asked; ++i) {
-        const LoggedAnswer &answer = log.answers[i];
-        const QString number = QString::number(i + 1);
-        const MistakeHint hint = answer.right ? MistakeHint::None : HintFor(answer.typed, answer.rightAnswer);
-        QString verdict = answer.right ? tr("Right") : tr("Wrong");
-        if (hint == MistakeHint::AccentsOnly)
-            verdict = tr("Wrong (accents only)");
-        else if (hint == MistakeHint::ExtraBlank)
-            verdict = tr("Wrong (extra blank)");
-        anyWrong = anyWrong || !answer.right;
-
-        const QString typedShown = Shortened(answer.typed, kCellLetters);
-        const QString rightShown = Shortened(answer.rightAnswer, kCellLetters);
-        const QString typedSaid = answer.typed.isEmpty() ? tr("nothing") : typedShown;
-        QString said;
-        if (answer.right)
-            said = tr("Question %1, right: you typed %2").arg(number, typedSaid);
-        else if (hint == MistakeHint::AccentsOnly)
-            said = tr("Question %1, wrong, accents only: you typed %2, the right answer is %3")
-                       .arg(number, typedSaid, rightShown);
-        else if (hint == MistakeHint::ExtraBlank)
-            said = tr("Question %1, wrong, extra blank: you typed %2, the right answer is %3")
-                       .arg(number, typedSaid, rightShown);
-        else
-            said = tr("Question %1, wrong: you typed %2, the right answer is %3").arg(number, typedSaid, rightShown);
-
-        auto *numberItem = new QStandardItem(number);
-        numberItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        numberItem->setData(said, Qt::AccessibleTextRole);
-
-        auto *questionItem = new QStandardItem(Shortened(answer.question, kCellLetters));
-        questionItem->setToolTip(PlainTip(answer.question));
-
-        auto *typedItem = new QStandardItem(typedShown);
-        if (answer.typed.isEmpty()) {
-            typedItem->setText(tr("(nothing)"));
-            QFont quiet = typedItem->font();
-            quiet.setItalic(true);
-            typedItem->setFont(quiet);
-        } else {
-            typedItem->setToolTip(PlainTip(answer.typed));
-        }
-        auto *rightItem = new QStandardItem(rightShown);
-        rightItem->setToolTip(PlainTip(answer.rightAnswer));
-        if (!answer.right) {
-            const QList<DiffPiece> pieces = DiffAnswer(answer.typed, answer.rightAnswer);
-            if (!answer.typed.isEmpty())
-                typedItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Extra)), MarkedTextRole);
-            rightItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Missing)), MarkedTextRole);
-        }
-
-        auto *verdictItem = new QStandardItem(verdict);
-        verdictItem->setForeground(answer.right ? kMissingInk : kExtraInk);
-
-        QList<QStandardItem *> row{numberItem, questionItem, typedItem, rightItem, verdictItem};
-        for (QStandardItem *item : row) {
-            item->setEditable(false);
-            item->setData(said, Qt::AccessibleDescriptionRole);
-        }
-        answerModel->appendRow(row);
+// The verdict cell's text and what a screen reader says of the row, chosen
+// together from the kind of mistake.
+ReviewWindow::Verdict ReviewWindow::verdictOf(const LoggedAnswer &answer, const QString &number,
+                                              const QString &typedSaid, const QString &rightShown)
+{
+    if (answer.right)
+        return {tr("Right"), tr("Question %1, right: you typed %2").arg(number, typedSaid)};
+    switch (HintFor(answer.typed, answer.rightAnswer)) {
+    case MistakeHint::AccentsOnly:
+        return {tr("Wrong (accents only)"),
+                tr("Question %1, wrong, accents only: you typed %2, the right answer is %3")
+                    .arg(number, typedSaid, rightShown)};
+    case MistakeHint::ExtraBlank:
+        return {tr("Wrong (extra blank)"),
+                tr("Question %1, wrong, extra blank: you typed %2, the right answer is %3")
+                    .arg(number, typedSaid, rightShown)};
+    case MistakeHint::None:
+        break;
     }
-    legendLabel->setVisible(anyWrong);
-    answerTable->scrollToTop();
-    answerTable->selectionModel()->setCurrentIndex(answerModel->index(0, NumberColumn),
-                                                   QItemSelectionModel::NoUpdate);
+    return {tr("Wrong"),
+            tr("Question %1, wrong: you typed %2, the right answer is %3").arg(number, typedSaid, rightShown)};
+}
+
+// The row of one answer: number, question, typed and right answer (marked
+// when wrong), verdict; every cell tells a screen reader the whole row.
+QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &answer)
+{
+    const QString number = QString::number(index + 1);
+    const QString typedShown = Shortened(answer.typed, kCellLetters);
+    const QString rightShown = Shortened(answer.rightAnswer, kCellLetters);
+    const Verdict verdict =
+        verdictOf(answer, number, answer.typed.isEmpty() ? tr("nothing") : typedShown, rightShown);
+
+    auto *numberItem = new QStandardItem(number);
+    numberItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    numberItem->setData(verdict.said, Qt::AccessibleTextRole);
+
+    auto *questionItem = new QStandardItem(Shortened(answer.question, kCellLetters));
+    questionItem->setToolTip(PlainTip(answer.question));
+
+    auto *typedItem = new QStandardItem(typedShown);
+    if (answer.typed.isEmpty()) {
+        typedItem->setText(tr("(nothing)"));
+        QFont quiet = typedItem->font();
+        quiet.setItalic(true);
+        typedItem->setFont(quiet);
+    } else {
+        typedItem->setToolTip(PlainTip(answer.typed));
+    }
+    auto *rightItem = new QStandardItem(rightShown);
+    rightItem->setToolTip(PlainTip(answer.rightAnswer));
+    if (!answer.right) {
+        const QList<DiffPiece> pieces = DiffAnswer(answer.typed, answer.rightAnswer);
+        if (!answer.typed.isEmpty())
+            typedItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Extra)), MarkedTextRole);
+        rightItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Missing)), MarkedTextRole);
+    }
+
+    auto *verdictItem = new QStandardItem(verdict.shown);
+    verdictItem->setForeground(answer.right ? kMissingInk : kExtraInk);
+
+    QList<QStandardItem *> row{numberItem, questionItem, typedItem, rightItem, verdictItem};
+    for (QStandardItem *item : row) {
+        item->setEditable(false);
+        item->setData(verdict.said, Qt::AccessibleDescriptionRole);
+    }
+    return row;
 }
 
 QString ReviewWindow::rowsAsText() const

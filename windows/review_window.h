@@ -13,8 +13,10 @@
 #include <QDialog>
 
 class QAction;
+class QDialogButtonBox;
 class QLabel;
 class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
 class QTableView;
 class QTextDocument;
@@ -48,15 +50,31 @@ public:
     // lines: number, question, your answer, right answer, verdict.
     QString rowsAsText() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // What the verdict cell shows, and what a screen reader says of the row.
+    struct Verdict {
+        QString shown;
+        QString said;
+    };
+
+    void buildLabels();
+    void buildTable();
+    void buildLegend();
+    void buildActions();
+    QDialogButtonBox *buildButtons();
+    void layOut(QDialogButtonBox *buttons);
+    static QString summaryOf(const TestLog &log);
+    static Verdict verdictOf(const LoggedAnswer &answer, const QString &number, const QString &typedSaid,
+                             const QString &rightShown);
+    static QList<QStandardItem *> rowOf(qsizetype index, const LoggedAnswer &answer);
+
+    TestLog shownLog;
     QLabel *titleLabel, *summaryLabel, *legendLabel;
     QTableView *answerTable;
     QStandardItemModel *answerModel;
     QAction *copyAction, *selectAllAction;
     QPushButton *copyButton, *closeButton;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    TestLog shownLog;
 };

@@ -5,6 +5,20 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+// The plural forms of the sources' English: "1 pair", "2 pairs".
+void InstallEnglishPlurals()
+{
+    auto *plurals = new QTranslator(QCoreApplication::instance());
+    if (plurals->load(QStringLiteral("quellorn_en"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+}
+
+} // namespace
+
 bool InstallTranslations(const QLocale &locale)
 {
     // The user's languages in order of preference (LANGUAGE, then LC_ALL,
@@ -13,7 +27,7 @@ bool InstallTranslations(const QLocale &locale)
     for (const QString &name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English)
-            return false;
+            break;
         auto *program = new QTranslator(QCoreApplication::instance());
         if (!program->load(language, QStringLiteral("quellorn"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
             delete program;
@@ -30,5 +44,6 @@ bool InstallTranslations(const QLocale &locale)
             delete qt;
         return true;
     }
+    InstallEnglishPlurals();
     return false;
 }

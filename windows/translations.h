@@ -9,7 +9,8 @@
 #include <QLocale>
 
 // Installs the program's and Qt's translations for the first of the user's
-// interface languages that the program has, up to the first English one:
-// English is the language of the sources, so it needs no file. Returns whether
-// a translation of the program was installed.
+// interface languages that the program has, up to the first English one.
+// English is the language of the sources: when it is shown, only its plural
+// forms ("1 pair", "2 pairs") are installed. Returns whether a translation
+// of the program was installed.
 bool InstallTranslations(const QLocale &locale = QLocale::system());

@@ -5,6 +5,7 @@
 #include "engine/quiz.h"
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
+#include "windows/menu_entry.h"
 #include "windows/picture_box.h"
 #include "windows/undo_actions.h"
 #include "windows/word_list_model.h"
@@ -169,6 +170,24 @@ void WordListEditor::buildControls()
     client->setObjectName(QStringLiteral("editorClient"));
     setCentralWidget(client);
 
+    QGridLayout *top = buildTitleAndFind(client);
+    buildTable(client);
+    QHBoxLayout *warnings = buildWarningLine(client);
+    rowButtons = new QHBoxLayout;
+    auto *layout = new QVBoxLayout(client);
+    layout->addLayout(top);
+    layout->addWidget(table, 1);
+    layout->addLayout(warnings);
+    layout->addLayout(rowButtons);
+
+    countLabel = new QLabel(this);
+    countLabel->setObjectName(QStringLiteral("countLabel"));
+    statusBar()->addPermanentWidget(countLabel);
+}
+
+// The title box, and the find box with its button, above the table.
+QGridLayout *WordListEditor::buildTitleAndFind(QWidget *client)
+{
     titleBox = new QLineEdit(listModel->wordList().title, client);
     titleBox->setObjectName(QStringLiteral("titleBox"));
     titleBox->setAccessibleName(tr("Title"));
@@ -185,6 +204,17 @@ void WordListEditor::buildControls()
     findButton = new QToolButton(client);
     findButton->setObjectName(QStringLiteral("findButton"));
 
+    auto *top = new QGridLayout;
+    top->addWidget(titleLabel, 0, 0);
+    top->addWidget(titleBox, 0, 1, 1, 2);
+    top->addWidget(findLabel, 1, 0);
+    top->addWidget(findBox, 1, 1);
+    top->addWidget(findButton, 1, 2);
+    return top;
+}
+
+void WordListEditor::buildTable(QWidget *client)
+{
     table = new WordTable(client);
     table->setObjectName(QStringLiteral("wordTable"));
     table->setAccessibleName(tr("Words"));
@@ -201,7 +231,12 @@ void WordListEditor::buildControls()
     table->verticalHeader()->setDefaultSectionSize(
         std::max(fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize)) + 8);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &WordListEditor::sortBy);
+}
 
+// The warning line under the table: an icon, the warnings, and the button
+// that trims blanks when there are blanks to trim.
+QHBoxLayout *WordListEditor::buildWarningLine(QWidget *client)
+{
     warningIcon = new QLabel(client);
     warningIcon->setObjectName(QStringLiteral("warningIcon"));
     const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
@@ -217,56 +252,40 @@ void WordListEditor::buildControls()
     trimButton = new QToolButton(client);
     trimButton->setObjectName(QStringLiteral("trimButton"));
 
-    auto *top = new QGridLayout;
-    top->addWidget(titleLabel, 0, 0);
-    top->addWidget(titleBox, 0, 1, 1, 2);
-    top->addWidget(findLabel, 1, 0);
-    top->addWidget(findBox, 1, 1);
-    top->addWidget(findButton, 1, 2);
-
     auto *warnings = new QHBoxLayout;
     warnings->addWidget(warningIcon, 0, Qt::AlignTop);
     warnings->addWidget(warningLabel, 1);
     warnings->addWidget(trimButton, 0, Qt::AlignTop);
-
-    rowButtons = new QHBoxLayout;
-    auto *layout = new QVBoxLayout(client);
-    layout->addLayout(top);
-    layout->addWidget(table, 1);
-    layout->addLayout(warnings);
-    layout->addLayout(rowButtons);
-
-    countLabel = new QLabel(this);
-    countLabel->setObjectName(QStringLiteral("countLabel"));
-    statusBar()->addPermanentWidget(countLabel);
-}
-
-QAction *WordListEditor::makeAction(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys)
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    if (!keys.isEmpty())
-        action->setShortcut(keys);
-    menu->addAction(action);
-    return action;
+    return warnings;
 }
 
 void WordListEditor::buildActions()
 {
+    buildFileMenu();
+    buildEditMenu();
+    buildRowsMenu();
+    addRowButtons();
+}
+
+void WordListEditor::buildFileMenu()
+{
     QMenu *fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("editorFileMenu"));
-    saveAction = makeAction(fileMenu, "saveAction", tr("&Save"), QKeySequence::Save);
-    saveAsAction = makeAction(fileMenu, "saveAsAction", tr("Save &As…"), QKeySequence::SaveAs);
-    saveAndLoadAction = makeAction(fileMenu, "saveAndLoadAction", tr("Save and &Load for the Next Test"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_L));
+    saveAction = AddMenuEntry(fileMenu, "saveAction", tr("&Save"), QKeySequence::Save);
+    saveAsAction = AddMenuEntry(fileMenu, "saveAsAction", tr("Save &As…"), QKeySequence::SaveAs);
+    saveAndLoadAction = AddMenuEntry(fileMenu, "saveAndLoadAction", tr("Save and &Load for the Next Test"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_L));
     saveAndLoadAction->setIconText(tr("Save and Load"));
     fileMenu->addSeparator();
-    closeAction = makeAction(fileMenu, "closeAction", tr("&Close"), QKeySequence::Close);
+    closeAction = AddMenuEntry(fileMenu, "closeAction", tr("&Close"), QKeySequence::Close);
     connect(saveAction, &QAction::triggered, this, &WordListEditor::save);
     connect(saveAsAction, &QAction::triggered, this, &WordListEditor::saveAs);
     connect(saveAndLoadAction, &QAction::triggered, this, &WordListEditor::saveAndLoad);
     connect(closeAction, &QAction::triggered, this, &QWidget::close);
+}
 
+void WordListEditor::buildEditMenu()
+{
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("editorEditMenu"));
     undoAction = CreateUndoAction(listModel->undoStack(), this);
@@ -278,11 +297,11 @@ void WordListEditor::buildActions()
     editMenu->addAction(undoAction);
     editMenu->addAction(redoAction);
     editMenu->addSeparator();
-    copyAction = makeAction(editMenu, "copyAction", tr("&Copy Rows"), QKeySequence::Copy);
-    pasteAction = makeAction(editMenu, "pasteAction", tr("&Paste Rows"), QKeySequence::Paste);
+    copyAction = AddMenuEntry(editMenu, "copyAction", tr("&Copy Rows"), QKeySequence::Copy);
+    pasteAction = AddMenuEntry(editMenu, "pasteAction", tr("&Paste Rows"), QKeySequence::Paste);
     editMenu->addSeparator();
-    findAction = makeAction(editMenu, "findAction", tr("&Find"), QKeySequence::Find);
-    findNextAction = makeAction(editMenu, "findNextAction", tr("Find &Next"), QKeySequence::FindNext);
+    findAction = AddMenuEntry(editMenu, "findAction", tr("&Find"), QKeySequence::Find);
+    findNextAction = AddMenuEntry(editMenu, "findNextAction", tr("Find &Next"), QKeySequence::FindNext);
     // Copy and paste are the table's: in a text box they keep their usual meaning.
     for (QAction *action : {copyAction, pasteAction}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -297,18 +316,21 @@ void WordListEditor::buildActions()
     connect(findNextAction, &QAction::triggered, this, &WordListEditor::findNext);
     connect(findBox, &QLineEdit::returnPressed, this, &WordListEditor::findNext);
     findButton->setDefaultAction(findNextAction);
+}
 
+void WordListEditor::buildRowsMenu()
+{
     QMenu *rowsMenu = menuBar()->addMenu(tr("&Rows"));
     rowsMenu->setObjectName(QStringLiteral("editorRowsMenu"));
-    addRowAction = makeAction(rowsMenu, "addRowAction", tr("&Add Row"), QKeySequence(Qt::CTRL | Qt::Key_Return));
-    deleteRowsAction = makeAction(rowsMenu, "deleteRowsAction", tr("&Delete Rows"), QKeySequence::Delete);
-    moveUpAction = makeAction(rowsMenu, "moveUpAction", tr("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
-    moveDownAction = makeAction(rowsMenu, "moveDownAction", tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    addRowAction = AddMenuEntry(rowsMenu, "addRowAction", tr("&Add Row"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    deleteRowsAction = AddMenuEntry(rowsMenu, "deleteRowsAction", tr("&Delete Rows"), QKeySequence::Delete);
+    moveUpAction = AddMenuEntry(rowsMenu, "moveUpAction", tr("Move &Up"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    moveDownAction = AddMenuEntry(rowsMenu, "moveDownAction", tr("Move Do&wn"), QKeySequence(Qt::ALT | Qt::Key_Down));
     rowsMenu->addSeparator();
-    sortByQuestionAction = makeAction(rowsMenu, "sortByQuestionAction", tr("Sort by &Question"));
-    sortByAnswerAction = makeAction(rowsMenu, "sortByAnswerAction", tr("Sort by A&nswer"));
+    sortByQuestionAction = AddMenuEntry(rowsMenu, "sortByQuestionAction", tr("Sort by &Question"));
+    sortByAnswerAction = AddMenuEntry(rowsMenu, "sortByAnswerAction", tr("Sort by A&nswer"));
     rowsMenu->addSeparator();
-    trimAction = makeAction(rowsMenu, "trimAction", tr("&Trim Blanks from Answers"));
+    trimAction = AddMenuEntry(rowsMenu, "trimAction", tr("&Trim Blanks from Answers"));
     trimAction->setIconText(tr("Trim Blanks"));
     deleteRowsAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table->addAction(deleteRowsAction);
@@ -329,20 +351,22 @@ void WordListEditor::buildActions()
         listModel->trimAnswers();
     });
     trimButton->setDefaultAction(trimAction);
+}
 
-    for (QAction *action : {addRowAction, deleteRowsAction, moveUpAction, moveDownAction}) {
+// The row actions and the saving ones as buttons under the table.
+void WordListEditor::addRowButtons()
+{
+    auto addButton = [this](QAction *action) {
         auto *button = new QToolButton(centralWidget());
         button->setObjectName(action->objectName().replace(QLatin1String("Action"), QLatin1String("Button")));
         button->setDefaultAction(action);
         rowButtons->addWidget(button);
-    }
+    };
+    for (QAction *action : {addRowAction, deleteRowsAction, moveUpAction, moveDownAction})
+        addButton(action);
     rowButtons->addStretch(1);
-    for (QAction *action : {saveAction, saveAndLoadAction}) {
-        auto *button = new QToolButton(centralWidget());
-        button->setObjectName(action->objectName().replace(QLatin1String("Action"), QLatin1String("Button")));
-        button->setDefaultAction(action);
-        rowButtons->addWidget(button);
-    }
+    for (QAction *action : {saveAction, saveAndLoadAction})
+        addButton(action);
 }
 
 WordList WordListEditor::wordList() const
@@ -489,7 +513,7 @@ void WordListEditor::updateWarnings()
     });
     trimAction->setEnabled(blanks);
     trimButton->setVisible(blanks);
-    countLabel->setText(pairs == 1 ? tr("1 pair") : tr("%1 pairs").arg(pairs));
+    countLabel->setText(tr("%n pair(s)", nullptr, pairs));
 }
 
 void WordListEditor::updateActions()
@@ -609,7 +633,7 @@ void WordListEditor::copyRows()
     for (int row : rows)
         pairs.append(listModel->wordList().pairs.at(row));
     QGuiApplication::clipboard()->setText(TextFromPairs(pairs));
-    statusBar()->showMessage(rows.size() == 1 ? tr("Copied 1 row") : tr("Copied %1 rows").arg(rows.size()));
+    statusBar()->showMessage(tr("Copied %n row(s)", nullptr, int(rows.size())));
 }
 
 void WordListEditor::pasteRows()
@@ -629,8 +653,7 @@ void WordListEditor::pasteRows()
     table->selectionModel()->select(QItemSelection(top, bottom), QItemSelectionModel::ClearAndSelect);
     table->scrollTo(bottom);
     table->scrollTo(top);
-    statusBar()->showMessage(pairs.size() == 1 ? tr("Pasted 1 row at the end")
-                                                : tr("Pasted %1 rows at the end").arg(pairs.size()));
+    statusBar()->showMessage(tr("Pasted %n row(s) at the end", nullptr, int(pairs.size())));
 }
 
 void WordListEditor::closeEvent(QCloseEvent *event)

@@ -18,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -85,8 +86,14 @@ private:
     WordListEditor(std::unique_ptr<EditorHost> ownHost, EditorHost *givenHost, const WordList &list,
                    const QString &path, bool mustSaveAsNew, QWidget *parent);
     void buildControls();
+    QGridLayout *buildTitleAndFind(QWidget *client);
+    void buildTable(QWidget *client);
+    QHBoxLayout *buildWarningLine(QWidget *client);
     void buildActions();
-    QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys = {});
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildRowsMenu();
+    void addRowButtons();
     bool saveTo(const QString &path);
     bool refuseWhenTooLong();
     QString suggestedPath() const;

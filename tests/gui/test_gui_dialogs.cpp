@@ -20,6 +20,8 @@ private slots:
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
     void controlsLieInsideTheirWindows();
+    void aboutShowsTheVersion_data();
+    void aboutShowsTheVersion();
 };
 
 enum class Way { Enter, Escape, Close };
@@ -187,6 +189,28 @@ void DialogsTest::controlsLieInsideTheirWindows()
     QCOMPARE(g.form.centralWidget()->size(), QSize(499, 302));
     g.form.show();
     QCOMPARE(g.form.minimumSize(), g.form.maximumSize());
+}
+
+void DialogsTest::aboutShowsTheVersion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("frame title") << "frame" << "QUELLORN 1.0";
+    QTest::newRow("version line") << "versionLabel" << "QuellOrn version 1.0";
+}
+
+// The project's version, as the About dialog has always shown it.
+void DialogsTest::aboutShowsTheVersion()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    GuiQuiz g;
+    QWidget *control = g.control(Dialog::About, qPrintable(name));
+    QVERIFY(control);
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(frame->title(), text);
+    else
+        QCOMPARE(g.text(Dialog::About, qPrintable(name)), text);
 }
 
 QTEST_MAIN(DialogsTest)

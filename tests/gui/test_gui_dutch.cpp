@@ -17,8 +17,10 @@
 #include "windows/word_list_editor.h"
 #include "windows/word_list_model.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +29,7 @@
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTranslator>
 #include <QUndoStack>
@@ -136,6 +139,9 @@ private slots:
     void qtTranslationInstalled();
     void everyWindowInDutch_data();
     void everyWindowInDutch();
+    void aboutInDutch();
+    void pluralsInDutch_data();
+    void pluralsInDutch();
 
 private:
     // Opens and paints `window` as a user gets to it, and notes what it shows
@@ -475,6 +481,44 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         return;
     }
     QFAIL(qPrintable(QStringLiteral("no walk to the ") + window));
+}
+
+void DutchTest::aboutInDutch()
+{
+    GuiQuiz g;
+    QCOMPARE(g.control<QGroupBox>(Dialog::About, "frame")->title(), QStringLiteral("QUELLORN 1.0"));
+    QCOMPARE(g.text(Dialog::About, "versionLabel"), QStringLiteral("QuellOrn versie 1.0"));
+}
+
+void DutchTest::pluralsInDutch_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("one row") << 1 << "1 paar" << "1 rij gekopieerd" << "1 rij achteraan geplakt";
+    QTest::newRow("two rows") << 2 << "2 paren" << "2 rijen gekopieerd" << "2 rijen achteraan geplakt";
+}
+
+// The word-list editor's counts in Dutch: one pair, or more.
+void DutchTest::pluralsInDutch()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, count);
+    QFETCH(QString, copied);
+    QFETCH(QString, pasted);
+    WordList list{QStringLiteral("Getallen"), {}};
+    for (int i = 1; i <= rows; ++i)
+        list.pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
+    WordListEditor editor(list, QString(), false);
+    QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("countLabel"))->text(), count);
+    auto *table = editor.findChild<QTableView *>(QStringLiteral("wordTable"));
+    table->setCurrentIndex(table->model()->index(0, 0));
+    table->selectAll();
+    editor.findChild<QAction *>(QStringLiteral("copyAction"))->trigger();
+    QCOMPARE(editor.statusBar()->currentMessage(), copied);
+    editor.findChild<QAction *>(QStringLiteral("pasteAction"))->trigger();
+    QCOMPARE(editor.statusBar()->currentMessage(), pasted);
 }
 
 QTEST_MAIN(DutchTest)

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -57,7 +56,7 @@ void PracticeTest::reviewAndPractiseMistakes()
     ReviewWindow *window = g.form.review();
     QVERIFY(window);
     QTRY_VERIFY(window->isActiveWindow());
-    const QStandardItemModel *rows = window->answerModel;
+    const QAbstractItemModel *rows = window->findChild<QTableView *>(QStringLiteral("answerTable"))->model();
     QCOMPARE(rows->rowCount(), 10);
     QStringList verdicts;
     for (int row = 0; row < 10; ++row)

@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QTextBlock>
@@ -79,12 +78,43 @@ QString Said(QTableView *table, int row)
     return cell ? cell->text(QAccessible::Name) : u"(no cell)"_s;
 }
 
+// The window's controls, found by name as the tests of the other windows
+// find theirs.
+template <typename Control>
+Control *Find(const ReviewWindow &window, const char *name)
+{
+    auto *control = window.findChild<Control *>(QLatin1String(name));
+    if (!control)
+        qFatal("The review window has no %s", name);
+    return control;
+}
+
+QLabel *Label(const ReviewWindow &window, const char *name)
+{
+    return Find<QLabel>(window, name);
+}
+
+QPushButton *Button(const ReviewWindow &window, const char *name)
+{
+    return Find<QPushButton>(window, name);
+}
+
+QTableView *Table(const ReviewWindow &window)
+{
+    return Find<QTableView>(window, "answerTable");
+}
+
+const QAbstractItemModel *Rows(const ReviewWindow &window)
+{
+    return Table(window)->model();
+}
+
 // Shown and active, with the keyboard on the table.
 bool ShowActive(ReviewWindow &window)
 {
     window.show();
     return QTest::qWaitForWindowActive(&window)
-        && QTest::qWaitFor([&window] { return QApplication::focusWidget() == window.answerTable; });
+        && QTest::qWaitFor([&window] { return QApplication::focusWidget() == Table(window); });
 }
 
 } // namespace
@@ -113,10 +143,10 @@ void ReviewWindowTest::rows()
     ReviewWindow window(log);
     QCOMPARE(window.windowTitle(), u"Review Last Test"_s);
     QVERIFY(!window.isModal());
-    QCOMPARE(window.titleLabel->text(), u"Test words"_s);
-    QCOMPARE(window.summaryLabel->text(), u"Test, asked the other way round: 1 of 4 right"_s);
+    QCOMPARE(Label(window, "titleLabel")->text(), u"Test words"_s);
+    QCOMPARE(Label(window, "summaryLabel")->text(), u"Test, asked the other way round: 1 of 4 right"_s);
 
-    const QStandardItemModel *model = window.answerModel;
+    const QAbstractItemModel *model = Rows(window);
     QCOMPARE(model->columnCount(), int(ReviewWindow::ColumnCount));
     QStringList headers;
     for (int column = 0; column < model->columnCount(); ++column)
@@ -137,13 +167,13 @@ void ReviewWindowTest::rows()
     log.otherWayRound = false;
     log.finished = false;
     window.setLog(log);
-    QCOMPARE(window.summaryLabel->text(), u"Practice round: 1 of 4 right (ended early)"_s);
+    QCOMPARE(Label(window, "summaryLabel")->text(), u"Practice round: 1 of 4 right (ended early)"_s);
 
     // A round of the hardest words asks each word the way it was asked before.
     log.answers[1].otherWayRound = log.answers[3].otherWayRound = true;
     log.finished = true;
     window.setLog(log);
-    QCOMPARE(window.summaryLabel->text(), u"Practice round, 2 of 4 asked the other way round: 1 of 4 right"_s);
+    QCOMPARE(Label(window, "summaryLabel")->text(), u"Practice round, 2 of 4 asked the other way round: 1 of 4 right"_s);
 
     QVERIFY(ShowActive(window));
     QVERIFY(!QApplication::activeModalWidget());
@@ -180,8 +210,8 @@ void ReviewWindowTest::verdicts()
     QFETCH(QString, said);
 
     ReviewWindow window(Log({{u"house"_s, right, typed, counted}}));
-    QCOMPARE(window.answerModel->index(0, ReviewWindow::VerdictColumn).data().toString(), verdict);
-    QCOMPARE(Said(window.answerTable, 0), said);
+    QCOMPARE(Rows(window)->index(0, ReviewWindow::VerdictColumn).data().toString(), verdict);
+    QCOMPARE(Said(Table(window), 0), said);
 }
 
 void ReviewWindowTest::marks_data()
@@ -216,7 +246,7 @@ void ReviewWindowTest::marks()
     QFETCH(QString, rightMarks);
 
     ReviewWindow window(Log({{u"house"_s, u"huis"_s, u"huis"_s, true}, {u"q"_s, right, typed, false}}));
-    const QStandardItemModel *model = window.answerModel;
+    const QAbstractItemModel *model = Rows(window);
     QCOMPARE(Marks(model->index(1, ReviewWindow::TypedColumn)), typedMarks);
     QCOMPARE(Marks(model->index(1, ReviewWindow::RightColumn)), rightMarks);
     // A right answer is shown plain.
@@ -235,17 +265,17 @@ void ReviewWindowTest::copy()
                         u"3\tcoffee\tcafe\tcafé\tWrong (accents only)\n"
                         u"4\tcat\tkat \tkat\tWrong (extra blank)\n"_s;
     QApplication::clipboard()->clear();
-    QTest::keyClick(window.answerTable, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Table(window), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), all);
 
-    window.answerTable->selectRow(2);
-    QTest::keyClick(window.answerTable, Qt::Key_C, Qt::ControlModifier);
+    Table(window)->selectRow(2);
+    QTest::keyClick(Table(window), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), u"3\tcoffee\tcafe\tcafé\tWrong (accents only)\n"_s);
 
-    QTest::keyClick(window.answerTable, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(window.answerTable->selectionModel()->selectedRows().size(), 4);
+    QTest::keyClick(Table(window), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(Table(window)->selectionModel()->selectedRows().size(), 4);
     QApplication::clipboard()->clear();
-    window.copyButton->click();
+    Button(window, "copyButton")->click();
     QCOMPARE(QApplication::clipboard()->text(), all);
 }
 
@@ -269,8 +299,8 @@ void ReviewWindowTest::waysOut()
     ReviewWindow window(SmallLog());
     QVERIFY(ShowActive(window));
     if (focus == Focus::CopyButton) {
-        window.copyButton->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), window.copyButton);
+        Button(window, "copyButton")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Button(window, "copyButton"));
     }
     QApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -286,16 +316,16 @@ void ReviewWindowTest::emptyLogAndNewLog()
     ReviewWindow window{TestLog()};
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.summaryLabel->text(), u"No test has been taken yet."_s);
-    QVERIFY(!window.answerTable->isVisible());
-    QVERIFY(!window.copyButton->isEnabled());
-    QTRY_COMPARE(QApplication::focusWidget(), window.closeButton);
+    QCOMPARE(Label(window, "summaryLabel")->text(), u"No test has been taken yet."_s);
+    QVERIFY(!Table(window)->isVisible());
+    QVERIFY(!Button(window, "copyButton")->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), Button(window, "closeButton"));
 
     window.setLog(SmallLog());
-    QVERIFY(window.answerTable->isVisible());
-    QCOMPARE(window.answerModel->rowCount(), 4);
+    QVERIFY(Table(window)->isVisible());
+    QCOMPARE(Rows(window)->rowCount(), 4);
     window.setLog(Log({{u"dog"_s, u"hond"_s, u"hond"_s, true}}));
-    QCOMPARE(window.answerModel->rowCount(), 1);
+    QCOMPARE(Rows(window)->rowCount(), 1);
     QCOMPARE(window.rowsAsText(), u"1\tdog\thond\thond\tRight\n"_s);
 }
 
@@ -310,14 +340,14 @@ void ReviewWindowTest::longAnswersKeepTheLayout()
     QVERIFY(ShowActive(window));
     const QSize size = window.size();
     for (int column = 0; column < ReviewWindow::ColumnCount; ++column) {
-        const QModelIndex cell = window.answerModel->index(4, column);
+        const QModelIndex cell = Rows(window)->index(4, column);
         QVERIFY(cell.data().toString().size() <= 301);
         QVERIFY(cell.data(Qt::ToolTipRole).toString().size() < 1200);
     }
-    QVERIFY(Said(window.answerTable, 4).size() < 700);
-    const int lines = window.answerTable->rowHeight(4) / window.answerTable->fontMetrics().lineSpacing();
+    QVERIFY(Said(Table(window), 4).size() < 700);
+    const int lines = Table(window)->rowHeight(4) / Table(window)->fontMetrics().lineSpacing();
     QVERIFY2(lines == 3, qPrintable(QString::number(lines)));
-    QVERIFY(!window.answerTable->grab().isNull()); // paints the cut cells
+    QVERIFY(!Table(window)->grab().isNull()); // paints the cut cells
     QCOMPARE(window.size(), size);
     QCOMPARE(window.rowsAsText().split(u'\n').at(4),
              u"5\t"_s + words + u"\tx"_s + words + u'\t' + words + u"b\tWrong"_s);
@@ -328,17 +358,17 @@ void ReviewWindowTest::markupShownAsText()
     TestLog log = Log({{u"<i>dog</i>"_s, u"hond"_s, u"<b>hond</b>"_s, false}});
     log.bankTitle = u"<b>Words</b>"_s;
     ReviewWindow window(log);
-    QCOMPARE(window.titleLabel->textFormat(), Qt::PlainText);
-    QCOMPARE(window.titleLabel->text(), u"<b>Words</b>"_s);
-    const QModelIndex question = window.answerModel->index(0, ReviewWindow::QuestionColumn);
+    QCOMPARE(Label(window, "titleLabel")->textFormat(), Qt::PlainText);
+    QCOMPARE(Label(window, "titleLabel")->text(), u"<b>Words</b>"_s);
+    const QModelIndex question = Rows(window)->index(0, ReviewWindow::QuestionColumn);
     QCOMPARE(question.data().toString(), u"<i>dog</i>"_s);
     // A tooltip that looks like markup is shown as markup: it is escaped.
     QTextDocument tip;
     tip.setHtml(question.data(Qt::ToolTipRole).toString());
     QCOMPARE(tip.toPlainText(), u"<i>dog</i>"_s);
-    tip.setHtml(window.answerModel->index(0, ReviewWindow::TypedColumn).data(Qt::ToolTipRole).toString());
+    tip.setHtml(Rows(window)->index(0, ReviewWindow::TypedColumn).data(Qt::ToolTipRole).toString());
     QCOMPARE(tip.toPlainText(), u"<b>hond</b>"_s);
-    QCOMPARE(Marks(window.answerModel->index(0, ReviewWindow::TypedColumn)), u"[-<b>]hond[-</b>]"_s);
+    QCOMPARE(Marks(Rows(window)->index(0, ReviewWindow::TypedColumn)), u"[-<b>]hond[-</b>]"_s);
 }
 
 QTEST_MAIN(ReviewWindowTest)

@@ -8,6 +8,7 @@
 #include "tests/bank_files.h"
 #include "tests/failing_disk.h"
 #include "windows/word_list_editor.h"
+#include "windows/translations.h"
 #include "windows/word_list_model.h"
 
 #include <QAction>
@@ -165,6 +166,45 @@ struct Editing {
 class TestWordListEditor : public QObject {
     Q_OBJECT
 private slots:
+    // English, as main() installs it: the sources' texts with their plural
+    // forms.
+    void initTestCase() { QVERIFY(!InstallTranslations(QLocale(QLocale::English))); }
+
+    // The count under the table and the messages about copied and pasted
+    // rows say one row, or many, as English does.
+    void countsInWords_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("one row") << 1 << "1 pair" << "Copied 1 row" << "Pasted 1 row at the end" << "2 pairs";
+        QTest::newRow("two rows") << 2 << "2 pairs" << "Copied 2 rows" << "Pasted 2 rows at the end" << "4 pairs";
+        QTest::newRow("eleven rows")
+            << 11 << "11 pairs" << "Copied 11 rows" << "Pasted 11 rows at the end" << "22 pairs";
+    }
+    void countsInWords()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, count);
+        QFETCH(QString, copied);
+        QFETCH(QString, pasted);
+        QFETCH(QString, countAfter);
+        Editing t(Numbered(rows));
+        auto *countLabel = t.editor->findChild<QLabel *>("countLabel");
+        QCOMPARE(countLabel->text(), count);
+        QList<int> all;
+        for (int row = 0; row < rows; ++row)
+            all << row;
+        t.selectRows(all);
+        t.action("copyAction")->trigger();
+        QCOMPARE(t.editor->statusBar()->currentMessage(), copied);
+        t.action("pasteAction")->trigger();
+        QCOMPARE(t.editor->statusBar()->currentMessage(), pasted);
+        QCOMPARE(countLabel->text(), countAfter);
+    }
+
     void operationsUndoAndRedo_data()
     {
         QTest::addColumn<QString>("operation");

@@ -1,0 +1,40 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<!-- SPDX-License-Identifier: MIT -->
+<!-- English is the language of the sources: only the plural forms are here. -->
+<TS version="2.1" language="en_US">
+<context>
+    <name>ProgressWindow</name>
+    <message numerus="yes">
+        <source>%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.</source>
+        <translation>
+            <numerusform>%n test from %1 to %2; the latest %3 percent, the running average %4 percent.</numerusform>
+            <numerusform>%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WordListEditor</name>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n row(s)</source>
+        <translation>
+            <numerusform>Copied %n row</numerusform>
+            <numerusform>Copied %n rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n row(s) at the end</source>
+        <translation>
+            <numerusform>Pasted %n row at the end</numerusform>
+            <numerusform>Pasted %n rows at the end</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
