@@ -434,9 +434,9 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         QTRY_VERIFY(review->isActiveWindow());
         review->grab();
         seen.insert(QStringLiteral("windowTitle"), review->windowTitle());
-        seen.insert(QStringLiteral("right column"), HeaderText(review->answerModel, ReviewWindow::RightColumn));
-        seen.insert(QStringLiteral("first verdict"),
-                    review->answerModel->index(0, ReviewWindow::VerdictColumn).data().toString());
+        const QAbstractItemModel *rows = review->findChild<QTableView *>(QStringLiteral("answerTable"))->model();
+        seen.insert(QStringLiteral("right column"), HeaderText(rows, ReviewWindow::RightColumn));
+        seen.insert(QStringLiteral("first verdict"), rows->index(0, ReviewWindow::VerdictColumn).data().toString());
         for (const QLabel *label : review->findChildren<QLabel *>())
             seen.insert(label->objectName(), label->text());
         review->close();
