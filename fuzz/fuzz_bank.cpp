@@ -16,6 +16,7 @@
 // size, and the top-up ends.
 #include "engine/answer.h"
 #include "engine/bank.h"
+#include "engine/word_lists.h"
 #include "file_model.h"
 #include "fuzz_support.h"
 
@@ -270,19 +271,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckInvariants(state, windows, model.counterAfterFirstRead, "start-up load");
     Compare(state, windows, model, "start-up load");
 
-    const qint16 lengthBefore = state.questionsPerTest;
-    windows.messages.clear(); // the menu ticks stay as the start-up load left them
-    model.messages.clear();
-    LoadChosenBank(quiz);
-    ModelChosenLoad(model, chosenLines, defaultLines);
-    FUZZ_REQUIRE(state.questionFile == chosenPath, "questionFile '%s'", SHOW(state.questionFile));
-    CheckInvariants(state, windows, model.counterAfterFirstRead, "menu load");
-    Compare(state, windows, model, "menu load");
-    // A chosen bank of 30 or more, with no top-up, keeps the test length the
-    // start-up load left.
-    if (state.bankSize >= 30 && windows.messages.isEmpty())
-        FUZZ_REQUIRE(state.questionsPerTest == lengthBefore, "test length %d changed from %d",
-                     state.questionsPerTest, lengthBefore);
+    // A chosen file that another program wrote (a flashcard export's
+    // "#separator:" header, a KVTML document) is imported, not read as a
+    // bank: the word-list targets fuzz those readers, and this model knows
+    // bank files only.
+    const QByteArrayView detected = QByteArrayView(chosen).first(qMin<qsizetype>(chosen.size(), kWordListDetectBytes));
+    if (DetectWordListFormat(chosenPath, detected) == WordListFormat::ProgramText) {
+        const qint16 lengthBefore = state.questionsPerTest;
+        windows.messages.clear(); // the menu ticks stay as the start-up load left them
+        model.messages.clear();
+        LoadChosenBank(quiz);
+        ModelChosenLoad(model, chosenLines, defaultLines);
+        FUZZ_REQUIRE(state.questionFile == chosenPath, "questionFile '%s'", SHOW(state.questionFile));
+        CheckInvariants(state, windows, model.counterAfterFirstRead, "menu load");
+        Compare(state, windows, model, "menu load");
+        // A chosen bank of 30 or more, with no top-up, keeps the test length
+        // the start-up load left.
+        if (state.bankSize >= 30 && windows.messages.isEmpty())
+            FUZZ_REQUIRE(state.questionsPerTest == lengthBefore, "test length %d changed from %d",
+                         state.questionsPerTest, lengthBefore);
+    }
     Clear(state, model.highest);
     for (int slot = 1; slot <= model.highest; ++slot)
         quiz.learning.bankAnswerTexts[slot] = QString();
