@@ -3,8 +3,8 @@
 // Qt SQL), the first recording of a run into a big history (opening it, with
 // its checks), recording one 30-answer test, and reading what the Progress
 // window shows over 10,000 tests and 300,000 answers of one bank: its three
-// queries, the hardest words alone, the figures by SQL and from the loaded
-// list, and the window itself filled from them. For comparison, SQLite's
+// queries, the hardest words alone, the figures from the loaded list, and
+// the window itself filled from them. For comparison, SQLite's
 // quick_check over the big history.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
@@ -89,7 +89,7 @@ void ProgressData(benchmark::State &run)
     const QString bank = run.range(0) ? kBank : QString();
     for (auto _ : run) {
         benchmark::DoNotOptimize(history.tests(bank));
-        benchmark::DoNotOptimize(history.figures(bank, QDateTime::currentDateTimeUtc()));
+        benchmark::DoNotOptimize(FiguresOf(history.tests(bank), QDateTime::currentDateTimeUtc()));
         benchmark::DoNotOptimize(history.hardestWords(kBank, 10));
     }
     run.SetLabel(run.range(0) ? "this bank" : "all banks");
@@ -111,14 +111,6 @@ void HardestWords(benchmark::State &run)
         benchmark::DoNotOptimize(history.hardestWords(kBank, 10));
 }
 BENCHMARK(HardestWords)->Unit(benchmark::kMillisecond);
-
-void FiguresBySql(benchmark::State &run)
-{
-    LazyHistory &history = Big();
-    for (auto _ : run)
-        benchmark::DoNotOptimize(history.figures(kBank, QDateTime::currentDateTimeUtc()));
-}
-BENCHMARK(FiguresBySql)->Unit(benchmark::kMillisecond);
 
 void FiguresFromList(benchmark::State &run)
 {

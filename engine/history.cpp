@@ -43,20 +43,6 @@ HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &no
     return figures;
 }
 
-bool HardestFirst(const HardWord &a, const HardWord &b)
-{
-    // Shares compared as cross products: exact, where divided they are not.
-    const qint64 left = qint64(a.wrongCount) * qMax(1, b.askedCount);
-    const qint64 right = qint64(b.wrongCount) * qMax(1, a.askedCount);
-    if (left != right)
-        return left > right;
-    if (a.wrongCount != b.wrongCount)
-        return a.wrongCount > b.wrongCount;
-    if (a.question != b.question)
-        return a.question < b.question;
-    return a.rightAnswer < b.rightAnswer;
-}
-
 QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun)
 {
     if (outcome.message.isEmpty())

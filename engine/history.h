@@ -69,15 +69,15 @@ public:
     // all.
     virtual HistoryOutcome record(const TestLog &log) = 0;
 
-    // The queries take a bank file's full path; an empty path means every
-    // bank. A query that fails returns nothing and leaves the reason in
-    // problem().
+    // A query that fails returns nothing and leaves the reason in problem().
 
-    // Tests and practice rounds, oldest first.
+    // Tests and practice rounds of a bank file (its full path; empty: every
+    // bank), oldest first. The Progress window works out the figures from
+    // these (FiguresOf).
     virtual QList<HistoryEntry> tests(const QString &bankPath) = 0;
-    virtual HistoryFigures figures(const QString &bankPath, const QDateTime &nowUtc) = 0;
-    // Words answered wrong at least once, hardest first (see HardestFirst),
-    // at most `limit` of them.
+    // The words of a bank file answered wrong at least once, at most `limit`
+    // of them, hardest first: the larger share of wrong answers first, then
+    // the more wrong answers, then by question and right answer.
     virtual QList<HardWord> hardestWords(const QString &bankPath, int limit) = 0;
 
     // Why the last query or recording failed, for the user; empty when it
@@ -103,13 +103,9 @@ QString DefaultHistoryPath();
 // After each test, the average of it and every test before it.
 QList<double> RunningAverages(const QList<int> &percents);
 
-// The figures of a list of tests, as HistoryStore::figures gives them from
-// the database. "The last 7 days" starts exactly 7 × 24 hours before now.
+// The figures of a list of tests. "The last 7 days" starts exactly 7 × 24
+// hours before now.
 HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &nowUtc);
-
-// The order of the hardest words: the larger share of wrong answers first,
-// then the more wrong answers, then by question and right answer.
-bool HardestFirst(const HardWord &a, const HardWord &b);
 
 // What to show the user after recording: the outcome's message, the first
 // time in the run there is one (toldThisRun is then set); an empty text

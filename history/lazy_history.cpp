@@ -43,12 +43,6 @@ QList<HistoryEntry> LazyHistory::tests(const QString &bankPath)
     return s ? s->tests(bankPath) : QList<HistoryEntry>();
 }
 
-HistoryFigures LazyHistory::figures(const QString &bankPath, const QDateTime &nowUtc)
-{
-    HistoryStore *s = store();
-    return s ? s->figures(bankPath, nowUtc) : HistoryFigures();
-}
-
 QList<HardWord> LazyHistory::hardestWords(const QString &bankPath, int limit)
 {
     HistoryStore *s = store();

@@ -19,7 +19,6 @@ public:
 
     HistoryOutcome record(const TestLog &log) override;
     QList<HistoryEntry> tests(const QString &bankPath) override;
-    HistoryFigures figures(const QString &bankPath, const QDateTime &nowUtc) override;
     QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
     QString problem() const override;
 

@@ -429,36 +429,6 @@ QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
     return entries;
 }
 
-HistoryFigures SqliteHistory::figures(const QString &bankPath, const QDateTime &nowUtc)
-{
-    HistoryFigures figures;
-    if (!open())
-        return figures;
-    QSqlQuery query(QSqlDatabase::database(connection, false));
-    query.prepare(QStringLiteral("SELECT COUNT(*) FILTER (WHERE practice = 0),"
-                                 " TOTAL(percent) FILTER (WHERE practice = 0),"
-                                 " MAX(percent) FILTER (WHERE practice = 0),"
-                                 " COUNT(*) FILTER (WHERE practice = 0 AND finished_ms >= ?),"
-                                 " COUNT(*) FILTER (WHERE practice != 0)"
-                                 " FROM tests%1")
-                      .arg(bankPath.isEmpty() ? QString() : QStringLiteral(" WHERE bank_path = ?")));
-    query.addBindValue(nowUtc.addDays(-7).toMSecsSinceEpoch());
-    if (!bankPath.isEmpty())
-        query.addBindValue(bankPath);
-    if (!query.exec() || !query.next()) {
-        lastProblem = failed(kCouldNotRead, query.lastError());
-        return figures;
-    }
-    figures.testsTaken = query.value(0).toInt();
-    if (figures.testsTaken)
-        figures.average = query.value(1).toDouble() / figures.testsTaken;
-    figures.best = query.value(2).toInt();
-    figures.lastSevenDays = query.value(3).toInt();
-    figures.practiceRounds = query.value(4).toInt();
-    lastProblem.clear();
-    return figures;
-}
-
 QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
 {
     QList<HardWord> words;
@@ -466,19 +436,11 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
         return words;
     QSqlQuery query(QSqlDatabase::database(connection, false));
     query.setForwardOnly(true);
-    // Over every bank the same word's rows are summed; `last_typed` is a bare
-    // column beside MAX(last_answer_id), so SQLite takes it from the row with
-    // the latest answer.
-    query.prepare(bankPath.isEmpty()
-                      ? QStringLiteral("SELECT question, right_answer, TOTAL(wrong) AS w, TOTAL(asked) AS a, last_typed,"
-                                       " MAX(last_answer_id) FROM words GROUP BY question, right_answer HAVING w > 0"
-                                       " ORDER BY w / a DESC, w DESC, question, right_answer LIMIT ?")
-                      : QStringLiteral("SELECT question, right_answer, wrong, asked, last_typed FROM words"
-                                       " WHERE bank_path = ? AND wrong > 0"
-                                       " ORDER BY CAST(wrong AS REAL) / asked DESC, wrong DESC, question, right_answer"
-                                       " LIMIT ?"));
-    if (!bankPath.isEmpty())
-        query.addBindValue(bankPath);
+    query.prepare(QStringLiteral("SELECT question, right_answer, wrong, asked, last_typed FROM words"
+                                 " WHERE bank_path = ? AND wrong > 0"
+                                 " ORDER BY CAST(wrong AS REAL) / asked DESC, wrong DESC, question, right_answer"
+                                 " LIMIT ?"));
+    query.addBindValue(bankPath);
     query.addBindValue(limit);
     if (!query.exec()) {
         lastProblem = failed(kCouldNotRead, query.lastError());

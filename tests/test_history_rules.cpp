@@ -4,6 +4,7 @@
 // problem the user is told about.
 #include "engine/history.h"
 #include "tests/fakes.h"
+#include "tests/hardest_first.h"
 
 #include <QtTest>
 
@@ -32,7 +33,6 @@ public:
         return outcomes.takeFirst();
     }
     QList<HistoryEntry> tests(const QString &) override { return {}; }
-    HistoryFigures figures(const QString &, const QDateTime &) override { return {}; }
     QList<HardWord> hardestWords(const QString &, int) override { return {}; }
     QString problem() const override { return {}; }
 };

@@ -28,7 +28,6 @@ public:
         return {true, {}};
     }
     QList<HistoryEntry> tests(const QString &) override { return {}; }
-    HistoryFigures figures(const QString &, const QDateTime &) override { return {}; }
     QList<HardWord> hardestWords(const QString &, int) override { return {}; }
     QString problem() const override { return {}; }
 };
