@@ -24,7 +24,7 @@ BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
 BankRead ReadChosenFile(Quiz &quiz, const QString &path)
 {
     QString problem;
-    const std::optional<QByteArray> bytes = quiz.readBankBytes(path, &problem);
+    const std::optional<QByteArray> bytes = quiz.files->read(path, &problem);
     if (!bytes) {
         // Something there that is no file to read (a folder, a pipe, a file
         // the user may not read) is named before the usual message.
@@ -130,7 +130,7 @@ void LoadDefaultBank(Quiz &quiz)
     s.recordCounter = 0;
     s.bankSize = 0;
     quiz.learning.loadedBankPath = quiz.programFile(kDefaultBankName);
-    if (ReadBankBytes(s, quiz.readBankBytes(quiz.learning.loadedBankPath, nullptr), &quiz.learning.bankAnswerTexts)
+    if (ReadBankBytes(s, quiz.files->read(quiz.learning.loadedBankPath, nullptr), &quiz.learning.bankAnswerTexts)
         == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
@@ -171,7 +171,7 @@ void LoadBankFile(Quiz &quiz, const QString &path)
         const qint16 before = s.recordCounter;
         if (!defaultRead) {
             defaultRead = true;
-            if (const std::optional<QByteArray> bytes = quiz.readBankBytes(quiz.programFile(kDefaultBankName), nullptr))
+            if (const std::optional<QByteArray> bytes = quiz.files->read(quiz.programFile(kDefaultBankName), nullptr))
                 defaultFile = BankFileFromBytes(*bytes);
         }
         const BankRead read = defaultFile ? AddToBank(s, *defaultFile, &quiz.learning.bankAnswerTexts)

@@ -6,6 +6,7 @@
 // Every text the engine shows goes through Quiz::tr().
 #pragma once
 
+#include "engine/file_system.h"
 #include "engine/player.h"
 #include "engine/quiz_state.h"
 #include "engine/random.h"
@@ -47,16 +48,11 @@ struct Quiz {
     // Where the settings go when the program folder is not writable; empty:
     // the user's configuration folder (see engine/settings_place.h).
     QString configFolder = {};
-    // Whether the user can write into a folder; empty: the file system says.
-    // Tests decide it here, since root can write anywhere.
-    std::function<bool(const QString &folder)> folderWritable = {};
+    // Bank files' bytes and whether the program folder takes files.
+    FileSystem *files = &SystemFiles();
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
     LearningState learning{};
-    // A bank file's bytes, or nothing when it cannot be read, with the reason
-    // in *problem when asked. The file system for the program; the bank fuzz
-    // target hands over bytes from memory.
-    std::function<std::optional<QByteArray>(const QString &path, QString *problem)> readBankBytes = ReadTextFile;
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

@@ -22,9 +22,7 @@ QString UserSettingsFolder(const Quiz &quiz)
 
 bool ProgramFolderWritable(const Quiz &quiz)
 {
-    if (quiz.folderWritable)
-        return quiz.folderWritable(quiz.programFolder);
-    return QFileInfo(quiz.programFolder).isWritable();
+    return quiz.files->folderWritable(quiz.programFolder);
 }
 
 namespace {

@@ -27,8 +27,7 @@ SettingsPlaces SettingsPlace(bool programFolderWritable, bool userFileExists);
 // this application (~/.config/QuellOrn).
 QString UserSettingsFolder(const Quiz &quiz);
 
-// Whether the user can write into the folder: quiz.folderWritable when set,
-// else what the file system says.
+// Whether the user can write into the program folder, as quiz.files says.
 bool ProgramFolderWritable(const Quiz &quiz);
 
 QString SettingsReadPath(const Quiz &quiz);

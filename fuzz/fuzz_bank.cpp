@@ -221,7 +221,7 @@ void Compare(const QuizState &s, const RecordingWindows &w, const Bank &m, const
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Nothing is read from or written to this folder: the loads get both
-    // files' bytes from memory through Quiz::readBankBytes.
+    // files' bytes from memory through Quiz::files.
     static const QString folder = QStringLiteral("/quellorn-fuzz");
     static const QString chosenPath = folder + QStringLiteral("/chosen.txt");
     static const QString defaultPath = folder + QLatin1Char('/') + kDefaultBankName;
@@ -252,16 +252,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const std::optional<QByteArray> *defaultNow = nullptr;
     chosenNow = &chosen;
     defaultNow = &defaultBank;
-    static Quiz quiz = [] {
-        Quiz made{state, windows, player, random, folder};
-        made.readBankBytes = [](const QString &path, QString *) -> std::optional<QByteArray> {
+    // The two files from memory, and no other.
+    struct MemoryFiles : FileSystem {
+        std::optional<QByteArray> read(const QString &path, QString *) override
+        {
             if (path == chosenPath)
                 return *chosenNow;
             if (path == defaultPath)
                 return *defaultNow;
             FUZZ_REQUIRE(false, "a bank read from '%s'", SHOW(path));
             return std::nullopt;
-        };
+        }
+    };
+    static MemoryFiles files;
+    static Quiz quiz = [] {
+        Quiz made{state, windows, player, random, folder};
+        made.files = &files;
         return made;
     }();
     model.questionsPerTest = 30;

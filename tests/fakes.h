@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QFile>
+#include <functional>
 
 class FakeWindows : public WindowOps {
 public:
@@ -108,6 +109,23 @@ private:
     qsizetype position = 0;
 };
 
+// The file system with either answer replaced when set: whether a folder
+// takes files (root can write anywhere), and a file's bytes.
+class FakeFiles : public FileSystem {
+public:
+    std::function<bool(const QString &folder)> writable;
+    std::function<std::optional<QByteArray>(const QString &path)> bytes;
+
+    std::optional<QByteArray> read(const QString &path, QString *problem) override
+    {
+        return bytes ? bytes(path) : FileSystem::read(path, problem);
+    }
+    bool folderWritable(const QString &folder) override
+    {
+        return writable ? writable(folder) : FileSystem::folderWritable(folder);
+    }
+};
+
 // A Quiz over fakes, with its program folder in a fresh temporary folder and
 // the user's configuration folder in another (not yet made), so that no test
 // reads or writes the real one.
@@ -116,6 +134,7 @@ struct TestQuiz {
     FakeWindows windows;
     FakePlayer player;
     TestRandom random;
+    FakeFiles files;
     QTemporaryDir folder;
     QTemporaryDir userFolder;
     Quiz quiz{state, windows, player, random, folder.path()};
@@ -124,6 +143,7 @@ struct TestQuiz {
     TestQuiz()
     {
         player.log = &windows.log;
+        quiz.files = &files;
         quiz.configFolder = userFolder.filePath(QStringLiteral("QuellOrn"));
     }
 

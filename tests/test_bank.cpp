@@ -272,7 +272,7 @@ private slots:
         const QString chosen = QStringLiteral("/nowhere/mine.txt");
         const QString defaultBank = t.path("dutch.txt");
         QStringList asked;
-        t.quiz.readBankBytes = [&](const QString &path, QString *) -> std::optional<QByteArray> {
+        t.files.bytes = [&](const QString &path) -> std::optional<QByteArray> {
             asked << path;
             if (path == chosen)
                 return BankText("Mine", Records(15));

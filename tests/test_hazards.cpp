@@ -217,7 +217,7 @@ const QList<Hazard> &Hazards()
              // It was writable, so the file is still meant to go there.
              Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
              t.quiz.programFolder = t.path("gone");
-             t.quiz.folderWritable = [](const QString &) { return true; };
+             t.files.writable = [](const QString &) { return true; };
              SaveSettings(t.quiz);
          },
          {"The settings could not be saved to %gone: "},
@@ -249,7 +249,7 @@ const QList<Hazard> &Hazards()
              // The program folder is read-only, and where the user's folder
              // should go lies a file.
              Settings(t, "10\r\n2\r\nx\r\n0\r\n1\r\n0\r\n");
-             t.quiz.folderWritable = [](const QString &) { return false; };
+             t.files.writable = [](const QString &) { return false; };
              t.write("gone", "not a folder");
              t.quiz.configFolder = t.path("gone/QuellOrn");
              StartUp(t.quiz, 0);

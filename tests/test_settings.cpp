@@ -292,7 +292,7 @@ private slots:
         QFETCH(bool, savedToUser);
 
         TestQuiz t;
-        t.quiz.folderWritable = [writable](const QString &) { return writable; };
+        t.files.writable = [writable](const QString &) { return writable; };
         const QString userPath = QDir(t.quiz.configFolder).filePath("quellorn.cfg");
         if (!programFile.isEmpty())
             t.write("quellorn.cfg", programFile);
@@ -317,7 +317,7 @@ private slots:
     {
         TestQuiz t;
         bool writable = true;
-        t.quiz.folderWritable = [&writable](const QString &folder) {
+        t.files.writable = [&writable](const QString &folder) {
             return writable && QFileInfo(folder).isWritable();
         };
         const QString userPath = QDir(t.quiz.configFolder).filePath("quellorn.cfg");
