@@ -4,30 +4,48 @@
 #include <QAction>
 #include <QUndoStack>
 
-QAction *CreateUndoAction(QUndoStack *stack, QObject *parent)
+namespace {
+
+// One direction through the stack: its captions and the stack's members for it.
+struct StepKind {
+    const char *caption;      // with no step to take
+    const char *namedCaption; // %1 is the step
+    QString (QUndoStack::*text)() const;
+    bool (QUndoStack::*possible)() const;
+    void (QUndoStack::*textChanged)(const QString &);
+    void (QUndoStack::*possibleChanged)(bool);
+    void (QUndoStack::*take)();
+};
+
+const StepKind kUndo = {QT_TRANSLATE_NOOP("UndoActions", "&Undo"), QT_TRANSLATE_NOOP("UndoActions", "&Undo %1"),
+                        &QUndoStack::undoText, &QUndoStack::canUndo, &QUndoStack::undoTextChanged,
+                        &QUndoStack::canUndoChanged, &QUndoStack::undo};
+const StepKind kRedo = {QT_TRANSLATE_NOOP("UndoActions", "&Redo"), QT_TRANSLATE_NOOP("UndoActions", "&Redo %1"),
+                        &QUndoStack::redoText, &QUndoStack::canRedo, &QUndoStack::redoTextChanged,
+                        &QUndoStack::canRedoChanged, &QUndoStack::redo};
+
+QAction *CreateStepAction(QUndoStack *stack, QObject *parent, const StepKind &kind)
 {
     auto *action = new QAction(parent);
-    const auto name = [action](const QString &step) {
-        action->setText(step.isEmpty() ? UndoActions::tr("&Undo") : UndoActions::tr("&Undo %1").arg(step));
+    const auto name = [action, &kind](const QString &step) {
+        action->setText(step.isEmpty() ? UndoActions::tr(kind.caption) : UndoActions::tr(kind.namedCaption).arg(step));
     };
-    name(stack->undoText());
-    action->setEnabled(stack->canUndo());
-    QObject::connect(stack, &QUndoStack::undoTextChanged, action, name);
-    QObject::connect(stack, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
-    QObject::connect(action, &QAction::triggered, stack, &QUndoStack::undo);
+    name((stack->*kind.text)());
+    action->setEnabled((stack->*kind.possible)());
+    QObject::connect(stack, kind.textChanged, action, name);
+    QObject::connect(stack, kind.possibleChanged, action, &QAction::setEnabled);
+    QObject::connect(action, &QAction::triggered, stack, kind.take);
     return action;
+}
+
+} // namespace
+
+QAction *CreateUndoAction(QUndoStack *stack, QObject *parent)
+{
+    return CreateStepAction(stack, parent, kUndo);
 }
 
 QAction *CreateRedoAction(QUndoStack *stack, QObject *parent)
 {
-    auto *action = new QAction(parent);
-    const auto name = [action](const QString &step) {
-        action->setText(step.isEmpty() ? UndoActions::tr("&Redo") : UndoActions::tr("&Redo %1").arg(step));
-    };
-    name(stack->redoText());
-    action->setEnabled(stack->canRedo());
-    QObject::connect(stack, &QUndoStack::redoTextChanged, action, name);
-    QObject::connect(stack, &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
-    QObject::connect(action, &QAction::triggered, stack, &QUndoStack::redo);
-    return action;
+    return CreateStepAction(stack, parent, kRedo);
 }
