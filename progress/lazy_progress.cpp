@@ -12,6 +12,11 @@ LazyProgress::LazyProgress(QString programFolder, HistoryStore &history, Practis
 {
 }
 
+LazyProgress::~LazyProgress()
+{
+    delete progressWindow.data();
+}
+
 QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, QWidget *parent)
 {
     ProgressFactory *factory = module.factory();

@@ -15,6 +15,10 @@
 class LazyProgress {
 public:
     LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise);
+    // The window goes with its opener: it reads the history this was given.
+    ~LazyProgress();
+    LazyProgress(const LazyProgress &) = delete;
+    LazyProgress &operator=(const LazyProgress &) = delete;
 
     // Shows the window for the bank (empty path: no bank loaded), raised and
     // active. Returns it, or nullptr when the module could not be loaded, with
