@@ -26,10 +26,9 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
     QString problem;
     const std::optional<QByteArray> bytes = quiz.files->read(path, &problem);
     if (!bytes) {
-        // Something there that is no file to read (a folder, a pipe, a file
-        // the user may not read) is named before the usual message.
-        if (QFileInfo::exists(path) && !problem.isEmpty())
-            quiz.windows.messageBox(problem);
+        // Named before the usual message.
+        if (const QString why = UnreadableFileReason(path, problem); !why.isEmpty())
+            quiz.windows.messageBox(why);
         return BankRead::Failed;
     }
     const std::optional<WordListRead> read = ImportWordList(path, *bytes);
@@ -47,6 +46,11 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
 QString BankError()
 {
     return Quiz::tr("Error in question file");
+}
+
+QString UnreadableFileReason(const QString &path, const QString &problem)
+{
+    return QFileInfo::exists(path) ? problem : QString();
 }
 
 QString BankFilters()

@@ -58,6 +58,11 @@ void LoadChosenBank(Quiz &quiz);
 QString BankFilters();
 // What a file that cannot be read as a word list gives.
 QString BankError();
+// Why a chosen file could not be read, when that says more than BankError():
+// something is there that is no file to read (a folder, a pipe, a file the
+// user may not read). Empty for a file that is simply not there. `problem`
+// is the reader's reason.
+QString UnreadableFileReason(const QString &path, const QString &problem);
 // The menu load without the open-file dialog: the file at path, topped up
 // from the default bank when it has fewer than 20 questions.
 void LoadBankFile(Quiz &quiz, const QString &path);

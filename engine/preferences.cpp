@@ -10,13 +10,18 @@ namespace {
 
 const QString kOtherWayRoundKey = QStringLiteral("practice/otherWayRound");
 
+// The program's own file, ~/.config/QuellOrn/QuellOrn.conf on Linux.
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuellOrn"),
+                     QStringLiteral("QuellOrn"));
+}
+
 } // namespace
 
 void RestoreOtherWayRound(Quiz &quiz)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuellOrn"),
-                       QStringLiteral("QuellOrn"));
-    QVariant chosen = settings.value(kOtherWayRoundKey);
+    QVariant chosen = ProgramSettings().value(kOtherWayRoundKey);
     // Earlier versions kept it under Qt's stand-in for an unnamed organisation.
     if (!chosen.isValid())
         chosen = QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Unknown Organization"),
@@ -28,8 +33,7 @@ void RestoreOtherWayRound(Quiz &quiz)
 void ToggleOtherWayRound(Quiz &quiz)
 {
     SetOtherWayRound(quiz, !quiz.learning.otherWayRound);
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuellOrn"),
-                       QStringLiteral("QuellOrn"));
+    QSettings settings = ProgramSettings();
     settings.setValue(kOtherWayRoundKey, quiz.learning.otherWayRound);
     settings.sync();
     if (settings.status() != QSettings::NoError)

@@ -257,7 +257,8 @@ void MainWindow::editLoadedList()
     QString problem;
     const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem);
     if (!list) {
-        messageBox(problem.isEmpty() || !QFileInfo::exists(path) ? BankError() : problem);
+        const QString why = UnreadableFileReason(path, problem);
+        messageBox(why.isEmpty() ? BankError() : why);
         return;
     }
     const bool asCopy = EditedAsCopy(path, quizContext.programFile(kDefaultBankName), imported);
