@@ -182,7 +182,7 @@ class HtmlReader {
 public:
     explicit HtmlReader(QStringView html) : html(html), lastClose(html.lastIndexOf(u'>')) {}
 
-    QString text()
+    QString read()
     {
         QString text;
         text.reserve(html.size());
@@ -309,5 +309,5 @@ private:
 
 QString TextFromHtml(QStringView html)
 {
-    return HtmlReader(html).text();
+    return HtmlReader(html).read();
 }

@@ -53,7 +53,7 @@ private slots:
 
         QTest::newRow("quoted '>' in a value") << u"<span title=\"a > b\">c</span><a title = 'x>y'>d</a>"_s
                                                << u"cd"_s;
-        QTest::newRow("quote in a name is no quote") << u"<p class=x don't>a</p>'s"_s << u" a 's"_s;
+        QTest::newRow("quote in a name is no quote") << u"<span class=x don't>a</span> b'>c"_s << u"a b'>c"_s;
         QTest::newRow("quote left open") << u"<a title=\"x>y"_s << u"y"_s;
 
         QTest::newRow("blanks around '<'") << u"a < b"_s << u"a < b"_s;
