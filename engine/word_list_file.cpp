@@ -43,8 +43,13 @@ QByteArray BankFileBytes(const WordList &list)
 
 bool SaveWordList(const WordList &list, const QString &path, QString *error)
 {
+    return SaveWordListBytes(BankFileBytes(list), path, error);
+}
+
+bool SaveWordListBytes(const QByteArray &bytes, const QString &path, QString *error)
+{
     QString reason;
-    if (SaveWholeFile(path, BankFileBytes(list), &reason))
+    if (SaveWholeFile(path, bytes, &reason))
         return true;
     if (error)
         *error = Quiz::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);

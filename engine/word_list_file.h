@@ -20,3 +20,5 @@ QByteArray BankFileBytes(const WordList &list);
 // Writes the file atomically: the old file stays whole until the new one is.
 // On failure *error (when given) names the path and the reason.
 bool SaveWordList(const WordList &list, const QString &path, QString *error);
+// The same for a word list already turned into a file's bytes, in any format.
+bool SaveWordListBytes(const QByteArray &bytes, const QString &path, QString *error);

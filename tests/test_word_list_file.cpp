@@ -7,6 +7,7 @@
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
 #include "tests/fakes.h"
+#include "tests/word_list_fixtures.h"
 
 #include <QtTest>
 
@@ -15,20 +16,6 @@ Q_DECLARE_METATYPE(QList<WordPair>)
 Q_DECLARE_METATYPE(QList<RowWarning>)
 
 namespace {
-
-WordList List(const QString &title, const QList<std::pair<QString, QString>> &records)
-{
-    WordList list{title, {}};
-    for (const auto &[question, answer] : records)
-        list.pairs.append({question, answer});
-    return list;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 using W = WordListWarning;
 

@@ -584,6 +584,26 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <source>Word lists (*.tsv *.csv *.kvtml)</source>
         <translation>Woordenlijsten (*.tsv *.csv *.kvtml)</translation>
     </message>
+    <message>
+        <source>KVTML word list (*.kvtml)</source>
+        <translation>KVTML-woordenlijst (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Door komma&apos;s gescheiden waarden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Tab-separated values (*.tsv)</source>
+        <translation>Door tabs gescheiden waarden (*.tsv)</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
 </context>
 <context>
     <name>ResetScoresDialog</name>

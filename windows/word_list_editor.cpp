@@ -2,9 +2,8 @@
 #include "windows/word_list_editor.h"
 
 #include "engine/bank.h"
-#include "engine/quiz.h"
 #include "engine/word_list_checks.h"
-#include "engine/word_list_file.h"
+#include "engine/word_list_writers.h"
 #include "windows/menu_entry.h"
 #include "windows/picture_box.h"
 #include "windows/undo_actions.h"
@@ -75,17 +74,20 @@ EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const Q
     }
 }
 
-QString StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
+EditorHost::SaveChoice StandardEditorHost::chooseSavePath(QWidget *editor, const QString &suggestedPath)
 {
-    const QString filters = Quiz::tr(kBankFilter) + QStringLiteral(";;") + Quiz::tr(kAnyFileFilter);
-    QFileDialog dialog(editor, WordListEditor::tr("Save Word List"), suggestedPath, filters);
+    QFileDialog dialog(editor, WordListEditor::tr("Save Word List"), suggestedPath);
+    dialog.setNameFilters(SaveFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog adds the suffix before it looks for a file of that name, so
-    // its question about replacing one is about the file that is written.
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // The dialog adds the chosen filter's suffix before it looks for a file of
+    // that name, so its question about replacing one is about the file that
+    // is written.
+    auto takeSuffixOf = [&dialog](const QString &filter) { dialog.setDefaultSuffix(SaveSuffix(filter)); };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+    takeSuffixOf(dialog.selectedNameFilter());
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return {dialog.selectedFiles().value(0), dialog.selectedNameFilter()};
 }
 
 bool StandardEditorHost::askToReplace(QWidget *editor, const QString &path)
@@ -389,7 +391,7 @@ bool WordListEditor::save()
     table->finishEditing();
     if (path.isEmpty())
         return saveAs();
-    return saveTo(path);
+    return saveTo(path, pathFormat);
 }
 
 bool WordListEditor::saveAs()
@@ -397,21 +399,19 @@ bool WordListEditor::saveAs()
     table->finishEditing();
     if (refuseWhenTooLong())
         return false;
-    QString chosen = host.chooseSavePath(this, suggestedPath());
-    if (chosen.isEmpty())
+    const EditorHost::SaveChoice chosen = host.chooseSavePath(this, suggestedPath());
+    if (chosen.path.isEmpty())
         return false;
-    if (QFileInfo(chosen).suffix().isEmpty()) {
-        chosen += QStringLiteral(".txt");
-        // A dialog that did not add the suffix itself asked about another name.
-        if (QFileInfo::exists(chosen) && !host.askToReplace(this, chosen))
-            return false;
-    }
-    if (SameFile(chosen, sourcePath)) {
+    const SaveTarget target = SaveTargetFor(chosen.path, chosen.filter);
+    // A dialog that did not add the suffix itself asked about another name.
+    if (target.path != chosen.path && QFileInfo::exists(target.path) && !host.askToReplace(this, target.path))
+        return false;
+    if (SameFile(target.path, sourcePath)) {
         showProblem(tr("Not saved: this is a copy of %1. Save it under a new name.")
                         .arg(QDir::toNativeSeparators(sourcePath)));
         return false;
     }
-    return saveTo(chosen);
+    return saveTo(target.path, target.format);
 }
 
 bool WordListEditor::saveAndLoad()
@@ -422,16 +422,17 @@ bool WordListEditor::saveAndLoad()
     return true;
 }
 
-bool WordListEditor::saveTo(const QString &target)
+bool WordListEditor::saveTo(const QString &target, WordListFormat format)
 {
     if (refuseWhenTooLong())
         return false;
     QString error;
-    if (!SaveWordList(listModel->wordList(), target, &error)) {
+    if (!SaveWordListAs(listModel->wordList(), target, format, &error)) {
         showProblem(tr("Not saved. %1").arg(error));
         return false;
     }
     path = target;
+    pathFormat = format;
     sourcePath.clear();
     problem.clear();
     listModel->undoStack()->setClean();

@@ -2,7 +2,8 @@
 // The word-list editor: a window of its own, beside the main window, where a
 // learner makes or fixes a word list in a table (title, question / answer
 // rows, add, delete, move, sort, find, paste from a spreadsheet, undo) and
-// saves it in the program's bank format. Warnings are shown in the window, in
+// saves it in the program's bank format, or through Save As as a KVTML, CSV
+// or TSV file (word_list_writers.h). Warnings are shown in the window, in
 // the cells and on a line under the table, never in a box. The main window
 // opens one per list and loads the saved file when "Save and Load" says so.
 //
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "engine/word_list.h"
+#include "engine/word_lists.h"
 
 #include <QMainWindow>
 
@@ -33,8 +35,13 @@ public:
     virtual ~EditorHost() = default;
     // Closing with unsaved changes to the list shown as listName.
     virtual Unsaved askAboutUnsaved(QWidget *editor, const QString &listName) = 0;
-    // The path to save to, starting from suggestedPath; empty when cancelled.
-    virtual QString chooseSavePath(QWidget *editor, const QString &suggestedPath) = 0;
+    // Where to save, starting from suggestedPath: the path (empty when
+    // cancelled) and the filter of SaveFilters chosen with it.
+    struct SaveChoice {
+        QString path;
+        QString filter;
+    };
+    virtual SaveChoice chooseSavePath(QWidget *editor, const QString &suggestedPath) = 0;
     // Whether to write over the file at path, which already exists.
     virtual bool askToReplace(QWidget *editor, const QString &path) = 0;
 };
@@ -42,7 +49,7 @@ public:
 class StandardEditorHost : public EditorHost {
 public:
     Unsaved askAboutUnsaved(QWidget *editor, const QString &listName) override;
-    QString chooseSavePath(QWidget *editor, const QString &suggestedPath) override;
+    SaveChoice chooseSavePath(QWidget *editor, const QString &suggestedPath) override;
     bool askToReplace(QWidget *editor, const QString &path) override;
 };
 
@@ -94,7 +101,7 @@ private:
     void buildEditMenu();
     void buildRowsMenu();
     void addRowButtons();
-    bool saveTo(const QString &path);
+    bool saveTo(const QString &path, WordListFormat format);
     bool refuseWhenTooLong();
     QString suggestedPath() const;
     QString listName() const;
@@ -115,6 +122,7 @@ private:
     std::unique_ptr<EditorHost> ownHost; // the standard one, unless one was given
     EditorHost &host;
     QString path;       // empty while the list must be saved under a new name
+    WordListFormat pathFormat = WordListFormat::ProgramText; // what Save writes there
     QString sourcePath; // what a copy came from; never saved over
     QString problem;    // why the last save failed, until the next change
 

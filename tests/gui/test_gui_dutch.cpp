@@ -321,7 +321,9 @@ void DutchTest::everyWindowInDutch_data()
         {"editor unsaved question", "word-list editor", "unsaved question",
          "Wil je de wijzigingen in ‘naamloze lijst’ opslaan voordat de lijst sluit?"},
         {"editor unsaved Qt button", "word-list editor", "unsaved Save", "Opslaan"},
-        {"editor save dialog filters", "editor save dialog", "filters", "Vragen (*.Txt);;Alle bestanden (*)"},
+        {"editor save dialog filters", "editor save dialog", "filters",
+         "Vragen (*.Txt);;KVTML-woordenlijst (*.kvtml);;Door komma's gescheiden waarden (*.csv);;"
+         "Door tabs gescheiden waarden (*.tsv);;Alle bestanden (*)"},
         {"editor save dialog Qt button", "editor save dialog", "Cancel", "Annuleren"},
         {"review title", "review window", "windowTitle", "Laatste toets bekijken"},
         {"review column", "review window", "right column", "Juiste antwoord"},
@@ -421,7 +423,7 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
             dialog->reject();
         });
         StandardEditorHost host;
-        QCOMPARE(host.chooseSavePath(&editor, g.path(QStringLiteral("dieren.txt"))), QString());
+        QCOMPARE(host.chooseSavePath(&editor, g.path(QStringLiteral("dieren.txt"))).path, QString());
         QVERIFY(saveDialog.answered());
         return;
     }

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The word-list editor as a user works it: editing, undo and redo, rows added,
 // deleted, moved, sorted and pasted, find, the warnings in the window, saving
-// in the bank format, and the question about unsaved changes on closing.
+// in the bank format or, through Save As, another, and the question about
+// unsaved changes on closing.
 #include "engine/answer.h"
 #include "engine/bank.h"
 #include "engine/word_list_file.h"
+#include "engine/word_list_writers.h"
 #include "tests/bank_files.h"
 #include "tests/failing_disk.h"
+#include "tests/word_list_fixtures.h"
 #include "windows/word_list_editor.h"
 #include "windows/translations.h"
 #include "windows/word_list_model.h"
@@ -36,6 +39,7 @@ class AnsweringHost : public EditorHost {
 public:
     QList<Unsaved> answers;  // to "save the changes?"; none left cancels
     QStringList paths;       // from the save dialog; none left cancels
+    QStringList filters;     // chosen with them; none left: the dialog's first
     QStringList askedAbout;  // the list names the question named
     QStringList suggestions; // where the save dialog started
     QList<bool> replace;     // to "replace it?"; none left says no
@@ -46,10 +50,12 @@ public:
         askedAbout << listName;
         return answers.isEmpty() ? Unsaved::Cancel : answers.takeFirst();
     }
-    QString chooseSavePath(QWidget *, const QString &suggestedPath) override
+    SaveChoice chooseSavePath(QWidget *, const QString &suggestedPath) override
     {
         suggestions << suggestedPath;
-        return paths.isEmpty() ? QString() : paths.takeFirst();
+        if (paths.isEmpty())
+            return {};
+        return {paths.takeFirst(), filters.isEmpty() ? SaveFilters().first() : filters.takeFirst()};
     }
     bool askToReplace(QWidget *, const QString &path) override
     {
@@ -66,21 +72,7 @@ WordList Words(const QList<std::pair<QString, QString>> &records, const QString 
     return list;
 }
 
-WordList Numbered(int n)
-{
-    WordList list{QStringLiteral("Numbers"), {}};
-    for (int i = 1; i <= n; ++i)
-        list.pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
-    return list;
-}
-
 const WordList kFruit = Words({{"pear", "peer"}, {"apple", " appel "}, {"Fig", "vijg"}, {"date", "dadel"}});
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An editor over a list read from `name` in a temporary folder, shown and
 // active, with its questions answered by the test.
@@ -482,6 +474,27 @@ private slots:
         t.host.paths << t.path("other");
         QVERIFY(t.editor->saveAs());
         QCOMPARE(t.host.replaceAsked.size(), 2);
+    }
+
+    void saveAsWritesTheChosenFilter()
+    {
+        // CSV chosen for a name without an extension: words.csv in CSV, and
+        // from then on Save writes CSV there.
+        Editing t(kFruit, QStringLiteral("dutch.txt"), true);
+        t.host.paths << t.path("words");
+        t.host.filters << "Comma-separated values (*.csv)";
+        QVERIFY(t.editor->saveAs());
+        QCOMPARE(t.editor->savePath(), t.path("words.csv"));
+        QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(kFruit, WordListFormat::Csv));
+        QVERIFY(FileBytes(t.path("words.csv")).startsWith("Question,Answer\r\npear,peer\r\n"));
+        QVERIFY(t.editor->windowTitle().startsWith("words.csv[*]"));
+        QVERIFY(!t.editor->isWindowModified());
+
+        t.model()->setData(t.model()->index(0, 0), "peach");
+        QVERIFY(t.editor->save());
+        QCOMPARE(t.host.suggestions.size(), 1);
+        QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(t.editor->wordList(), WordListFormat::Csv));
+        QVERIFY(!QFile::exists(t.path("words.txt")));
     }
 
     void failedSaveKeepsTheChanges()

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// Word lists built in memory for the tests of the word-list writers and the
+// editor, and a file's bytes to compare with what was written.
+#pragma once
+
+#include "engine/word_list.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <utility>
+
+inline WordList List(const QString &title, const QList<std::pair<QString, QString>> &records)
+{
+    WordList list{title, {}};
+    for (const auto &[question, answer] : records)
+        list.pairs.append({question, answer});
+    return list;
+}
+
+// "Numbers": q1 / a1 to qn / an.
+inline WordList Numbered(int n)
+{
+    WordList list{QStringLiteral("Numbers"), {}};
+    for (int i = 1; i <= n; ++i)
+        list.pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
+    return list;
+}
+
+// Empty when the file cannot be read.
+inline QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
