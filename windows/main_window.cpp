@@ -663,12 +663,14 @@ void MainWindow::openHandedFile(const QString &path)
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
-    activateWindow();
+    // The keyboard goes to the dialog over the window, if one is up.
+    QWidget *active = this;
     for (const auto &box : dialogs)
         if (box && box->isVisible()) {
             box->raise();
-            box->activateWindow();
+            active = box.get();
         }
+    active->activateWindow();
     if (path.isEmpty())
         return;
     waitingFile = path;
