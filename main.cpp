@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
-// QuellOrn: a Dutch / English vocabulary test. Installs the translations for
-// the user's language, builds the one quiz state, the playback, the random
-// generator and the main window, runs the main window's load (settings, sound
-// entry, seeding), shows the window and hands over to the event loop. The program folder is the executable's folder.
+// QuellOrn: a Dutch / English vocabulary test. Reads the command line; a
+// conversion, help or the version is written to the terminal without any
+// window. Otherwise becomes the one running copy (or hands its file to the
+// running copy and ends), installs the translations for the user's language,
+// builds the one quiz state, the playback, the random generator and the main
+// window, runs the main window's load (settings, sound entry, seeding), shows
+// the window and hands over to the event loop. The program folder is the
+// executable's folder.
+#include "engine/convert.h"
+#include "engine/one_copy.h"
 #include "engine/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
@@ -13,13 +19,130 @@
 #include "windows/translations.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTime>
+
+#include <cstdio>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the command line asks for, once read: an exit status when the
+// command line's work is done, else the file to open (absolute), if any.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    std::optional<int> status;
+    QString file;
+};
+
+// The options that are done without a window. Looked for before any
+// application object is built, so that they need no display.
+bool NeedsNoWindow(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "--")
+            return false;
+        for (const char *option : {"--convert", "--help", "--help-all", "-h", "-?", "--version", "-v"})
+            if (argument == option)
+                return true;
+    }
+    return false;
+}
+
+int Fail(const QString &message)
+{
+    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+    return 1;
+}
+
+// The list at `path` in the program's own format on standard output.
+int Convert(const QString &path)
+{
+    QString reason;
+    const std::optional<QByteArray> bytes = ConvertedWordList(path, &reason);
+    if (!bytes)
+        return Fail(reason);
+    if (std::fwrite(bytes->constData(), 1, size_t(bytes->size()), stdout) != size_t(bytes->size())
+        || std::fflush(stdout) != 0)
+        return Fail(CommandLine::tr("The question file could not be written to standard output."));
+    return 0;
+}
+
+// --help, --version and a command line that cannot be read end the program
+// inside process(), with status 0 or 1.
+CommandLine ReadCommandLine(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(CommandLine::tr("A Dutch / English vocabulary test."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        CommandLine::tr("Write the word list in FILE to standard output as a question file, and end."));
+    parser.addOption(convert);
+    parser.addPositionalArgument(
+        CommandLine::tr("FILE"),
+        CommandLine::tr("A question file or word list to open (.txt, .kvtml, .csv, .tsv). When QuellOrn is "
+                        "already running, it opens the file there."),
+        CommandLine::tr("[FILE]"));
+    parser.process(app);
+
+    CommandLine line;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        line.status = Fail(CommandLine::tr("Give at most one file."));
+    else if (parser.isSet(convert))
+        line.status = files.isEmpty() ? Fail(CommandLine::tr("--convert needs a file.")) : Convert(files.first());
+    else if (!files.isEmpty())
+        line.file = QFileInfo(files.first()).absoluteFilePath();
+    return line;
+}
+
+// The program ends unless this is the running copy now. Any later start,
+// with a file or without, hands over to it.
+std::optional<int> ClaimOneCopy(OneCopy &copy, const QString &file)
+{
+    QString problem;
+    switch (copy.claimOrHandOver(file, 10s, &problem)) {
+    case OneCopy::Start::Running: return std::nullopt;
+    case OneCopy::Start::HandedOver: return 0;
+    case OneCopy::Start::Failed: break;
+    }
+    return Fail(problem);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("QuellOrn"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELLORN_VERSION));
+    // A conversion reads no settings and never meets the running copy.
+    if (NeedsNoWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        InstallTranslations();
+        return ReadCommandLine(app).status.value_or(0);
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QuellOrn"));
     InstallTranslations();
+    // Qt's own options (-platform, -style ...) are gone from the arguments by now.
+    const CommandLine line = ReadCommandLine(app);
+    if (line.status)
+        return *line.status;
+    QString problem;
+    const QString copyFolder = OneCopyFolder(&problem);
+    if (copyFolder.isEmpty())
+        return Fail(problem);
+    OneCopy copy(copyFolder);
+    if (const std::optional<int> status = ClaimOneCopy(copy, line.file))
+        return *status;
     InstallPictureAccessibility();
 
     QuizState state;
@@ -28,6 +151,8 @@ int main(int argc, char *argv[])
     LazyPlayer player(programFolder);
     StandardProgramHost host;
     MainWindow mainWindow(state, player, random, programFolder, host);
+    // Before anything below can run the event loop (a message box at start-up).
+    copy.onHandedOver([&mainWindow](const QString &file) { mainWindow.openHandedFile(file); });
     // Loaded when the first test ends, or the Progress window first opens.
     LazyHistory history(programFolder);
     mainWindow.quiz().history = &history;
@@ -42,5 +167,7 @@ int main(int argc, char *argv[])
     });
     StartUp(mainWindow.quiz(), static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     mainWindow.showCentred();
+    if (!line.file.isEmpty())
+        mainWindow.openHandedFile(line.file);
     return app.exec();
 }

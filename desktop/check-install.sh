@@ -95,9 +95,13 @@ cp "$folder/quellorn.cfg" "$prefix/user.cfg"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 cmp -s "$folder/quellorn.cfg" "$prefix/user.cfg" || fail "a re-install replaced the user's settings file"
 
-# Exec in the installed entry, undone as a desktop would: the string escapes
-# first, then the double quotes with their backslash escapes.
+# Exec in the installed entry, undone as a desktop would: the field code
+# (started from the menu, with no file), the string escapes first, then the
+# double quotes with their backslash escapes.
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$id.desktop")
+# The file the desktop hands over takes the place of %f, or nothing does.
+[[ $command == *" %f" ]] || fail "desktop entry's Exec \"$command\" does not end in %f"
+command=${command% %f}
 command=${command//\\\\/\\}
 if [[ $command == \"*\" ]]; then
   command=$(printf '%s' "${command:1:${#command}-2}" | sed 's/\\\(.\)/\1/g')

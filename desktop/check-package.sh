@@ -73,7 +73,7 @@ waves=$(grep -c '^\./usr/lib/quellorn/[^/]*\.wav$' <<<"$paths" || true)
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
-[ "$exec_line" = /usr/bin/quellorn ] || fail "desktop entry runs \"$exec_line\", not /usr/bin/quellorn"
+[ "$exec_line" = "/usr/bin/quellorn %f" ] || fail "desktop entry runs \"$exec_line\", not /usr/bin/quellorn %f"
 cmp -s "$root/usr/bin/quellorn" "$here/quellorn.sh" || fail "/usr/bin/quellorn is not desktop/quellorn.sh"
 [ "$(od -An -c "$root/usr/lib/quellorn/quellorn.cfg" | tr -s ' \n' ' ')" = \
   "$(printf '20\r\n1\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n' | od -An -c | tr -s ' \n' ' ')" ] ||

@@ -38,6 +38,41 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The question file could not be written to standard output.</source>
+        <translation>Het vragenbestand kon niet naar de standaarduitvoer worden geschreven.</translation>
+    </message>
+    <message>
+        <source>A Dutch / English vocabulary test.</source>
+        <translation>Een overhoring van Nederlandse / Engelse woordjes.</translation>
+    </message>
+    <message>
+        <source>Write the word list in FILE to standard output as a question file, and end.</source>
+        <translation>Schrijf de woordenlijst in BESTAND als vragenbestand naar de standaarduitvoer, en stop.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>BESTAND</translation>
+    </message>
+    <message>
+        <source>A question file or word list to open (.txt, .kvtml, .csv, .tsv). When QuellOrn is already running, it opens the file there.</source>
+        <translation>Een vragenbestand of woordenlijst om te openen (.txt, .kvtml, .csv, .tsv). Draait QuellOrn al, dan opent het daar het bestand.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[BESTAND]</translation>
+    </message>
+    <message>
+        <source>Give at most one file.</source>
+        <translation>Geef hoogstens één bestand.</translation>
+    </message>
+    <message>
+        <source>--convert needs a file.</source>
+        <translation>--convert heeft een bestand nodig.</translation>
+    </message>
+</context>
+<context>
     <name>EndTestDialog</name>
     <message>
         <source>Quellorn</source>
@@ -603,6 +638,26 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Answer</source>
         <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>No word pairs could be read from %1.</source>
+        <translation>Uit %1 kon geen enkel woordpaar worden gelezen.</translation>
+    </message>
+    <message>
+        <source>QuellOrn could not make its lock file %1.</source>
+        <translation>QuellOrn kon zijn vergrendelbestand %1 niet maken.</translation>
+    </message>
+    <message>
+        <source>QuellOrn is already running, but it does not answer.</source>
+        <translation>QuellOrn draait al, maar antwoordt niet.</translation>
+    </message>
+    <message>
+        <source>QuellOrn could not listen on %1: %2</source>
+        <translation>QuellOrn kon niet luisteren op %1: %2</translation>
+    </message>
+    <message>
+        <source>QuellOrn needs a folder of your own for its lock file; %1 is not.</source>
+        <translation>QuellOrn heeft voor zijn vergrendelbestand een eigen map nodig; %1 is dat niet.</translation>
     </message>
 </context>
 <context>

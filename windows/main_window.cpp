@@ -633,3 +633,63 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+namespace {
+
+// Calls back on the event loop each time the watched window is enabled again,
+// so after the engine operation that enabled it has finished.
+class EnabledWatch : public QObject {
+public:
+    EnabledWatch(QWidget *window, std::function<void()> enabled) : QObject(window), enabled(std::move(enabled))
+    {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget *>(watched)->isEnabled())
+            QTimer::singleShot(0, this, enabled);
+        return false;
+    }
+
+private:
+    std::function<void()> enabled;
+};
+
+} // namespace
+
+void MainWindow::openHandedFile(const QString &path)
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    // The keyboard goes to the dialog over the window, if one is up.
+    QWidget *active = this;
+    for (const auto &box : dialogs)
+        if (box && box->isVisible()) {
+            box->raise();
+            active = box.get();
+        }
+    active->activateWindow();
+    if (path.isEmpty())
+        return;
+    waitingFile = path;
+    // The window is enabled again when the welcome dialog's OK has run and
+    // when a dialog goes, and a test ends behind the results dialog.
+    if (!enabledWatch)
+        enabledWatch = new EnabledWatch(this, [this] { openWaitingFile(); });
+    openWaitingFile();
+}
+
+void MainWindow::openWaitingFile()
+{
+    if (waitingFile.isEmpty() || openingWaitingFile || quizContext.state.welcomeDone == 0 || !isEnabled()
+        || quizContext.learning.underWay)
+        return;
+    // A load can show messages, and a file handed over behind one of them is
+    // loaded after this one rather than inside it.
+    openingWaitingFile = true;
+    while (!waitingFile.isEmpty())
+        LoadBankFile(quizContext, std::exchange(waitingFile, QString()));
+    openingWaitingFile = false;
+}

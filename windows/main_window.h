@@ -118,4 +118,21 @@ private:
     // Indexed by Dialog. Building all six before the window shows would cost
     // more than the rest of the window.
     std::array<std::unique_ptr<ProtocolDialog>, 6> dialogs;
+
+    // A file named on the command line, or handed over by a later start of
+    // the program.
+public:
+    // Brings the window (and a dialog over it) to the front, and opens the
+    // file at `path` as the Load menu opens a chosen one, once the window is
+    // idle: the welcome dialog's OK has loaded the default bank, no dialog
+    // is up and no test or practice round is under way. Until then the file
+    // waits; a later one takes its place. An empty path only brings the
+    // window to the front.
+    void openHandedFile(const QString &path);
+
+private:
+    void openWaitingFile();
+    QString waitingFile;
+    bool openingWaitingFile = false;
+    QObject *enabledWatch = nullptr;
 };

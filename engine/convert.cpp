@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "engine/convert.h"
+
+#include "engine/bank.h"
+#include "engine/quiz.h"
+#include "engine/word_list_file.h"
+#include "engine/word_list_source.h"
+
+std::optional<QByteArray> ConvertedWordList(const QString &path, QString *reason)
+{
+    QString problem;
+    const std::optional<WordList> list = ReadWordListFile(path, nullptr, &problem);
+    if (list && !list->pairs.isEmpty())
+        return BankFileBytes(*list);
+    if (list)
+        problem = Quiz::tr("No word pairs could be read from %1.").arg(QDir::toNativeSeparators(path));
+    else if (problem.isEmpty())
+        problem = BankError();
+    // A file name may hold a line break; the reason stays one line.
+    *reason = OneLine(problem);
+    return std::nullopt;
+}

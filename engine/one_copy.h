@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// One running copy of the program per user. Two copies would each write the
+// settings file when they close, the last one over the other's scores.
+//
+// The running copy holds a lock file in the user's runtime folder and listens
+// on a local (AF_UNIX) stream socket beside it. A later start finds the lock
+// taken, hands its file to the running copy over the socket and ends; the
+// running copy gets the file on its event loop. A message is the path's
+// length in UTF-8 bytes (four bytes, most significant first) and the path;
+// the running copy answers each whole message with one byte. A lock whose
+// owner is gone (a crashed copy) is taken over, and so is its socket.
+//
+// main() claims before it builds the main window; `--convert` never gets
+// here. QtCore and POSIX only: the event loop watches the sockets, so a slow
+// or silent client never holds the running copy up.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <list>
+#include <memory>
+
+class QSocketNotifier;
+
+class OneCopy {
+public:
+    enum class Start {
+        Running,    // this is the running copy now
+        HandedOver, // the running copy took the file; this start ends
+        Failed,     // neither: `problem` says why
+    };
+
+    // `folder` holds the lock file and the socket.
+    explicit OneCopy(const QString &folder);
+    // The running copy's lock and socket go with it.
+    ~OneCopy();
+    OneCopy(const OneCopy &) = delete;
+    OneCopy &operator=(const OneCopy &) = delete;
+
+    // Becomes the running copy, or hands `path` (absolute; empty for none) to
+    // the running copy. Waits at most `patience` for a copy that holds the
+    // lock but does not listen yet (it started at the same moment) or does
+    // not answer.
+    Start claimOrHandOver(const QString &path, std::chrono::milliseconds patience, QString *problem);
+    // Called on the event loop with each path handed over, once this is the
+    // running copy.
+    void onHandedOver(std::function<void(const QString &)> receive);
+
+    QString socketPath() const;
+
+private:
+    struct Client;
+    bool listen(QString *problem);
+    void acceptWaiting();
+    void readFrom(Client &client);
+    void drop(Client &client);
+
+    QString folder;
+    QLockFile lock;
+    int listener = -1;
+    QSocketNotifier *listenerNotifier = nullptr;
+    std::list<std::unique_ptr<Client>> clients;
+    std::function<void(const QString &)> receive;
+};
+
+// The user's runtime folder ($XDG_RUNTIME_DIR), else a folder of the user's
+// own in the temporary folder, made when missing. Empty when neither can be
+// used safely (another user's folder, or open to others); `problem` then
+// says why.
+QString OneCopyFolder(QString *problem);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// A file named on the command line or handed over by a later start opens
+// as the Load menu opens it, but never into the welcome dialog or a test:
+// it waits for the welcome dialog's OK, or for the test's end.
+#include "engine/bank.h"
+#include "tests/gui/gui_quiz.h"
+
+class HandedFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void waitsForTheWelcomeDialog();
+    void waitsForTheTestToEnd();
+};
+
+void HandedFileTest::waitsForTheWelcomeDialog()
+{
+    GuiQuiz g;
+    g.writeFiles(30);
+    g.write(QStringLiteral("mine.txt"), BankText(QStringLiteral("Mine"), Records(25, QStringLiteral("m"))));
+    // As main() hands over the command line's file: before the welcome dialog.
+    StartUp(g.quiz, 0);
+    g.form.show();
+    g.form.openHandedFile(g.path(QStringLiteral("mine.txt")));
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isActiveWindow());
+    QCOMPARE(g.quiz.state.bankSize, 0); // nothing loaded yet
+
+    STEP(g.press(Qt::Key_Return)); // the default bank, then the file
+    QTRY_COMPARE(LoadedBankPath(g.quiz), g.path(QStringLiteral("mine.txt")));
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Mine"));
+    QCOMPARE(g.messages, QStringList());
+}
+
+void HandedFileTest::waitsForTheTestToEnd()
+{
+    GuiQuiz g;
+    g.writeFiles(30);
+    g.write(QStringLiteral("mine.txt"), BankText(QStringLiteral("Mine"), Records(25, QStringLiteral("m"))));
+    STEP(g.toIdle());
+    STEP(g.startTest());
+    g.form.openHandedFile(g.path(QStringLiteral("mine.txt")));
+    STEP(g.answer(g.rightAnswer()));
+    QCOMPARE(g.quiz.state.currentQuestion, 1);
+    QCOMPARE(LoadedBankPath(g.quiz), g.path(QStringLiteral("dutch.txt")));
+
+    STEP(g.press(Qt::Key_E, Qt::ControlModifier)); // End Test, Yes
+    QTRY_VERIFY(g.dialog(Dialog::EndTest)->isActiveWindow());
+    STEP(g.press(Qt::Key_Return));
+    QTRY_COMPARE(LoadedBankPath(g.quiz), g.path(QStringLiteral("mine.txt")));
+}
+
+QTEST_MAIN(HandedFileTest)
+#include "test_gui_handed_file.moc"
