@@ -130,7 +130,10 @@ def main():
     xvfb, name = start_xvfb()
     folders = []
     try:
-        env = dict(os.environ, DISPLAY=name)
+        # A runtime folder of its own, so that no QuellOrn running elsewhere
+        # is handed the starts being measured.
+        runtime = tempfile.mkdtemp(prefix="quellorn-runtime-")
+        env = dict(os.environ, DISPLAY=name, XDG_RUNTIME_DIR=runtime)
         env.pop("QT_QPA_PLATFORM", None)
         disp = xdisplay.Display(name)
         disp.damage_query_version()

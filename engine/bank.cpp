@@ -3,6 +3,7 @@
 
 #include "engine/answer.h"
 #include "engine/control_states.h"
+#include "engine/preferences.h"
 #include "engine/scores.h"
 #include "engine/text_file.h"
 #include "engine/word_lists.h"
@@ -17,28 +18,52 @@ BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
     return bytes ? AddToBank(state, BankFileFromBytes(*bytes), written) : BankRead::Failed;
 }
 
-// A chosen file in whichever format it is. A word list of another format goes
-// into the bank as the bank file with the same title and records would, so
-// the record limit, the top-up and the messages are the same; what a broken
-// list held before the fault is kept, with the error message.
-BankRead ReadChosenFile(Quiz &quiz, const QString &path)
+// A chosen file in whichever format it is: `imported` is the list made of a
+// file of another format. It goes into the bank as the bank file with the
+// same title and records would, so the top-up and the messages are the same;
+// what a broken list held before the fault is kept, with the error message.
+BankRead ReadChosenFile(Quiz &quiz, const QString &path, const std::optional<QByteArray> &bytes,
+                        const QString &problem, const std::optional<WordList> &imported, bool broken)
 {
-    QString problem;
-    const std::optional<QByteArray> bytes = quiz.files->read(path, &problem);
     if (!bytes) {
         // Named before the usual message.
         if (const QString why = UnreadableFileReason(path, problem); !why.isEmpty())
             quiz.windows.messageBox(why);
         return BankRead::Failed;
     }
-    const std::optional<WordListRead> read = ImportWordList(path, *bytes);
-    if (!read)
+    if (!imported)
         return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
-    const BankRead result = AddToBank(quiz.state, BankFile{read->list, true, BankFileEnd::EndLine},
+    const BankRead result = AddToBank(quiz.state, BankFile{*imported, true, BankFileEnd::EndLine},
                                       &quiz.learning.bankAnswerTexts);
-    if (!read->ok)
+    if (broken)
         quiz.windows.messageBox(BankError());
     return result;
+}
+
+// The list the learner makes of a file of another format in the import
+// preview, cut to what a bank holds; nothing when the list cannot be used
+// (which is said) or the learner declines it.
+std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const ImportedTable &table)
+{
+    if (ColumnsWithWords(table) == 1) {
+        quiz.windows.messageBox(OneLanguageReason());
+        return std::nullopt;
+    }
+    ImportChoices choices = ImportChoicesFor(path, table);
+    // A file with no rows at all leaves nothing to choose.
+    if (!table.rows.isEmpty()) {
+        if (!quiz.windows.previewImport(path, table, choices))
+            return std::nullopt;
+        if (!ChoicesFit(table, choices))
+            choices = ProposedChoices(table);
+        RememberImportChoices(path, choices);
+    }
+    WordList list = ListFromTable(table, choices);
+    if (list.pairs.size() > kMaxBankFilePairs) {
+        quiz.windows.messageBox(TooManyPairsMessage(int(list.pairs.size())));
+        list.pairs.resize(kMaxBankFilePairs);
+    }
+    return list;
 }
 
 } // namespace
@@ -46,6 +71,18 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path)
 QString BankError()
 {
     return Quiz::tr("Error in question file");
+}
+
+QString OneLanguageReason()
+{
+    return Quiz::tr("This list has words in one language only: there are no answers to ask for.");
+}
+
+QString TooManyPairsMessage(int pairs)
+{
+    return Quiz::tr("This list has %L1 pairs; a test bank holds %L2: the first %L2 are used")
+        .arg(pairs)
+        .arg(kMaxBankFilePairs);
 }
 
 QString UnreadableFileReason(const QString &path, const QString &problem)
@@ -152,12 +189,27 @@ void LoadChosenBank(Quiz &quiz)
 
 void LoadBankFile(Quiz &quiz, const QString &path)
 {
+    QString problem;
+    const std::optional<QByteArray> bytes = quiz.files->read(path, &problem);
+    // A list of another format is chosen in the import preview first: the
+    // bank in memory stays as it is when the learner declines the list or it
+    // cannot be used.
+    std::optional<WordList> imported;
+    bool broken = false;
+    if (bytes) {
+        if (const std::optional<ImportedTable> table = ImportTable(path, *bytes)) {
+            imported = ChooseImport(quiz, path, *table);
+            if (!imported)
+                return;
+            broken = !table->ok;
+        }
+    }
     QuizState &s = quiz.state;
     s.questionFile = path;
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    if (ReadChosenFile(quiz, s.questionFile) == BankRead::Failed)
+    if (ReadChosenFile(quiz, path, bytes, problem, imported, broken) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     // Tests are filed under this file; when none of its words could be read,
     // the top-up below makes the bank the default one.

@@ -58,6 +58,11 @@ void LoadChosenBank(Quiz &quiz);
 QString BankFilters();
 // What a file that cannot be read as a word list gives.
 QString BankError();
+// Why a word list whose words are all in one column (one language) is refused.
+QString OneLanguageReason();
+// What a list of more pairs than a bank holds is told: only the first
+// kMaxBankFilePairs are used.
+QString TooManyPairsMessage(int pairs);
 // Why a chosen file could not be read, when that says more than BankError():
 // something is there that is no file to read (a folder, a pipe, a file the
 // user may not read). Empty for a file that is simply not there. `problem`

@@ -5,10 +5,17 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 
 const QString kOtherWayRoundKey = QStringLiteral("practice/otherWayRound");
+
+// One key a file, its path percent-encoded, since a slash would open a group.
+QString ImportKey(const QString &path)
+{
+    return QStringLiteral("imports/") + QString::fromLatin1(QUrl::toPercentEncoding(path));
+}
 
 // The program's own file, ~/.config/QuellOrn/QuellOrn.conf on Linux.
 QSettings ProgramSettings()
@@ -39,4 +46,32 @@ void ToggleOtherWayRound(Quiz &quiz)
     if (settings.status() != QSettings::NoError)
         quiz.windows.messageBox(Quiz::tr("The choice to ask the other way round could not be saved to %1.")
                                     .arg(QDir::toNativeSeparators(settings.fileName())));
+}
+
+std::optional<ImportChoices> RememberedImportChoices(const QString &path, const ImportedTable &table)
+{
+    // "header question answer", as RememberImportChoices writes it.
+    const QStringList kept = ProgramSettings().value(ImportKey(path)).toString().split(u' ');
+    if (kept.size() != 3)
+        return std::nullopt;
+    ImportChoices choices;
+    choices.headerRow = kept[0] == u"1";
+    choices.questionColumn = kept[1].toInt();
+    choices.answerColumn = kept[2].toInt();
+    if (!ChoicesFit(table, choices))
+        return std::nullopt;
+    return choices;
+}
+
+void RememberImportChoices(const QString &path, const ImportChoices &choices)
+{
+    ProgramSettings().setValue(ImportKey(path), QStringLiteral("%1 %2 %3")
+                                                    .arg(int(choices.headerRow))
+                                                    .arg(choices.questionColumn)
+                                                    .arg(choices.answerColumn));
+}
+
+ImportChoices ImportChoicesFor(const QString &path, const ImportedTable &table)
+{
+    return RememberedImportChoices(path, table).value_or(ProposedChoices(table));
 }

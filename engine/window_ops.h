@@ -4,6 +4,8 @@
 // fake. Every change is shown at once.
 #pragma once
 
+#include "engine/word_lists.h"
+
 #include <QString>
 
 // Elements of the main window (and the results dialog's three texts) that the
@@ -72,4 +74,8 @@ public:
     virtual void messageBox(const QString &message) = 0;
     // Returns the chosen path, or on cancel the path it returned last time.
     virtual QString openFileDialog(const QString &filter) = 0;
+    // The import preview of the list of another format at `path`: the
+    // learner sees the rows as they will be asked and may change `choices`.
+    // False when the learner declines it: then nothing is loaded.
+    virtual bool previewImport(const QString &path, const ImportedTable &table, ImportChoices &choices) = 0;
 };

@@ -2,20 +2,27 @@
 #include "engine/word_list_source.h"
 
 #include "engine/bank.h"
+#include "engine/preferences.h"
 #include "engine/text_file.h"
 #include "engine/word_lists.h"
 
-std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QString *problem)
+std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QString *problem,
+                                         bool rememberedChoices)
 {
     const std::optional<QByteArray> bytes = ReadTextFile(path, problem);
     if (!bytes)
         return std::nullopt;
-    const std::optional<WordListRead> read = ImportWordList(path, *bytes);
+    const std::optional<ImportedTable> table = ImportTable(path, *bytes);
     if (imported)
-        *imported = read.has_value();
-    if (read)
-        return read->list;
-    return BankFileFromBytes(*bytes).list;
+        *imported = table.has_value();
+    if (!table)
+        return BankFileFromBytes(*bytes).list;
+    if (ColumnsWithWords(*table) == 1) {
+        if (problem)
+            *problem = OneLanguageReason();
+        return std::nullopt;
+    }
+    return ListFromTable(*table, rememberedChoices ? ImportChoicesFor(path, *table) : ProposedChoices(*table));
 }
 
 bool EditedAsCopy(const QString &path, const QString &defaultListPath, bool otherFormat)

@@ -10,11 +10,13 @@
 #include <optional>
 
 // Nothing when the file cannot be opened or read at all (ReadTextFile: only
-// an ordinary file is read), and then `problem`, if given, receives why.
-// `imported` tells whether the file was of another format than the program's
-// own.
+// an ordinary file is read) or holds words in one language only, and then
+// `problem`, if given, receives why. `imported` tells whether the file was
+// of another format than the program's own; its columns are those the import
+// preview last chose for it when `rememberedChoices` is given, else those
+// proposed (ProposedChoices). Every pair is kept, however many.
 std::optional<WordList> ReadWordListFile(const QString &path, bool *imported = nullptr,
-                                         QString *problem = nullptr);
+                                         QString *problem = nullptr, bool rememberedChoices = false);
 
 // Whether the editor opens the list at `path` as a copy, saved under a new
 // name only: the list that comes with the program (at defaultListPath) and a

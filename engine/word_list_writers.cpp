@@ -173,10 +173,8 @@ QString SaveSuffix(const QString &filter)
 SaveTarget SaveTargetFor(const QString &chosenPath, const QString &filter)
 {
     const SaveFilter *known = FilterNamed(filter);
-    if (!known)
+    if (!known || !QFileInfo(chosenPath).suffix().isEmpty())
         return {chosenPath, DetectWordListFormat(chosenPath, {})};
-    if (!QFileInfo(chosenPath).suffix().isEmpty())
-        return {chosenPath, known->format};
     return {chosenPath + u'.' + QString::fromLatin1(known->suffix), known->format};
 }
 

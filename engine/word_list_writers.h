@@ -42,10 +42,11 @@ struct SaveTarget {
     WordListFormat format;
     friend bool operator==(const SaveTarget &, const SaveTarget &) = default;
 };
-// Where and in which format a name chosen under a filter is saved: the
-// filter's format, with its extension added when the name has none; under
-// all files (or a filter not known) the name as it is, in the format its
-// extension says (.kvtml, .csv, .tsv; anything else the program's own).
+// Where and in which format a name chosen under a filter is saved: a name
+// with an extension as it is, in the format that extension says (.kvtml,
+// .csv, .tsv; anything else the program's own), since the file is read back
+// by it; a name without one gets the filter's extension and format (under
+// all files, or a filter not known, it stays as it is, in the program's own).
 SaveTarget SaveTargetFor(const QString &chosenPath, const QString &filter);
 
 // Writes the list to path in format, atomically (SaveWordListBytes).

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_lists.h"
 
+#include "engine/html_text.h"
 #include "engine/separated_fields.h"
 #include "engine/text_file.h"
 
+#include <QLocale>
+#include <QMap>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -12,23 +16,6 @@
 #include <utility>
 
 namespace {
-
-bool IsBlank(QStringView text)
-{
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            return false;
-    }
-    return true;
-}
-
-// Appends the pair unless one side is blank; false once the list is full.
-bool AddPair(WordList &list, QString question, QString answer)
-{
-    if (!IsBlank(question) && !IsBlank(answer))
-        list.pairs.append(WordPair{std::move(question), std::move(answer)});
-    return list.pairs.size() < kMaxPairsRead;
-}
 
 // The name after the last folder separator, either kind.
 QStringView FileNamePart(const QString &path)
@@ -46,22 +33,14 @@ QStringView Extension(const QString &fileName)
 
 // --- Separated records ----------------------------------------------------
 
-struct Record {
-    QString question;
-    QString answer;
-    bool emptyLine = false; // a line end and nothing before it
-};
-
 enum class Step { Record, End, Broken };
 
-// Reads records of separated fields from decoded text, keeping only the two
-// columns asked for. Text cut short at a NUL ends in Broken rather than End.
+// Reads records of separated fields from decoded text, keeping the first
+// `keep` columns. Text cut short at a NUL ends in Broken rather than End.
 class RecordReader {
 public:
-    RecordReader(QStringView whole, qsizetype start, QChar separatorChar, bool quoted,
-                 qsizetype question, qsizetype answer)
-        : text(whole), at(start), separator(separatorChar), quotes(quoted),
-          questionColumn(question), answerColumn(answer)
+    RecordReader(QStringView whole, qsizetype start, QChar separatorChar, bool quoted, qsizetype kept)
+        : text(whole), at(start), separator(separatorChar), quotes(quoted), keep(kept)
     {
         const qsizetype nul = whole.indexOf(QChar(0), start);
         if (nul >= 0) {
@@ -70,20 +49,19 @@ public:
         }
     }
 
-    Step next(Record &record)
+    // emptyLine: a line end and nothing before it.
+    Step next(QStringList &fields, bool &emptyLine)
     {
-        // Emptied, not replaced: a skipped record leaves its buffers to the next.
-        record.question.resize(0);
-        record.answer.resize(0);
+        fields.clear();
         if (at >= text.size())
             return cut ? Step::Broken : Step::End;
-        record.emptyLine = IsLineEnd(text[at]);
+        emptyLine = IsLineEnd(text[at]);
         for (qsizetype column = 0;; ++column) {
-            QString *field = column == questionColumn ? &record.question
-                             : column == answerColumn ? &record.answer
-                                                      : nullptr;
-            if (!ReadField(text, at, separator, quotes, field))
+            QString field;
+            if (!ReadField(text, at, separator, quotes, column < keep ? &field : nullptr))
                 return Step::Broken;
+            if (column < keep)
+                fields.append(field);
             if (at >= text.size())
                 return cut ? Step::Broken : Step::Record;
             if (text[at] != separator) {
@@ -99,99 +77,29 @@ private:
     qsizetype at;
     QChar separator;
     bool quotes;
-    qsizetype questionColumn;
-    qsizetype answerColumn;
+    qsizetype keep;
     bool cut = false;
 };
 
+// Adds a row of cleaned fields unless every one is empty; false once the
+// table is full.
+bool AddRow(ImportedTable &table, QStringList row)
+{
+    if (row.size() > kMostColumns)
+        row.resize(kMostColumns);
+    bool words = false;
+    for (QString &field : row) {
+        field = CleanField(field);
+        words = words || !field.isEmpty();
+    }
+    if (words) {
+        table.columnCount = qMax(table.columnCount, int(row.size()));
+        table.rows.append(std::move(row));
+    }
+    return table.rows.size() < kMaxPairsRead;
+}
+
 // --- Flashcard export --------------------------------------------------------
-
-bool IsAsciiLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// The character an entity at `at` (just past '&') stands for, and its length
-// up to and including ';'; nothing for anything else, which stays as written.
-std::optional<std::pair<char32_t, qsizetype>> Entity(QStringView text, qsizetype at)
-{
-    // The longest entity read here, "#x10FFFF;", has nine characters.
-    const qsizetype semicolon = text.sliced(at, qMin<qsizetype>(10, text.size() - at)).indexOf(u';');
-    if (semicolon <= 0)
-        return std::nullopt;
-    const QStringView name = text.sliced(at, semicolon);
-    const qsizetype length = semicolon + 1;
-    // &nbsp; as a plain blank: the learner types a space, never a no-break space.
-    static const std::pair<QStringView, char32_t> kNamed[] = {
-        {u"amp", U'&'}, {u"lt", U'<'}, {u"gt", U'>'}, {u"quot", U'"'}, {u"apos", U'\''},
-        {u"nbsp", U' '},
-    };
-    for (const auto &[known, character] : kNamed) {
-        if (name == known)
-            return std::pair{character, length};
-    }
-    if (name.size() < 2 || name[0] != u'#')
-        return std::nullopt;
-    const bool hex = name[1] == u'x' || name[1] == u'X';
-    const QStringView digits = name.sliced(hex ? 2 : 1);
-    if (digits.isEmpty())
-        return std::nullopt;
-    char32_t code = 0;
-    for (const QChar c : digits) {
-        int digit;
-        if (c >= u'0' && c <= u'9')
-            digit = c.unicode() - u'0';
-        else if (hex && c >= u'a' && c <= u'f')
-            digit = c.unicode() - u'a' + 10;
-        else if (hex && c >= u'A' && c <= u'F')
-            digit = c.unicode() - u'A' + 10;
-        else
-            return std::nullopt;
-        code = code * (hex ? 16 : 10) + char32_t(digit); // eight hex digits at most: no overflow
-    }
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return std::pair{code, length};
-}
-
-// Simple HTML to text: <br> is a blank, other tags go, entities decode. A '<'
-// that starts no tag (no letter, '/' or '!' after it, or no '>' later) stays.
-QString TextFromHtml(const QString &html)
-{
-    if (!html.contains(u'<') && !html.contains(u'&'))
-        return html;
-    const QStringView field(html);
-    // With the last '>' known, a '<' after it needs no search: each search
-    // then ends at a '>' that the reading jumps to, which keeps this linear.
-    const qsizetype lastClose = field.lastIndexOf(u'>');
-    QString text;
-    text.reserve(field.size());
-    for (qsizetype i = 0; i < field.size();) {
-        const QChar c = field[i];
-        if (c == u'<' && i < lastClose
-            && (IsAsciiLetter(field[i + 1]) || field[i + 1] == u'/' || field[i + 1] == u'!')) {
-            const qsizetype close = field.indexOf(u'>', i + 1);
-            qsizetype nameEnd = i + 1;
-            while (nameEnd < close && IsAsciiLetter(field[nameEnd]))
-                ++nameEnd;
-            if (field.sliced(i + 1, nameEnd - i - 1).compare(u"br", Qt::CaseInsensitive) == 0)
-                text.append(u' ');
-            i = close + 1;
-            continue;
-        }
-        if (c == u'&') {
-            if (const auto entity = Entity(field, i + 1)) {
-                const char32_t character[] = {entity->first};
-                text.append(QString::fromUcs4(character, 1));
-                i += 1 + entity->second;
-                continue;
-            }
-        }
-        text.append(c);
-        ++i;
-    }
-    return text;
-}
 
 std::optional<QChar> SeparatorByName(QStringView value)
 {
@@ -209,33 +117,30 @@ std::optional<QChar> SeparatorByName(QStringView value)
     return std::nullopt;
 }
 
-WordListRead ReadSeparated(const QString &text, qsizetype start, QChar separator, bool quotes,
-                           qsizetype questionColumn, qsizetype answerColumn, bool html,
-                           bool headerRow, WordListRead read = {})
+// Every record from `start` into table.rows, the set-aside columns (counted
+// from 0) left out; with html, fields are HTML made text.
+void ReadSeparated(ImportedTable &table, const QString &text, qsizetype start, bool quotes,
+                   const QList<qsizetype> &setAside = {}, bool html = false)
 {
-    RecordReader reader(text, start, separator, quotes, questionColumn, answerColumn);
-    Record record;
-    bool first = true;
+    RecordReader reader(text, start, table.separator, quotes, kMostColumns + setAside.size());
+    QStringList fields;
+    bool emptyLine = false;
     for (;;) {
-        const Step step = reader.next(record);
+        const Step step = reader.next(fields, emptyLine);
         if (step != Step::Record) {
-            read.ok = step == Step::End;
-            return read;
+            table.ok = step == Step::End;
+            return;
         }
-        if (record.emptyLine)
+        if (emptyLine)
             continue;
-        const bool header = first && headerRow
-                            && record.question.compare(u"question", Qt::CaseInsensitive) == 0
-                            && record.answer.compare(u"answer", Qt::CaseInsensitive) == 0;
-        first = false;
-        if (header)
-            continue;
-        if (html) {
-            record.question = TextFromHtml(record.question);
-            record.answer = TextFromHtml(record.answer);
+        QStringList row;
+        row.reserve(fields.size());
+        for (qsizetype column = 0; column < fields.size(); ++column) {
+            if (!setAside.contains(column))
+                row.append(html ? TextFromHtml(fields[column]) : fields[column]);
         }
-        if (!AddPair(read.list, std::move(record.question), std::move(record.answer)))
-            return read;
+        if (!AddRow(table, std::move(row)))
+            return;
     }
 }
 
@@ -339,23 +244,23 @@ public:
         }
     }
 
-    // The words of the element just started, those of elements inside it
-    // included, read up to and with its end tag; `into` takes them unless
-    // `have` says it already holds the first. Read here rather than by
-    // QXmlStreamReader::readElementText, which calls itself for every element
-    // inside and so would go as deep as the file does: the depth limit holds
-    // inside a text too. False when the text passes the limit; broken XML
-    // keeps the words before the fault and leaves the error to the reading
-    // loop, which ends on it.
-    bool readText(QString &into, bool &have)
+    // The element's own text: the words of the element just started, read
+    // up to and with its end tag, without those of the elements inside it (a
+    // KVocTrain word holds its conjugations and comparisons as such).
+    // Read here rather than by QXmlStreamReader::readElementText, which calls
+    // itself for every element inside and so would go as deep as the file
+    // does: the depth limit holds inside a text too. False when the text
+    // passes the limit; broken XML keeps the words before the fault and
+    // leaves the error to the reading loop, which ends on it.
+    bool readText(QString &into)
     {
-        QString text;
         const int textDepth = depth;
         while (depth >= textDepth && !xml.atEnd()) {
             switch (xml.readNext()) {
             case QXmlStreamReader::Characters:
             case QXmlStreamReader::EntityReference:
-                text += xml.text();
+                if (depth == textDepth)
+                    into += xml.text();
                 break;
             case QXmlStreamReader::StartElement:
                 if (++depth > kMostDepth)
@@ -368,10 +273,6 @@ public:
                 break;
             }
         }
-        if (!have) {
-            into = text;
-            have = true;
-        }
         return true;
     }
 
@@ -380,45 +281,44 @@ public:
     int ended = 0; // the depth of the element whose end tag was read last
 };
 
-// The entry being read; the first question and the first answer in it count.
-struct KvtmlEntry {
-    bool open = false;
-    bool skip = false;
-    QString question, answer;
-    bool haveQuestion = false, haveAnswer = false;
-
-    void begin(bool skipped)
-    {
-        open = true;
-        skip = skipped;
-        haveQuestion = haveAnswer = false;
-        question.clear();
-        answer.clear();
-    }
-};
+// A language's name as a column heading: KVTML names languages by locale
+// ("de", "en_GB") where it names them at all.
+QString LanguageName(const QString &code)
+{
+    const QLocale locale(code);
+    if (code.isEmpty() || locale.language() == QLocale::C)
+        return code;
+    // English alone is named with its territory ("American English") even
+    // where the file names none.
+    if (locale.language() == QLocale::English && !code.contains(u'_') && !code.contains(u'-'))
+        return QLocale::languageToString(QLocale::English);
+    const QString native = locale.nativeLanguageName();
+    return native.isEmpty() ? QLocale::languageToString(locale.language()) : native;
+}
 
 // The reading after the root element, which both versions share; each says
-// what its elements mean.
+// what its elements mean. Translations are kept by their number; the table
+// orders the columns by it.
 class KvtmlReader {
 public:
     explicit KvtmlReader(KvtmlTokens &documentTokens) : tokens(documentTokens) {}
     virtual ~KvtmlReader() = default;
 
-    WordListRead read()
+    ImportedTable read()
     {
         for (;;) {
             switch (tokens.next()) {
             case KvtmlTokens::Token::Refused:
-                return WordListRead{list, false};
+                return table(false);
             case KvtmlTokens::Token::Done:
-                return WordListRead{list, !tokens.xml.hasError()};
+                return table(!tokens.xml.hasError());
             case KvtmlTokens::Token::Start:
                 if (!start(tokens.xml.qualifiedName()))
-                    return WordListRead{list, false};
+                    return table(false);
                 break;
             case KvtmlTokens::Token::End:
                 if (!end(tokens.ended))
-                    return WordListRead{list, true};
+                    return table(true);
                 break;
             case KvtmlTokens::Token::Other:
                 break;
@@ -427,53 +327,127 @@ public:
     }
 
 protected:
+    using Translations = QList<std::pair<int, QString>>;
+
     // An element started at tokens.depth; false refuses the document.
     virtual bool start(QStringView name) = 0;
     // The element at `depth` ended; false once the list is full.
     virtual bool end(int depth) = 0;
 
+    void beginEntry(bool skipped)
+    {
+        entryOpen = true;
+        skipEntry = skipped;
+        entry.clear();
+    }
+
+    // The text of translation `id` of the entry being read; its first text
+    // counts.
+    bool readTranslation(int id)
+    {
+        QString text;
+        if (!tokens.readText(text))
+            return false;
+        const bool have = std::any_of(entry.cbegin(), entry.cend(),
+                                      [id](const auto &translation) { return translation.first == id; });
+        if (!have)
+            entry.append({id, std::move(text)});
+        return true;
+    }
+
     bool finishEntry()
     {
-        entry.open = false;
-        return entry.skip || AddPair(list, entry.question, entry.answer);
+        entryOpen = false;
+        if (!skipEntry && !entry.isEmpty())
+            entries.append(std::move(entry));
+        entry.clear();
+        return entries.size() < kMaxPairsRead;
     }
 
     KvtmlTokens &tokens;
-    WordList list;
-    KvtmlEntry entry;
+    QString title;
+    QMap<int, QString> names; // the columns' names by translation number
+    bool entryOpen = false;
+
+private:
+    ImportedTable table(bool ok) const
+    {
+        // The numbers in use, in order: each is a column.
+        QList<int> ids = names.keys();
+        for (const Translations &translations : entries) {
+            for (const auto &[id, text] : translations)
+                ids.append(id);
+        }
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        ImportedTable read;
+        read.format = WordListFormat::Kvtml;
+        read.title = title;
+        read.ok = ok;
+        if (!names.isEmpty()) {
+            for (const int id : ids)
+                read.columnNames.append(names.value(id));
+        }
+        for (const Translations &translations : entries) {
+            QStringList row;
+            for (const auto &[id, text] : translations) {
+                const qsizetype column = std::lower_bound(ids.cbegin(), ids.cend(), id) - ids.cbegin();
+                if (row.size() <= column)
+                    row.resize(column + 1);
+                row[column] = text;
+            }
+            AddRow(read, std::move(row));
+        }
+        if (read.columnNames.size() > kMostColumns)
+            read.columnNames.resize(kMostColumns);
+        read.columnCount = qMax(read.columnCount, int(read.columnNames.size()));
+        return read;
+    }
+
+    bool skipEntry = false;
+    Translations entry;
+    QList<Translations> entries;
 };
 
 // KVTML 1: <kvtml title="..."> holding <e> entries (i="1" when inactive),
-// each with its question in <o> and its answer in <t>.
+// each with the first language in <o> and the others in the <t> elements that
+// follow it, the first entry's "l" attributes naming them.
 class Kvtml1Reader : public KvtmlReader {
 public:
-    Kvtml1Reader(KvtmlTokens &documentTokens, QString title) : KvtmlReader(documentTokens)
+    Kvtml1Reader(KvtmlTokens &documentTokens, QString listTitle) : KvtmlReader(documentTokens)
     {
-        list.title = std::move(title);
+        title = std::move(listTitle);
     }
 
 protected:
     bool start(QStringView name) override
     {
         const int depth = tokens.depth;
-        if (depth == 2 && name == u"e")
-            entry.begin(tokens.xml.attributes().value(QLatin1String("i")) == u"1");
-        else if (depth == 3 && entry.open && name == u"o")
-            return tokens.readText(entry.question, entry.haveQuestion);
-        else if (depth == 3 && entry.open && name == u"t")
-            return tokens.readText(entry.answer, entry.haveAnswer);
+        if (depth == 2 && name == u"e") {
+            beginEntry(tokens.xml.attributes().value(QLatin1String("i")) == u"1");
+            translations = 0;
+        } else if (depth == 3 && entryOpen && (name == u"o" || name == u"t")) {
+            const int id = name == u"o" ? 0 : ++translations;
+            const QString language = tokens.xml.attributes().value(QLatin1String("l")).toString();
+            if (!language.isEmpty() && !names.contains(id) && id <= kMostColumns)
+                names.insert(id, LanguageName(language));
+            return readTranslation(id);
+        }
         return true;
     }
 
     bool end(int depth) override
     {
-        return !(entry.open && depth == 2) || finishEntry();
+        return !(entryOpen && depth == 2) || finishEntry();
     }
+
+private:
+    int translations = 0; // the <t> elements of the entry so far
 };
 
-// KVTML 2: information/title, and entries/entry, each with translations by
-// id (0 the question, 1 the answer) whose <text> holds the words, and maybe
-// <deactivated>true</deactivated>.
+// KVTML 2: information/title; identifiers/identifier (by id, with a name and
+// a locale); and entries/entry, each with translations by identifier whose
+// <text> holds the words, and maybe <deactivated>true</deactivated>.
 class Kvtml2Reader : public KvtmlReader {
 public:
     using KvtmlReader::KvtmlReader;
@@ -485,23 +459,27 @@ protected:
         case 2:
             inInformation = name == u"information";
             inEntries = name == u"entries";
+            inIdentifiers = name == u"identifiers";
             return true;
         case 3:
             if (inInformation && name == u"title")
                 return readTitle();
             if (inEntries && name == u"entry")
-                entry.begin(false);
+                beginEntry(false);
+            if (inIdentifiers && name == u"identifier")
+                translation = IdOf(tokens.xml.attributes());
             return true;
         case 4:
-            if (entry.open && name == u"deactivated")
+            if (entryOpen && name == u"deactivated")
                 return readDeactivated();
-            if (entry.open && name == u"translation")
-                translation = TranslationId(tokens.xml.attributes());
+            if (entryOpen && name == u"translation")
+                translation = IdOf(tokens.xml.attributes());
+            if (inIdentifiers && translation >= 0 && (name == u"name" || name == u"locale"))
+                return readIdentifierName(name == u"locale");
             return true;
         case 5:
-            if (translation >= 0 && name == u"text")
-                return translation == 0 ? tokens.readText(entry.question, entry.haveQuestion)
-                                        : tokens.readText(entry.answer, entry.haveAnswer);
+            if (entryOpen && translation >= 0 && name == u"text")
+                return readTranslation(translation);
             return true;
         default:
             return true;
@@ -510,66 +488,140 @@ protected:
 
     bool end(int depth) override
     {
-        if (entry.open && depth == 3)
+        if (entryOpen && depth == 3)
             return finishEntry();
-        if (depth == 4)
+        if ((entryOpen && depth == 4) || (inIdentifiers && depth == 3))
             translation = -1;
         return true;
     }
 
 private:
-    static int TranslationId(const QXmlStreamAttributes &attributes)
+    static int IdOf(const QXmlStreamAttributes &attributes)
     {
-        const QStringView id = attributes.value(QLatin1String("id"));
-        return id == u"0" ? 0 : id == u"1" ? 1 : -1;
+        bool number = false;
+        const int id = attributes.value(QLatin1String("id")).toInt(&number);
+        return number && id >= 0 ? id : -1;
     }
 
     bool readTitle()
     {
-        QString title;
-        bool have = false;
-        if (!tokens.readText(title, have))
+        if (!tokens.readText(title))
             return false;
-        list.title = title.trimmed();
+        title = CleanField(title);
+        return true;
+    }
+
+    // An identifier's name wins over its locale, whichever comes first.
+    bool readIdentifierName(bool locale)
+    {
+        QString text;
+        if (!tokens.readText(text))
+            return false;
+        text = CleanField(text);
+        if (text.isEmpty() || (locale && names.contains(translation)))
+            return true;
+        if (names.size() < kMostColumns || names.contains(translation))
+            names.insert(translation, locale ? LanguageName(text) : text);
         return true;
     }
 
     bool readDeactivated()
     {
         QString text;
-        bool have = false;
-        if (!tokens.readText(text, have))
+        if (!tokens.readText(text))
             return false;
-        entry.skip = text.trimmed() == u"true";
+        if (text.trimmed() == u"true")
+            beginEntry(true);
         return true;
     }
 
     bool inInformation = false; // inside the element at depth 2 of that name
     bool inEntries = false;
-    int translation = -1; // the id of the translation being read, else -1
+    bool inIdentifiers = false;
+    int translation = -1; // the id of the translation or identifier being read, else -1
 };
 
 // Up to the root element, whose version attribute picks the reader.
-WordListRead ReadKvtmlDocument(QXmlStreamReader &xml)
+ImportedTable ReadKvtmlDocument(QXmlStreamReader &xml)
 {
     KvtmlTokens tokens(xml);
     for (;;) {
         switch (tokens.next()) {
         case KvtmlTokens::Token::Refused:
-            return WordListRead{{}, false};
-        case KvtmlTokens::Token::Done:
-            return WordListRead{{}, !xml.hasError()};
+        case KvtmlTokens::Token::Done: {
+            ImportedTable none;
+            none.format = WordListFormat::Kvtml;
+            none.ok = false; // no root element, or a refused one
+            return none;
+        }
         case KvtmlTokens::Token::Start: {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (attributes.value(QLatin1String("version")).startsWith(u'2'))
                 return Kvtml2Reader(tokens).read();
-            return Kvtml1Reader(tokens, attributes.value(QLatin1String("title")).trimmed().toString()).read();
+            return Kvtml1Reader(tokens, CleanField(attributes.value(QLatin1String("title")))).read();
         }
         case KvtmlTokens::Token::End:
         case KvtmlTokens::Token::Other:
             break;
         }
     }
+}
+
+// KVocTrain wrote a prolog that XML refuses: "<!doctype" in lower case, and a
+// comment closed by "--", a line end and ">". Neither says anything a list
+// needs, so the comments and a document type declaration without
+// declarations inside are left out up to the root element; the rest of the
+// file is read as it is. Nothing when there is nothing to leave out.
+std::optional<QByteArray> WithoutProlog(QByteArrayView bytes)
+{
+    qsizetype at = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    if (bytes.sliced(at).startsWith("<?xml")) {
+        const qsizetype end = bytes.indexOf("?>", at);
+        if (end < 0)
+            return std::nullopt;
+        at = end + 2;
+    }
+    QByteArray kept = bytes.first(at).toByteArray();
+    bool changed = false;
+    for (;;) {
+        while (at < bytes.size() && QChar::isSpace(uchar(bytes[at])))
+            ++at;
+        const QByteArrayView rest = bytes.sliced(at);
+        if (rest.startsWith("<!--")) {
+            // Past the first "--" that only blanks part from ">".
+            qsizetype close = at + 4;
+            for (;;) {
+                close = bytes.indexOf("--", close);
+                if (close < 0)
+                    return std::nullopt;
+                qsizetype after = close + 2;
+                while (after < bytes.size() && QChar::isSpace(uchar(bytes[after])))
+                    ++after;
+                if (after < bytes.size() && bytes[after] == '>') {
+                    at = after + 1;
+                    break;
+                }
+                close += 1;
+            }
+            changed = true;
+            continue;
+        }
+        if (rest.size() >= 9 && QByteArrayView(rest.first(9)).compare("<!DOCTYPE", Qt::CaseInsensitive) == 0) {
+            const qsizetype end = bytes.indexOf('>', at);
+            const qsizetype bracket = bytes.indexOf('[', at);
+            if (end < 0 || (bracket >= 0 && bracket < end))
+                return std::nullopt;
+            at = end + 1;
+            changed = true;
+            continue;
+        }
+        break;
+    }
+    if (!changed)
+        return std::nullopt;
+    kept += '\n';
+    kept += bytes.sliced(at);
+    return kept;
 }
 
 // An XML declaration stands first in its file: "<?xml" after an optional
@@ -583,7 +635,50 @@ bool MayStartXml(QByteArrayView bytes)
            || bytes.startsWith(QByteArrayView("\0<", 2)) || bytes.startsWith(QByteArrayView("<\0", 2));
 }
 
+// The names of languages a header row may give: each language's name in
+// English and in itself, and the Dutch names of the languages Dutch learners
+// keep lists of. Folded to lower case.
+const QSet<QString> &LanguageNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all{QStringLiteral("engels"), QStringLiteral("duits"), QStringLiteral("frans"), QStringLiteral("spaans"), QStringLiteral("italiaans"),
+                          QStringLiteral("portugees"), QStringLiteral("zweeds"), QStringLiteral("noors"), QStringLiteral("deens"), QStringLiteral("fins"),
+                          QStringLiteral("fries"), QStringLiteral("pools"), QStringLiteral("russisch"), QStringLiteral("grieks"), QStringLiteral("latijn"),
+                          QStringLiteral("turks"), QStringLiteral("arabisch"), QStringLiteral("chinees"), QStringLiteral("japans"), QStringLiteral("hongaars"),
+                          QStringLiteral("tsjechisch"), QStringLiteral("oekraïens"), QStringLiteral("indonesisch")};
+        for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language) {
+            const auto known = QLocale::Language(language);
+            all.insert(QLocale::languageToString(known).toLower());
+            const QLocale locale(known);
+            if (locale.language() == known)
+                all.insert(locale.nativeLanguageName().toLower());
+        }
+        all.remove(QString());
+        return all;
+    }();
+    return names;
+}
+
 } // namespace
+
+QString CleanField(QStringView field)
+{
+    return field.toString().simplified();
+}
+
+bool IsHeaderRow(QStringView question, QStringView answer)
+{
+    const QString first = question.toString().toLower();
+    const QString second = answer.toString().toLower();
+    static const std::pair<QStringView, QStringView> kHeadings[] = {
+        {u"question", u"answer"}, {u"front", u"back"}, {u"vraag", u"antwoord"},
+    };
+    for (const auto &[asked, answered] : kHeadings) {
+        if (first == asked && second == answered)
+            return true;
+    }
+    return first != second && LanguageNames().contains(first) && LanguageNames().contains(second);
+}
 
 WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firstBytes)
 {
@@ -594,7 +689,8 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
     if (is(u"kvtml"))
         return WordListFormat::Kvtml;
     if (MayStartXml(firstBytes) && !HasCrowdedTag(firstBytes)) {
-        QXmlStreamReader xml(QByteArray::fromRawData(firstBytes.data(), firstBytes.size()));
+        const std::optional<QByteArray> lenient = WithoutProlog(firstBytes);
+        QXmlStreamReader xml(lenient ? *lenient : QByteArray::fromRawData(firstBytes.data(), firstBytes.size()));
         xml.setNamespaceProcessing(false);
         bool declared = false;
         while (!xml.atEnd()) {
@@ -627,23 +723,30 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
     return WordListFormat::ProgramText;
 }
 
-WordListRead ReadKvtml(QByteArrayView bytes)
+ImportedTable ReadKvtmlTable(QByteArrayView bytes)
 {
-    if (HasCrowdedTag(bytes))
-        return WordListRead{{}, false};
-    QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    if (HasCrowdedTag(bytes)) {
+        ImportedTable refused;
+        refused.format = WordListFormat::Kvtml;
+        refused.ok = false;
+        return refused;
+    }
+    const std::optional<QByteArray> lenient = WithoutProlog(bytes);
+    QXmlStreamReader xml(lenient ? *lenient : QByteArray::fromRawData(bytes.data(), bytes.size()));
     // KVTML uses no namespaces; resolving them costs work per element that
     // grows with the declarations in scope.
     xml.setNamespaceProcessing(false);
     return ReadKvtmlDocument(xml);
 }
 
-WordListRead ReadFlashcardExport(QByteArrayView bytes)
+ImportedTable ReadFlashcardExportTable(QByteArrayView bytes)
 {
     const QString text = DecodeText(bytes.toByteArray());
-    QChar separator = u'\t';
+    ImportedTable table;
+    table.format = WordListFormat::FlashcardExport;
+    table.separator = u'\t';
     bool html = true;
-    WordListRead read;
+    QStringView columns; // the columns header's value, split once the separator is known
     // The metadata columns, counted from 0, one per key (the last header
     // wins): a header repeated a million times still sets aside four.
     static const QStringView kSetAsideKeys[] = {u"guid column", u"notetype column",
@@ -664,13 +767,17 @@ WordListRead ReadFlashcardExport(QByteArrayView bytes)
         const QStringView value = line.sliced(colon + 1);
         if (key == u"separator") {
             const auto named = SeparatorByName(value);
-            if (!named)
-                return WordListRead{{}, false};
-            separator = *named;
+            if (!named) {
+                table.ok = false;
+                return table;
+            }
+            table.separator = *named;
         } else if (key == u"html") {
             html = value.trimmed().compare(u"false", Qt::CaseInsensitive) != 0;
         } else if (key == u"deck") {
-            read.list.title = value.trimmed().toString();
+            table.title = CleanField(value);
+        } else if (key == u"columns") {
+            columns = value;
         } else if (const auto known = std::find(std::begin(kSetAsideKeys), std::end(kSetAsideKeys), key);
                    known != std::end(kSetAsideKeys)) {
             bool number = false;
@@ -679,33 +786,40 @@ WordListRead ReadFlashcardExport(QByteArrayView bytes)
                 setAside[size_t(known - std::begin(kSetAsideKeys))] = column - 1;
         }
     }
-    auto isSetAside = [&](qsizetype column) {
-        return std::find(setAside.begin(), setAside.end(), column) != setAside.end();
-    };
-    qsizetype questionColumn = 0;
-    while (isSetAside(questionColumn))
-        ++questionColumn;
-    qsizetype answerColumn = questionColumn + 1;
-    while (isSetAside(answerColumn))
-        ++answerColumn;
-    return ReadSeparated(text, at, separator, true, questionColumn, answerColumn, html, false,
-                         std::move(read));
+    QList<qsizetype> aside;
+    for (const qsizetype column : setAside) {
+        if (column >= 0 && column < kMostColumns + qsizetype(setAside.size()) && !aside.contains(column))
+            aside.append(column);
+    }
+    const QList<QStringView> names = columns.split(table.separator);
+    for (qsizetype column = 0; column < names.size() && table.columnNames.size() < kMostColumns; ++column) {
+        if (!aside.contains(column))
+            table.columnNames.append(CleanField(names[column]));
+    }
+    ReadSeparated(table, text, at, true, aside, html);
+    return table;
 }
 
-WordListRead ReadTsv(QByteArrayView bytes)
+ImportedTable ReadTsvTable(QByteArrayView bytes)
 {
     const QString text = DecodeText(bytes.toByteArray());
-    return ReadSeparated(text, 0, u'\t', false, 0, 1, false, false);
+    ImportedTable table;
+    table.format = WordListFormat::Tsv;
+    table.separator = u'\t';
+    ReadSeparated(table, text, 0, true);
+    return table;
 }
 
-WordListRead ReadCsv(QByteArrayView bytes)
+ImportedTable ReadCsvTable(QByteArrayView bytes)
 {
     const QString text = DecodeText(bytes.toByteArray());
     // The first record's first separator outside quotes; only its first field
     // can be quoted before one is found.
     const qsizetype nul = text.indexOf(QChar(0));
     const QStringView readable = QStringView(text).first(nul < 0 ? text.size() : nul);
-    QChar separator = u',';
+    ImportedTable table;
+    table.format = WordListFormat::Csv;
+    table.separator = u',';
     qsizetype at = 0;
     while (at < readable.size() && IsLineEnd(readable[at]))
         ++at;
@@ -713,28 +827,129 @@ WordListRead ReadCsv(QByteArrayView bytes)
         ReadQuoted(readable, at, nullptr);
     for (; at < readable.size() && !IsLineEnd(readable[at]); ++at) {
         if (readable[at] == u',' || readable[at] == u';') {
-            separator = readable[at];
+            table.separator = readable[at];
             break;
         }
     }
-    return ReadSeparated(text, 0, separator, true, 0, 1, false, true);
+    ReadSeparated(table, text, 0, true);
+    return table;
 }
 
-WordListRead ReadWordList(WordListFormat format, QByteArrayView bytes)
+ImportedTable ReadWordTable(WordListFormat format, QByteArrayView bytes)
 {
     switch (format) {
     case WordListFormat::Kvtml:
-        return ReadKvtml(bytes);
+        return ReadKvtmlTable(bytes);
     case WordListFormat::FlashcardExport:
-        return ReadFlashcardExport(bytes);
+        return ReadFlashcardExportTable(bytes);
     case WordListFormat::Tsv:
-        return ReadTsv(bytes);
+        return ReadTsvTable(bytes);
     case WordListFormat::Csv:
-        return ReadCsv(bytes);
+        return ReadCsvTable(bytes);
     case WordListFormat::ProgramText:
         break;
     }
-    return WordListRead{{}, false};
+    ImportedTable none;
+    none.format = format;
+    none.ok = false;
+    return none;
+}
+
+namespace {
+
+// For each column, whether any row has words in it.
+QList<bool> ColumnHasWords(const ImportedTable &table)
+{
+    QList<bool> words(table.columnCount, false);
+    for (const QStringList &row : table.rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            words[column] = words[column] || !row[column].isEmpty();
+    }
+    return words;
+}
+
+} // namespace
+
+int ColumnsWithWords(const ImportedTable &table)
+{
+    return int(ColumnHasWords(table).count(true));
+}
+
+ImportChoices ProposedChoices(const ImportedTable &table)
+{
+    const QList<bool> words = ColumnHasWords(table);
+    ImportChoices choices;
+    const qsizetype first = words.indexOf(true);
+    if (first >= 0) {
+        choices.questionColumn = int(first);
+        const qsizetype second = words.indexOf(true, first + 1);
+        choices.answerColumn = int(second >= 0 ? second : first + 1);
+    }
+    if (table.format != WordListFormat::Kvtml && !table.rows.isEmpty()) {
+        const QStringList &row = table.rows.first();
+        choices.headerRow = IsHeaderRow(row.value(choices.questionColumn), row.value(choices.answerColumn));
+    }
+    return choices;
+}
+
+bool ChoicesFit(const ImportedTable &table, const ImportChoices &choices)
+{
+    auto fits = [&](int column) { return column >= 0 && column < table.columnCount; };
+    return fits(choices.questionColumn) && fits(choices.answerColumn)
+           && choices.questionColumn != choices.answerColumn;
+}
+
+WordList ListFromTable(const ImportedTable &table, const ImportChoices &choices, int *leftOut)
+{
+    WordList list;
+    list.title = table.title;
+    int blank = 0;
+    for (qsizetype at = choices.headerRow ? 1 : 0; at < table.rows.size(); ++at) {
+        const QStringList &row = table.rows[at];
+        QString question = row.value(choices.questionColumn);
+        QString answer = row.value(choices.answerColumn);
+        if (question.isEmpty() || answer.isEmpty())
+            ++blank;
+        else
+            list.pairs.append({std::move(question), std::move(answer)});
+    }
+    if (leftOut)
+        *leftOut = blank;
+    return list;
+}
+
+namespace {
+
+WordListRead Proposed(const ImportedTable &table)
+{
+    return WordListRead{ListFromTable(table, ProposedChoices(table)), table.ok};
+}
+
+} // namespace
+
+WordListRead ReadWordList(WordListFormat format, QByteArrayView bytes)
+{
+    return Proposed(ReadWordTable(format, bytes));
+}
+
+WordListRead ReadKvtml(QByteArrayView bytes)
+{
+    return Proposed(ReadKvtmlTable(bytes));
+}
+
+WordListRead ReadFlashcardExport(QByteArrayView bytes)
+{
+    return Proposed(ReadFlashcardExportTable(bytes));
+}
+
+WordListRead ReadTsv(QByteArrayView bytes)
+{
+    return Proposed(ReadTsvTable(bytes));
+}
+
+WordListRead ReadCsv(QByteArrayView bytes)
+{
+    return Proposed(ReadCsvTable(bytes));
 }
 
 QString TitleFromFileName(const QString &path)
@@ -744,13 +959,21 @@ QString TitleFromFileName(const QString &path)
     return (dot > 0 ? name.first(dot) : name).toString();
 }
 
-std::optional<WordListRead> ImportWordList(const QString &path, QByteArrayView bytes)
+std::optional<ImportedTable> ImportTable(const QString &path, QByteArrayView bytes)
 {
     const WordListFormat format = DetectWordListFormat(path, bytes.first(qMin(bytes.size(), kWordListDetectBytes)));
     if (format == WordListFormat::ProgramText)
         return std::nullopt;
-    WordListRead read = ReadWordList(format, bytes);
-    if (read.list.title.isEmpty())
-        read.list.title = TitleFromFileName(path);
-    return read;
+    ImportedTable table = ReadWordTable(format, bytes);
+    if (table.title.isEmpty())
+        table.title = TitleFromFileName(path);
+    return table;
+}
+
+std::optional<WordListRead> ImportWordList(const QString &path, QByteArrayView bytes)
+{
+    const std::optional<ImportedTable> table = ImportTable(path, bytes);
+    if (!table)
+        return std::nullopt;
+    return Proposed(*table);
 }

@@ -20,9 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         written += QuotedField(pair.question) + ',' + QuotedField(pair.answer) + "\r\n";
     CompareRereading(csv, ReadCsv(written), "csv written back");
 
+    CheckChoices(ReadCsvTable(bytes), data, size, "csv chosen");
+
     const WordListRead tsv = ReadTsv(bytes);
     CheckWordList(tsv, size, "tsv");
     CompareWithModel(tsv, model::Tsv(bytes), "tsv");
+    CheckChoices(ReadTsvTable(bytes), data, size, "tsv chosen");
 
     const QByteArrayView start(bytes.constData(), std::min<qsizetype>(bytes.size(), kWordListDetectBytes));
     const WordListFormat format = DetectWordListFormat(QStringLiteral("list.csv"), start);

@@ -17,9 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckWordList(read, size, "export");
     CompareWithModel(read, model::FlashcardExport(bytes), "export");
 
+    CheckChoices(ReadFlashcardExportTable(bytes), data, size, "export chosen");
+
+    // Under a header row, so that a first pair that names languages stays a pair.
     QByteArray written = "#separator:tab\n#html:false\n";
     if (!read.list.title.isEmpty())
         written += "#deck:" + read.list.title.toUtf8() + '\n';
+    written += "question\tanswer\n";
     for (const WordPair &pair : read.list.pairs)
         written += QuotedField(pair.question) + '\t' + QuotedField(pair.answer) + '\n';
     CompareRereading(read, ReadFlashcardExport(written), "export written back");

@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const WordListRead read = ReadKvtml(bytes);
     CheckWordList(read, size, "kvtml");
+    CheckChoices(ReadKvtmlTable(bytes), data, size, "kvtml chosen");
 
     QByteArray written = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
                          "<information><title>" + XmlText(read.list.title)

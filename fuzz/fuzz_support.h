@@ -82,6 +82,13 @@ public:
                      SHOW(message));
     }
     QString openFileDialog(const QString &) override { return fileDialogAnswer; }
+    bool previewImport(const QString &, const ImportedTable &, ImportChoices &choices) override
+    {
+        choices = importChoices;
+        return acceptImport;
+    }
+    ImportChoices importChoices;
+    bool acceptImport = true;
 };
 
 class CountingPlayer : public Player {

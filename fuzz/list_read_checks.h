@@ -23,12 +23,16 @@ inline void CheckWordList(const WordListRead &read, size_t inputSize, const char
     const WordList &list = read.list;
     FUZZ_REQUIRE(list.pairs.size() <= kMaxPairsRead, "%s: %lld pairs", reader,
                  (long long)list.pairs.size());
+    FUZZ_REQUIRE(list.title == list.title.simplified(), "%s: title '%s' not cleaned", reader, SHOW(list.title));
     qsizetype characters = list.title.size();
     for (qsizetype i = 0; i < list.pairs.size(); ++i) {
         const WordPair &pair = list.pairs[i];
         FUZZ_REQUIRE(!FuzzBlank(pair.question) && !FuzzBlank(pair.answer),
                      "%s: pair %lld is blank on one side: '%s' / '%s'", reader, (long long)i,
                      SHOW(pair.question), SHOW(pair.answer));
+        FUZZ_REQUIRE(pair.question == pair.question.simplified() && pair.answer == pair.answer.simplified(),
+                     "%s: pair %lld not cleaned: '%s' / '%s'", reader, (long long)i, SHOW(pair.question),
+                     SHOW(pair.answer));
         characters += pair.question.size() + pair.answer.size();
     }
     FUZZ_REQUIRE(size_t(characters) <= inputSize, "%s: %lld characters out of %zu bytes", reader,
@@ -75,4 +79,26 @@ inline QByteArray QuotedField(const QString &text)
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return '"' + quoted.toUtf8() + '"';
+}
+
+// The import preview's choices, as a learner might make them, taken from the
+// input's first bytes: any two columns, with or without a header row. Every
+// row but the header gives a pair or is counted as left out, and the pairs
+// pass the same checks as the proposed list.
+inline void CheckChoices(const ImportedTable &table, const uint8_t *data, size_t size, const char *reader)
+{
+    const ImportChoices proposed = ProposedChoices(table);
+    FUZZ_REQUIRE(ColumnsWithWords(table) < 2 || ChoicesFit(table, proposed),
+                 "%s: proposed columns %d and %d of %d", reader, proposed.questionColumn, proposed.answerColumn,
+                 table.columnCount);
+    auto byte = [&](size_t at) { return at < size ? int(data[at]) : 0; };
+    const ImportChoices chosen{(byte(0) & 1) != 0, byte(1) % (kMostColumns + 2) - 1, byte(2) % (kMostColumns + 2) - 1};
+    if (!ChoicesFit(table, chosen))
+        return;
+    int leftOut = -1;
+    const WordList list = ListFromTable(table, chosen, &leftOut);
+    const qsizetype rows = table.rows.size() - (chosen.headerRow && !table.rows.isEmpty() ? 1 : 0);
+    FUZZ_REQUIRE(list.pairs.size() + leftOut == rows, "%s: %lld pairs and %d left out of %lld rows", reader,
+                 (long long)list.pairs.size(), leftOut, (long long)rows);
+    CheckWordList(WordListRead{list, table.ok}, size, reader);
 }

@@ -3,6 +3,9 @@
 
 #include "file_model.h"
 
+#include "engine/html_text.h"
+#include "engine/word_lists.h"
+
 #include <QMap>
 #include <QStringList>
 #include <vector>
@@ -16,7 +19,7 @@ namespace {
 // here too took a quarter of each run.
 #define MODEL_UNTRACED __attribute__((no_sanitize("coverage")))
 
-constexpr int kMostPairs = 1001;
+constexpr int kMostRows = kMaxPairsRead;
 
 struct Text {
     QString chars; // up to the first NUL
@@ -126,113 +129,56 @@ MODEL_UNTRACED bool Records(const QString &text, bool cut, QChar separator, bool
     return !cut;
 }
 
-MODEL_UNTRACED bool IsLetter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// Decodes one entity name (between '&' and ';'); -1 when it is none.
-MODEL_UNTRACED qint64 EntityValue(const QString &name)
-{
-    const std::pair<const char *, qint64> named[] = {
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", ' '}};
-    for (const auto &[known, value] : named) {
-        if (name == QLatin1String(known))
-            return value;
-    }
-    if (!name.startsWith(u'#'))
-        return -1;
-    int base = 10;
-    QString digits = name.mid(1);
-    if (digits.startsWith(u'x') || digits.startsWith(u'X')) {
-        base = 16;
-        digits = digits.mid(1);
-    }
-    if (digits.isEmpty())
-        return -1;
-    qint64 value = 0;
-    for (const QChar c : digits) {
-        const int digit = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-        if (digit < 0 || digit >= base || c.unicode() > 0x7f)
-            return -1;
-        value = value * base + digit;
-    }
-    if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return -1;
-    return value;
-}
-
-MODEL_UNTRACED QString FromHtml(const QString &html)
-{
-    // nextClose[i]: the first '>' at or after i, or -1.
-    std::vector<qsizetype> nextClose(size_t(html.size()) + 1, -1);
-    for (qsizetype i = html.size() - 1; i >= 0; --i)
-        nextClose[size_t(i)] = html[i] == u'>' ? i : nextClose[size_t(i) + 1];
-    QString out;
-    qsizetype i = 0;
-    while (i < html.size()) {
-        const QChar c = html[i];
-        if (c == u'<' && i + 1 < html.size()
-            && (IsLetter(html[i + 1]) || html[i + 1] == u'/' || html[i + 1] == u'!')
-            && nextClose[size_t(i) + 1] >= 0) {
-            const qsizetype close = nextClose[size_t(i) + 1];
-            QString name;
-            for (qsizetype j = i + 1; j < close && IsLetter(html[j]); ++j)
-                name += html[j];
-            if (name.toLower() == u"br")
-                out += u' ';
-            i = close + 1;
-            continue;
-        }
-        if (c == u'&') {
-            // The first ';' among the next ten characters ends the name.
-            qsizetype semicolon = -1;
-            for (qsizetype k = i + 1; k <= i + 10 && k < html.size(); ++k) {
-                if (html[k] == u';') {
-                    semicolon = k;
-                    break;
-                }
-            }
-            if (semicolon > i + 1) {
-                const qint64 value = EntityValue(html.mid(i + 1, semicolon - i - 1));
-                if (value > 0) {
-                    const char32_t ucs4 = char32_t(value);
-                    out += QString::fromUcs4(&ucs4, 1);
-                    i = semicolon + 1;
-                    continue;
-                }
-            }
-        }
-        out += c;
-        ++i;
-    }
-    return out;
-}
-
+// Every record's fields cleaned as a learner types them, the set-aside
+// columns left out; then the first two columns with words are question and
+// answer, after a first row that only names them. What HTML becomes and what
+// a header row reads are the engine's own rules (html_text.h, IsHeaderRow),
+// tested on their own; the model checks the records and the columns.
 MODEL_UNTRACED WordListResult Pairs(const QString &text, bool cut, QChar separator, bool quotes,
-                     qsizetype questionColumn, qsizetype answerColumn, bool html, bool headerRow)
+                                    const QList<qsizetype> &setAside, bool html)
 {
-    WordListResult result;
-    bool first = true;
+    QList<QStringList> rows;
+    qsizetype columns = 0;
     auto record = [&](const QList<QString> &fields, qsizetype count, bool emptyLine) {
         if (emptyLine)
             return true;
-        QString question = questionColumn < count ? fields[questionColumn] : QString();
-        QString answer = answerColumn < count ? fields[answerColumn] : QString();
-        if (first && headerRow && question.toLower() == u"question" && answer.toLower() == u"answer") {
-            first = false;
-            return true;
+        QStringList row;
+        bool words = false;
+        for (qsizetype column = 0; column < count && row.size() < kMostColumns; ++column) {
+            if (setAside.contains(column))
+                continue;
+            row << (html ? TextFromHtml(fields[column]) : fields[column]).simplified();
+            words = words || !row.last().isEmpty();
         }
-        first = false;
-        if (html) {
-            question = FromHtml(question);
-            answer = FromHtml(answer);
+        if (words) {
+            columns = qMax(columns, row.size());
+            rows.append(row);
         }
-        if (!Blank(question) && !Blank(answer))
-            result.pairs.append({question, answer});
-        return result.pairs.size() < kMostPairs;
+        return rows.size() < kMostRows;
     };
+    WordListResult result;
     result.ok = Records(text, cut, separator, quotes, record);
+    std::vector<bool> words(size_t(columns), false);
+    for (const QStringList &row : rows) {
+        for (qsizetype column = 0; column < row.size(); ++column)
+            words[size_t(column)] = words[size_t(column)] || !row[column].isEmpty();
+    }
+    qsizetype question = 0;
+    while (question < columns && !words[size_t(question)])
+        ++question;
+    if (question == columns)
+        question = 0;
+    qsizetype answer = question + 1;
+    while (answer < columns && !words[size_t(answer)])
+        ++answer;
+    if (answer == columns)
+        answer = question + 1;
+    const bool header = !rows.isEmpty() && IsHeaderRow(rows[0].value(question), rows[0].value(answer));
+    for (qsizetype at = header ? 1 : 0; at < rows.size(); ++at) {
+        const QString q = rows[at].value(question), a = rows[at].value(answer);
+        if (!q.isEmpty() && !a.isEmpty())
+            result.pairs.append({q, a});
+    }
     return result;
 }
 
@@ -264,13 +210,13 @@ WordListResult Csv(const QByteArray &bytes)
             break;
         }
     }
-    return Pairs(t, text.cut, separator, true, 0, 1, false, true);
+    return Pairs(t, text.cut, separator, true, {}, false);
 }
 
 WordListResult Tsv(const QByteArray &bytes)
 {
     const Text text = Readable(bytes);
-    return Pairs(text.chars, text.cut, u'\t', false, 0, 1, false, false);
+    return Pairs(text.chars, text.cut, u'\t', true, {}, false);
 }
 
 WordListResult FlashcardExport(const QByteArray &bytes)
@@ -322,7 +268,7 @@ WordListResult FlashcardExport(const QByteArray &bytes)
         } else if (key == u"html") {
             html = value.trimmed().toLower() != u"false";
         } else if (key == u"deck") {
-            title = value.trimmed();
+            title = value.simplified();
         } else if (key.endsWith(u" column")
                    && QStringList{"guid", "notetype", "deck", "tags"}.contains(key.chopped(7))) {
             bool number = false;
@@ -331,15 +277,7 @@ WordListResult FlashcardExport(const QByteArray &bytes)
                 setAside[key] = column - 1;
         }
     }
-    qsizetype question = 0;
-    const QList<qsizetype> columns = setAside.values();
-    while (columns.contains(question))
-        ++question;
-    qsizetype answer = question + 1;
-    while (columns.contains(answer))
-        ++answer;
-    WordListResult result =
-        Pairs(text.chars.mid(i), text.cut, separator, true, question, answer, html, false);
+    WordListResult result = Pairs(text.chars.mid(i), text.cut, separator, true, setAside.values(), html);
     result.title = title;
     return result;
 }

@@ -24,6 +24,9 @@ public:
     QStringList messages;          // every message box, in order
     QStringList fileDialogAnswers; // what the open-file dialog returns, in turn
     QStringList filters;
+    bool acceptImport = true;      // the import preview's answer
+    QList<ImportChoices> importChoices; // as each preview was shown
+    std::function<void(ImportChoices &)> chooseImport; // the learner's changes, if any
     QStringList log;               // every call, in order
 
     void setText(Element e, const QString &t) override
@@ -58,6 +61,14 @@ public:
     {
         filters << filter;
         return fileDialogAnswers.isEmpty() ? QString() : fileDialogAnswers.takeFirst();
+    }
+    bool previewImport(const QString &path, const ImportedTable &, ImportChoices &choices) override
+    {
+        importChoices << choices;
+        log << QStringLiteral("preview ") + path;
+        if (chooseImport)
+            chooseImport(choices);
+        return acceptImport;
     }
 };
 

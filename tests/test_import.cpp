@@ -4,6 +4,7 @@
 // and records would, record limit, top-up and messages included.
 #include "engine/bank.h"
 #include "engine/direction.h"
+#include "engine/preferences.h"
 #include "engine/word_list_source.h"
 #include "tests/fakes.h"
 #include "tests/read_on_thread.h"
@@ -68,12 +69,20 @@ Loaded Load(const QString &name, const QByteArray &bytes)
 class TestImport : public QObject {
     Q_OBJECT
 private slots:
+    // The import preview's choices are kept in a settings file of the test's own.
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init() { QSettings(QSettings::NativeFormat, QSettings::UserScope, "QuellOrn", "QuellOrn").clear(); }
+
     void loadsAsTheOwnFormatWould_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("own"); // the same list in the program's format
-        for (int n : {25, 15, 999, 1000, 1001}) {
+        for (int n : {25, 15, 999}) {
             QTest::addRow("tsv, %d records", n) << "words.tsv" << Tsv(n) << Own("words", n, "Vraag %1", "Antwoord %1");
             QTest::addRow("kvtml, %d records", n)
                 << "kleuren.kvtml" << Kvtml(n) << Own("Kleuren", n, "colour %1", "Kleur %1");
@@ -178,6 +187,107 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(read.done, 20000);
         QVERIFY(!list);
         QCOMPARE(given, problem.arg(QDir::toNativeSeparators(path)));
+    }
+
+    // More pairs than a bank holds: one message with the count, then the
+    // first 999 as a file of those 999 would load.
+    void overfullListLoadsItsFirst999_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1000") << 1000 << "This list has 1,000 pairs; a test bank holds 999: the first 999 are used";
+        QTest::newRow("1200") << 1200 << "This list has 1,200 pairs; a test bank holds 999: the first 999 are used";
+    }
+    void overfullListLoadsItsFirst999()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, message);
+        for (const auto &[name, bytes] : {std::pair{QStringLiteral("words.tsv"), Tsv(n)},
+                                          std::pair{QStringLiteral("kleuren.kvtml"), Kvtml(n)}}) {
+            const Loaded imported = Load(name, bytes);
+            QCOMPARE(imported.messages, QStringList{message});
+            const Loaded expected = Load(QStringLiteral("own.txt"), name.endsWith(u".tsv")
+                                                                         ? Own("words", 999, "Vraag %1", "Antwoord %1")
+                                                                         : Own("Kleuren", 999, "colour %1", "Kleur %1"));
+            QCOMPARE(imported.size, expected.size);
+            QCOMPARE(imported.lastQuestion, expected.lastQuestion);
+            QCOMPARE(imported.title, expected.title);
+        }
+        // The editor holds every row.
+        TestQuiz t;
+        t.write("words.tsv", Tsv(n));
+        const auto list = ReadWordListFile(t.path("words.tsv"));
+        QVERIFY(list);
+        QCOMPARE(list->pairs.size(), n);
+    }
+
+    // The preview shows the proposed columns; what the learner chooses there
+    // loads, and is proposed again for that file the next time.
+    void previewChoicesLoadAndAreRemembered()
+    {
+        TestQuiz t;
+        t.write("dutch.txt", BankText("Default", Records(25, "d")));
+        t.write("words.csv", "Nederlands;Engels;Opmerking\r\n" + Tsv(24).replace('\t', ';'));
+        t.windows.fileDialogAnswers = {t.path("words.csv"), t.path("words.csv")};
+        t.windows.chooseImport = [](ImportChoices &choices) { std::swap(choices.questionColumn, choices.answerColumn); };
+        LoadChosenBank(t.quiz);
+        QCOMPARE(t.windows.importChoices, (QList<ImportChoices>{{true, 0, 1}}));
+        QCOMPARE(t.state.bankSize, qint16(24));
+        QCOMPARE(t.state.bankQuestions[1], QStringLiteral("Antwoord 1"));
+        QVERIFY(t.windows.messages.isEmpty());
+        t.windows.chooseImport = nullptr;
+        LoadChosenBank(t.quiz);
+        QCOMPARE(t.windows.importChoices.last(), (ImportChoices{true, 1, 0}));
+        QCOMPARE(t.state.bankQuestions[1], QStringLiteral("Antwoord 1"));
+        // The editor opens the list with the columns chosen for it.
+        const auto list = ReadWordListFile(t.path("words.csv"), nullptr, nullptr, true);
+        QVERIFY(list);
+        QCOMPARE(list->pairs.first(), (WordPair{"Antwoord 1", "Vraag 1"}));
+    }
+
+    // Declining the preview, or a list in one language, leaves the bank and
+    // the question file as they were.
+    void declinedOrRefusedListLoadsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("declined") << "words.tsv" << Tsv(30) << false << QStringList{};
+        QTest::newRow("one language")
+            << "apples.kvtml"
+            << QByteArray("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>English</name>"
+                          "</identifier></identifiers><entries><entry><translation id=\"0\"><text>apple</text></translation></entry>"
+                          "</entries></kvtml>")
+            << true << QStringList{"This list has words in one language only: there are no answers to ask for."};
+        QTest::newRow("one column") << "apples.csv" << QByteArray("apple\npear\n") << true
+                                    << QStringList{"This list has words in one language only: there are no answers to ask for."};
+    }
+    void declinedOrRefusedListLoadsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accept);
+        QFETCH(QStringList, messages);
+        TestQuiz t;
+        t.write("dutch.txt", BankText("Default", Records(25, "d")));
+        t.write(name, bytes);
+        LoadDefaultBank(t.quiz);
+        const QuizState before = t.state;
+        t.windows.acceptImport = accept;
+        t.windows.fileDialogAnswers = {t.path(name)};
+        LoadChosenBank(t.quiz);
+        QCOMPARE(t.windows.messages, messages);
+        QCOMPARE(t.state.bankSize, before.bankSize);
+        QCOMPARE(t.state.bankTitle, before.bankTitle);
+        QCOMPARE(t.state.questionFile, before.questionFile);
+        QCOMPARE(t.state.bankQuestions[1], before.bankQuestions[1]);
+        QCOMPARE(LoadedBankPath(t.quiz), t.quiz.programFile(kDefaultBankName));
+        if (!messages.isEmpty()) {
+            QString problem;
+            QVERIFY(!ReadWordListFile(t.path(name), nullptr, &problem));
+            QCOMPARE(problem, messages.first());
+        }
     }
 
     void brokenListKeepsWhatWasRead()

@@ -78,7 +78,8 @@ private slots:
             {"quotes", quotes, quotes},
             {"commas", commas, commas},
             {"semicolons", semicolons, semicolons},
-            {"tabs", tabs, tabs},
+            // A tab is a run of blanks to the readers, so it comes back as a blank.
+            {"tabs", tabs, List("Tabbed", {{"a b", "c d"}, {"x \"y", "z"}})},
             {"ampersand and angle brackets", markup, markup},
             {"first pair Dutch,English", languages, languages},
             {"first pair Question,Answer", header, header},
@@ -234,7 +235,9 @@ private slots:
         QTest::newRow("CSV adds .csv") << "/a/words" << 2 << "/a/words.csv" << F::Csv;
         QTest::newRow("TSV adds .tsv") << "/a/words" << 3 << "/a/words.tsv" << F::Tsv;
         QTest::newRow("a dot in a folder is no extension") << "/a.b/words" << 2 << "/a.b/words.csv" << F::Csv;
-        QTest::newRow("the filter, not the extension") << "/a/words.csv" << 3 << "/a/words.csv" << F::Tsv;
+        // The file is read back by its extension, so the extension decides.
+        QTest::newRow("the extension, not the filter") << "/a/words.csv" << 3 << "/a/words.csv" << F::Csv;
+        QTest::newRow("a .txt under the CSV filter") << "/a/words.txt" << 2 << "/a/words.txt" << F::ProgramText;
         QTest::newRow("all files, no extension") << "/a/words" << 4 << "/a/words" << F::ProgramText;
         QTest::newRow("all files, .kvtml") << "/a/words.kvtml" << 4 << "/a/words.kvtml" << F::Kvtml;
         QTest::newRow("all files, .CSV") << "/a/words.CSV" << 4 << "/a/words.CSV" << F::Csv;

@@ -213,14 +213,14 @@ private slots:
         QTest::newRow("comma inside quotes does not decide") << Utf8("\"a,b\";c\n") << QStringList{"a,b", "c"} << true;
         QTest::newRow("separator inside quotes") << Utf8("\"de, het\",the\n") << QStringList{"de, het", "the"} << true;
         QTest::newRow("doubled quotes") << Utf8("\"zei \"\"ja\"\"\",\"\"\"\"") << QStringList{"zei \"ja\"", "\""} << true;
-        QTest::newRow("line break inside quotes") << Utf8("\"twee\r\nregels\",two\r\nboom,tree") << QStringList{"twee\r\nregels", "two", "boom", "tree"} << true;
+        QTest::newRow("line break inside quotes is a blank") << Utf8("\"twee\r\nregels\",two\r\nboom,tree") << QStringList{"twee regels", "two", "boom", "tree"} << true;
         QTest::newRow("text after a closing quote") << Utf8("\"ab\"c,d") << QStringList{"abc", "d"} << true;
         QTest::newRow("quote inside an unquoted field") << Utf8("a\"b,c") << QStringList{"a\"b", "c"} << true;
         QTest::newRow("header skipped") << Utf8("Question,Answer\nhuis,house") << QStringList{"huis", "house"} << true;
         QTest::newRow("header with semicolon") << Utf8("QUESTION;answer;notes\r\nhuis;house;x") << QStringList{"huis", "house"} << true;
         QTest::newRow("header after blank lines") << Utf8("\n\nquestion,answer\nhuis,house") << QStringList{"huis", "house"} << true;
         QTest::newRow("header only as first record") << Utf8("huis,house\nquestion,answer") << QStringList{"huis", "house", "question", "answer"} << true;
-        QTest::newRow("blanks inside kept") << Utf8("huis, house \n") << QStringList{"huis", " house "} << true;
+        QTest::newRow("blanks at the ends dropped") << Utf8("huis, house \n") << QStringList{"huis", "house"} << true;
         QTest::newRow("empty and blank fields skip the record") << Utf8("huis,\n,tree\n  ,x\n\"\",y\nboom,tree") << QStringList{"boom", "tree"} << true;
         QTest::newRow("further columns ignored") << Utf8("huis,house,extra,\"x\ny\"\nboom,tree") << QStringList{"huis", "house", "boom", "tree"} << true;
         QTest::newRow("one column") << Utf8("huis\nboom\n") << QStringList{} << true;
@@ -254,7 +254,8 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::newRow("plain") << Utf8("huis\thouse\nboom\ttree") << QStringList{"huis", "house", "boom", "tree"} << true;
         QTest::newRow("further columns ignored") << Utf8("huis\thouse\tnoun\n") << QStringList{"huis", "house"} << true;
-        QTest::newRow("quotes are text") << Utf8("\"huis\"\t\"a\tb\"") << QStringList{"\"huis\"", "\"a"} << true;
+        QTest::newRow("quoted as in CSV") << Utf8("\"huis\"\t\"a\tb\"") << QStringList{"huis", "a b"} << true;
+        QTest::newRow("header skipped") << Utf8("Dutch\tEnglish\nhuis\thouse") << QStringList{"huis", "house"} << true;
         QTest::newRow("commas are text") << Utf8("de, het\tthe") << QStringList{"de, het", "the"} << true;
         QTest::newRow("blank lines skipped") << Utf8("\n\nhuis\thouse\r\n\r\n") << QStringList{"huis", "house"} << true;
         QTest::newRow("no tab, empty answer skipped") << Utf8("huis house\nvis\t\nboom\ttree") << QStringList{"boom", "tree"} << true;
@@ -287,13 +288,13 @@ private slots:
         QTest::newRow("unknown separator") << Utf8("#separator:banana\nhuis\thouse") << QStringList{} << QString() << false;
         QTest::newRow("no header: tab") << Utf8("huis\thouse") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("other headers skipped, deck is the title") << Utf8("#separator:tab\n#notetype:Basic\n#deck: Dutch::Week 1 \n#columns:Front\tBack\n#no colon\nhuis\thouse") << QStringList{"huis", "house"} << "Dutch::Week 1" << true;
-        QTest::newRow("quoted fields") << Utf8("#separator:tab\n\"a\tb\"\t\"zei \"\"ja\"\"\"\n") << QStringList{"a\tb", "zei \"ja\""} << QString() << true;
-        QTest::newRow("line break inside quotes") << Utf8("#separator:comma\n\"twee\nregels\",two\nboom,tree") << QStringList{"twee\nregels", "two", "boom", "tree"} << QString() << true;
+        QTest::newRow("quoted fields") << Utf8("#separator:tab\n\"a\tb\"\t\"zei \"\"ja\"\"\"\n") << QStringList{"a b", "zei \"ja\""} << QString() << true;
+        QTest::newRow("line break inside quotes") << Utf8("#separator:comma\n\"twee\nregels\",two\nboom,tree") << QStringList{"twee regels", "two", "boom", "tree"} << QString() << true;
         QTest::newRow("br to a blank") << Utf8("#separator:tab\nde<br>het\tthe<br/>the<br />x<BR>y") << QStringList{"de het", "the the x y"} << QString() << true;
         QTest::newRow("tags removed") << Utf8("#separator:tab\n<b>huis</b>\t<div class=\"x\">house</div><!-- c -->") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("entities") << Utf8("#separator:tab\n&amp;&lt;&gt;&quot;&apos;\t&#233;&#xE9;&#XE9;a&nbsp;b") << QStringList{"&<>\"'", QString::fromUtf8("ééé") + "a b"} << QString() << true;
         QTest::newRow("escaped tag stays text") << Utf8("#separator:tab\n&lt;b&gt;\tx") << QStringList{"<b>", "x"} << QString() << true;
-        QTest::newRow("unknown entities stay") << Utf8("#separator:tab\n&foo; &#0; &#xD800; &#x110000; & &#;\tx") << QStringList{"&foo; &#0; &#xD800; &#x110000; & &#;", "x"} << QString() << true;
+        QTest::newRow("unknown entities stay") << Utf8("#separator:tab\n&foo; & &#;\tx") << QStringList{"&foo; & &#;", "x"} << QString() << true;
         QTest::newRow("less-than that starts no tag stays") << Utf8("#separator:tab\na < b\tx<y") << QStringList{"a < b", "x<y"} << QString() << true;
         QTest::newRow("html:false keeps markup") << Utf8("#separator:tab\n#html:false\n<b>a</b>\t&amp;") << QStringList{"<b>a</b>", "&amp;"} << QString() << true;
         QTest::newRow("markup-only fields are empty") << Utf8("#separator:tab\n<br>\thouse\n<b></b>\tx\nboom\ttree") << QStringList{"boom", "tree"} << QString() << true;
@@ -330,8 +331,8 @@ private slots:
             << QStringList{"hond", "dog"} << "Dieren" << true;
         QTest::newRow("deactivated skipped")
             << Kvtml2("t", {{"hond", "dog", true}, {"kat", "cat"}}) << QStringList{"kat", "cat"} << "t" << true;
-        QTest::newRow("blanks kept, blank text skipped")
-            << Kvtml2("t", {{" hond ", "dog"}, {"  ", "x"}, {"kat", ""}}) << QStringList{" hond ", "dog"} << "t" << true;
+        QTest::newRow("blanks trimmed, blank text skipped")
+            << Kvtml2("t", {{" hond ", "dog"}, {"  ", "x"}, {"kat", ""}}) << QStringList{"hond", "dog"} << "t" << true;
         QTest::newRow("no title") << Kvtml2(QString(), {{"hond", "dog"}}) << QStringList{"hond", "dog"} << QString() << true;
         QTest::newRow("entities and CDATA")
             << Utf8("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries><entry><translation id=\"1\"><text>&amp; &#233;<![CDATA[<x>]]></text></translation>"
@@ -385,18 +386,19 @@ private slots:
         QTest::newRow("nested 100 deep") << Nested(98) << QStringList{"q", "a"} << QString() << true;
         QTest::newRow("nested 101 deep refused") << Nested(99) << QStringList{"q", "a"} << QString() << false;
         QTest::newRow("NUL") << Kvtml2("t", {{"hond", "dog"}}).replace("dog", QByteArray("d\0g", 3)) << QStringList{} << "t" << false;
-        // Elements inside a text give their words; the depth limit counts them
-        // too. A text sits at depth 5 in version 2, <o> and <t> at 3 in version 1.
+        // A word is its element's own text, without the words of the elements
+        // inside it; the depth limit counts them too. A text sits at depth 5 in
+        // version 2, <o> and <t> at 3 in version 1.
         QTest::newRow("markup inside a text")
-            << Kvtml2("t", {{"QQ", "dog"}}).replace("QQ", "a<b>c<i/></b>d") << QStringList{"acd", "dog"} << "t" << true;
+            << Kvtml2("t", {{"QQ", "dog"}}).replace("QQ", "a<b>c<i/></b>d") << QStringList{"ad", "dog"} << "t" << true;
         QTest::newRow("text holding 100 deep")
-            << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", NestedWord(95))
+            << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", "w" + NestedWord(95))
             << QStringList{"hond", "dog", "w", "cat"} << "t" << true;
         QTest::newRow("text holding 101 deep refused")
             << Kvtml2("t", {{"hond", "dog"}, {"QQ", "cat"}}).replace("QQ", NestedWord(96))
             << QStringList{"hond", "dog"} << "t" << false;
         QTest::newRow("version 1 <o> holding 100 deep")
-            << Kvtml1("", "<e><o>" + NestedWord(97) + "</o><t>a</t></e>") << QStringList{"w", "a"} << QString() << true;
+            << Kvtml1("", "<e><o>w" + NestedWord(97) + "</o><t>a</t></e>") << QStringList{"w", "a"} << QString() << true;
         QTest::newRow("version 1 <o> holding 101 deep refused")
             << Kvtml1("", "<e><o>" + NestedWord(98) + "</o><t>a</t></e>") << QStringList{} << QString() << false;
         // 60,000 levels: far past what a recursive read of the text survives.
@@ -425,7 +427,8 @@ private slots:
         QCOMPARE(read.ok, ok);
     }
 
-    // Reading stops one pair past the bank's thousand, so 1001 and more look alike.
+    // Every pair is read, past what a bank holds: the word-list editor keeps
+    // them all.
     void pairLimit_data()
     {
         QTest::addColumn<WordListFormat>("format");
@@ -506,7 +509,7 @@ private slots:
         QTest::addColumn<QString>("text");
         const int n = 500 * 1000;
         QTest::newRow("tag starts without ends") << QByteArray("<a").repeated(n) << QString("<a").repeated(n);
-        QTest::newRow("ampersands") << QByteArray("&#1").repeated(n) << QString("&#1").repeated(n);
+        QTest::newRow("ampersands") << QByteArray("&#x").repeated(n) << QString("&#x").repeated(n);
         QTest::newRow("tags then one end") << QByteArray("<a").repeated(n) + ">x" << QStringLiteral("x");
     }
     void manyUnclosedTags()

@@ -47,8 +47,10 @@ printf '10\r\n2\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n' >"$folder/quellorn.cfg"   # s
 
 shoot() { # <name> <environment...>
   local name=$1; shift
-  mkdir -p "$scratch/home/.config"
-  env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" "$@" \
+  mkdir -p "$scratch/home/.config" && mkdir -m 700 -p "$scratch/runtime"
+  # A runtime folder of its own: a QuellOrn already running elsewhere would
+  # otherwise be handed the start and take the screenshots' place.
+  env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" "$@" \
     xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --under-x "$out" "$name" "$folder"
 }
 

@@ -37,4 +37,28 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) with an empty question or answer will be left out.</source>
+        <translation>
+            <numerusform>%n row with an empty question or answer will be left out.</numerusform>
+            <numerusform>%n rows with an empty question or answer will be left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) appear more than once.</source>
+        <translation>
+            <numerusform>%n question appears more than once.</numerusform>
+            <numerusform>%n questions appear more than once.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

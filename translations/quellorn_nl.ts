@@ -659,6 +659,14 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <source>QuellOrn needs a folder of your own for its lock file; %1 is not.</source>
         <translation>QuellOrn heeft voor zijn vergrendelbestand een eigen map nodig; %1 is dat niet.</translation>
     </message>
+    <message>
+        <source>This list has words in one language only: there are no answers to ask for.</source>
+        <translation>Deze lijst heeft woorden in maar één taal: er zijn geen antwoorden om naar te vragen.</translation>
+    </message>
+    <message>
+        <source>This list has %L1 pairs; a test bank holds %L2: the first %L2 are used</source>
+        <translation>Deze lijst heeft %L1 paren; een testbank bevat er %L2: de eerste %L2 worden gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>ResetScoresDialog</name>
@@ -1143,6 +1151,122 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Paste Rows</source>
         <translation>Rijen plakken</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPreviewDialog</name>
+    <message>
+        <source>Import Word List</source>
+        <translation>Woordenlijst importeren</translation>
+    </message>
+    <message>
+        <source>%1 from %2</source>
+        <translation>%1 uit %2</translation>
+    </message>
+    <message>
+        <source>&amp;First row names the columns</source>
+        <translation>&amp;Eerste rij geeft de namen van de kolommen</translation>
+    </message>
+    <message>
+        <source>&amp;Swap</source>
+        <translation>&amp;Omwisselen</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Vraag:</translation>
+    </message>
+    <message>
+        <source>&amp;Answer:</source>
+        <translation>&amp;Antwoord:</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n paar</numerusform>
+            <numerusform>%n paren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Choose two different columns for the question and the answer.</source>
+        <translation>Kies twee verschillende kolommen voor de vraag en het antwoord.</translation>
+    </message>
+    <message>
+        <source>The file could not be read to its end: only the rows before the fault are shown.</source>
+        <translation>Het bestand kon niet tot het einde gelezen worden: alleen de rijen vóór de fout worden getoond.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s) with an empty question or answer will be left out.</source>
+        <translation>
+            <numerusform>%n rij met een lege vraag of een leeg antwoord wordt weggelaten.</numerusform>
+            <numerusform>%n rijen met een lege vraag of een leeg antwoord worden weggelaten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n question(s) appear more than once.</source>
+        <translation>
+            <numerusform>%n vraag komt meer dan eens voor.</numerusform>
+            <numerusform>%n vragen komen meer dan eens voor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KVTML word list</source>
+        <translation>KVTML-woordenlijst</translation>
+    </message>
+    <message>
+        <source>Flashcard export, separated by %1</source>
+        <translation>Export van flashcards, met %1 als scheidingsteken</translation>
+    </message>
+    <message>
+        <source>Tab-separated values</source>
+        <translation>Door tabs gescheiden waarden</translation>
+    </message>
+    <message>
+        <source>Comma-separated values, separated by %1</source>
+        <translation>Door komma&apos;s gescheiden waarden, met %1 als scheidingsteken</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabs</translation>
+    </message>
+    <message>
+        <source>semicolons</source>
+        <translation>puntkomma&apos;s</translation>
+    </message>
+    <message>
+        <source>spaces</source>
+        <translation>spaties</translation>
+    </message>
+    <message>
+        <source>vertical bars</source>
+        <translation>verticale strepen</translation>
+    </message>
+    <message>
+        <source>colons</source>
+        <translation>dubbele punten</translation>
+    </message>
+    <message>
+        <source>commas</source>
+        <translation>komma&apos;s</translation>
     </message>
 </context>
 </TS>

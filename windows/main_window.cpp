@@ -10,6 +10,7 @@
 #include "engine/sound_cues.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
+#include "windows/import_preview.h"
 #include "windows/framed_text_box.h"
 #include "progress/lazy_progress.h"
 #include "windows/layout.h"
@@ -255,7 +256,7 @@ void MainWindow::editLoadedList()
     const QString path = LoadedBankPath(quizContext);
     bool imported = false;
     QString problem;
-    const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem);
+    const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem, true);
     if (!list) {
         const QString why = UnreadableFileReason(path, problem);
         messageBox(why.isEmpty() ? BankError() : why);
@@ -533,6 +534,15 @@ QString MainWindow::openFileDialog(const QString &filter)
     if (!chosen.isEmpty())
         lastChosenFile = chosen;
     return lastChosenFile;
+}
+
+bool MainWindow::previewImport(const QString &path, const ImportedTable &table, ImportChoices &choices)
+{
+    ImportPreviewDialog preview(path, table, choices, this);
+    if (!host.confirmImport(preview))
+        return false;
+    choices = preview.choices();
+    return true;
 }
 
 void MainWindow::changeEvent(QEvent *event)

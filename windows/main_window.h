@@ -55,6 +55,7 @@ public:
     void hideDialog(Dialog dialog) override;
     void messageBox(const QString &message) override;
     QString openFileDialog(const QString &filter) override;
+    bool previewImport(const QString &path, const ImportedTable &table, ImportChoices &choices) override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/program_host.h"
 
+#include "windows/import_preview.h"
 #include "windows/picture_box.h"
 
 #include <QCoreApplication>
@@ -34,4 +35,9 @@ QString StandardProgramHost::chooseFile(const QString &filter, const QString &st
 void StandardProgramHost::endProgram()
 {
     QCoreApplication::exit(0);
+}
+
+bool StandardProgramHost::confirmImport(ImportPreviewDialog &preview)
+{
+    return preview.exec() == QDialog::Accepted;
 }

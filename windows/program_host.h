@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class ImportPreviewDialog;
+
 class ProgramHost {
 public:
     virtual ~ProgramHost() = default;
@@ -15,6 +17,8 @@ public:
     // The chosen path, or an empty text when the user cancels.
     virtual QString chooseFile(const QString &filter, const QString &startFolder) = 0;
     virtual void endProgram() = 0;
+    // Shows the import preview until it is answered: true when the learner loads the list.
+    virtual bool confirmImport(ImportPreviewDialog &preview) = 0;
 };
 
 class StandardProgramHost : public ProgramHost {
@@ -22,4 +26,5 @@ public:
     void showMessage(const QString &message) override;
     QString chooseFile(const QString &filter, const QString &startFolder) override;
     void endProgram() override;
+    bool confirmImport(ImportPreviewDialog &preview) override;
 };

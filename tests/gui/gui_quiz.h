@@ -8,6 +8,7 @@
 
 #include "engine/start_up.h"
 #include "tests/fakes.h"
+#include "windows/import_preview.h"
 #include "windows/main_window.h"
 #include "windows/picture_box.h"
 
@@ -56,6 +57,14 @@ public:
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
     }
     void endProgram() override { ++programEnds; }
+    // The preview as it was shown, with the learner's answer.
+    std::function<bool(ImportPreviewDialog &)> answerImport = [](ImportPreviewDialog &) { return true; };
+    int importPreviews = 0;
+    bool confirmImport(ImportPreviewDialog &preview) override
+    {
+        ++importPreviews;
+        return answerImport(preview);
+    }
 };
 
 // The six dialogs.

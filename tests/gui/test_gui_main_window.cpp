@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
 #include <QTimer>
 
 class MainWindowTest : public QObject {
@@ -36,6 +38,8 @@ private slots:
     void cancelledFileDialogGivesLastPath();
     void realMessageBoxWaitsForOk();
     void realFileDialogIgnoresLetterCase();
+    void importPreviewByKeyboard_data();
+    void importPreviewByKeyboard();
 };
 
 void MainWindowTest::startUpWithoutAnyFile()
@@ -517,6 +521,51 @@ void MainWindowTest::realFileDialogIgnoresLetterCase()
     listed.sort();
     QCOMPARE(listed, (QStringList{"lower.txt", "mixed.Txt", "upper.TXT"}));
     QCOMPARE(chosen, QString()); // cancelled
+}
+
+// A spreadsheet's list with a header row: the preview proposes the header
+// and shows the rows as they will be asked; Enter loads the list, Escape
+// keeps the one loaded before.
+void MainWindowTest::importPreviewByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Enter loads") << int(Qt::Key_Return) << "words";
+    QTest::newRow("Escape keeps the current list") << int(Qt::Key_Escape) << "Test words";
+}
+
+void MainWindowTest::importPreviewByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    QStandardPaths::setTestModeEnabled(true);
+    GuiQuiz g;
+    g.writeFiles(25);
+    QByteArray csv = "Dutch,English\r\n";
+    for (int i = 1; i <= 25; ++i)
+        csv += "\"het  huis " + QByteArray::number(i) + "\",\"the house\"\r\n";
+    g.write(QStringLiteral("words.csv"), csv);
+    STEP(g.toIdle());
+    const QString before = g.state.bankTitle;
+    QCOMPARE(before, QStringLiteral("Test words"));
+
+    ImportChoices shown;
+    QString firstQuestion, count;
+    g.host.answerImport = [&](ImportPreviewDialog &preview) {
+        shown = preview.choices();
+        firstQuestion = preview.rowsShown()->item(0, 0)->text();
+        count = preview.countText();
+        QTimer::singleShot(0, &preview, [&preview, key] { QTest::keyClick(&preview, Qt::Key(key)); });
+        return preview.exec() == QDialog::Accepted;
+    };
+    g.fileAnswers = {g.path(QStringLiteral("words.csv"))};
+    g.entry("loadAction")->trigger();
+    QCOMPARE(g.host.importPreviews, 1);
+    QCOMPARE(shown, (ImportChoices{true, 0, 1}));
+    QCOMPARE(firstQuestion, QStringLiteral("het huis 1"));
+    QVERIFY2(count.startsWith(QStringLiteral("25 ")), qPrintable(count));
+    QCOMPARE(g.state.bankTitle, title);
+    QVERIFY(g.messages.isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+#include "windows/import_preview.h"
+
+#include "engine/bank.h"
+#include "engine/word_list_checks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The rows the preview shows: enough to judge the columns by.
+constexpr int kRowsShown = 8;
+
+} // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const QString &path, const ImportedTable &wordTable,
+                                         const ImportChoices &choices, QWidget *parent)
+    : QDialog(parent), table(wordTable)
+{
+    setWindowTitle(tr("Import Word List"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *title = new QLabel(table.title.toHtmlEscaped().prepend(QStringLiteral("<b>")) + QStringLiteral("</b>"));
+    title->setTextFormat(Qt::RichText);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    auto *file = new QLabel(tr("%1 from %2").arg(formatText(), QFileInfo(path).fileName()));
+    file->setWordWrap(true);
+    layout->addWidget(file);
+
+    headerBox = new QCheckBox(tr("&First row names the columns"));
+    headerBox->setEnabled(table.format != WordListFormat::Kvtml && !table.rows.isEmpty());
+    layout->addWidget(headerBox);
+
+    auto *columns = new QFormLayout;
+    questionBox = new QComboBox;
+    answerBox = new QComboBox;
+    for (int column = 0; column < table.columnCount; ++column) {
+        questionBox->addItem(columnLabel(column));
+        answerBox->addItem(columnLabel(column));
+    }
+    auto *swap = new QPushButton(tr("&Swap"));
+    auto *answerRow = new QHBoxLayout;
+    answerRow->addWidget(answerBox, 1);
+    answerRow->addWidget(swap);
+    columns->addRow(tr("&Question:"), questionBox);
+    columns->addRow(tr("&Answer:"), answerRow);
+    layout->addLayout(columns);
+
+    rows = new QTableWidget(0, 2);
+    rows->setHorizontalHeaderLabels({tr("Question"), tr("Answer")});
+    rows->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    rows->verticalHeader()->hide();
+    rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rows->setSelectionMode(QAbstractItemView::NoSelection);
+    rows->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(rows, 1);
+
+    countLabel = new QLabel;
+    layout->addWidget(countLabel);
+    warningsLabel = new QLabel;
+    warningsLabel->setWordWrap(true);
+    layout->addWidget(warningsLabel);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Load"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    setChoices(choices);
+    connect(headerBox, &QCheckBox::toggled, this, &ImportPreviewDialog::refresh);
+    connect(questionBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
+    connect(answerBox, &QComboBox::currentIndexChanged, this, &ImportPreviewDialog::refresh);
+    connect(swap, &QPushButton::clicked, this, &ImportPreviewDialog::swapColumns);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+}
+
+ImportChoices ImportPreviewDialog::choices() const
+{
+    return ImportChoices{headerBox->isChecked(), questionBox->currentIndex(), answerBox->currentIndex()};
+}
+
+void ImportPreviewDialog::setChoices(const ImportChoices &choices)
+{
+    const QSignalBlocker blockHeader(headerBox), blockQuestion(questionBox), blockAnswer(answerBox);
+    headerBox->setChecked(choices.headerRow);
+    questionBox->setCurrentIndex(choices.questionColumn);
+    answerBox->setCurrentIndex(choices.answerColumn);
+    refresh();
+}
+
+void ImportPreviewDialog::swapColumns()
+{
+    ImportChoices swapped = choices();
+    std::swap(swapped.questionColumn, swapped.answerColumn);
+    setChoices(swapped);
+}
+
+QString ImportPreviewDialog::countText() const
+{
+    return countLabel->text();
+}
+
+QString ImportPreviewDialog::warningsText() const
+{
+    return warningsLabel->text();
+}
+
+void ImportPreviewDialog::refresh()
+{
+    const ImportChoices chosen = choices();
+    const bool fits = ChoicesFit(table, chosen);
+    auto *load = findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    load->setEnabled(fits);
+    int leftOut = 0;
+    const WordList list = fits ? ListFromTable(table, chosen, &leftOut) : WordList{};
+    rows->setRowCount(int(qMin<qsizetype>(list.pairs.size(), kRowsShown)));
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        rows->setItem(row, 0, new QTableWidgetItem(list.pairs[row].question));
+        rows->setItem(row, 1, new QTableWidgetItem(list.pairs[row].answer));
+    }
+    countLabel->setText(tr("%n pair(s)", nullptr, int(list.pairs.size())));
+
+    QStringList warnings;
+    if (!fits)
+        warnings << tr("Choose two different columns for the question and the answer.");
+    if (!table.ok)
+        warnings << tr("The file could not be read to its end: only the rows before the fault are shown.");
+    if (leftOut > 0)
+        warnings << tr("%n row(s) with an empty question or answer will be left out.", nullptr, leftOut);
+    const QList<RowWarning> listWarnings = WordListWarnings(list);
+    const int repeated = int(std::count_if(listWarnings.cbegin(), listWarnings.cend(), [](const RowWarning &warning) {
+        return warning.kind == WordListWarning::RepeatedQuestion;
+    }));
+    if (repeated > 0)
+        warnings << tr("%n question(s) appear more than once.", nullptr, repeated);
+    if (list.pairs.size() > kMaxBankFilePairs)
+        warnings << TooManyPairsMessage(int(list.pairs.size()));
+    warningsLabel->setText(warnings.join(u'\n'));
+    warningsLabel->setVisible(!warnings.isEmpty());
+}
+
+QString ImportPreviewDialog::formatText() const
+{
+    switch (table.format) {
+    case WordListFormat::Kvtml:
+        return tr("KVTML word list");
+    case WordListFormat::FlashcardExport:
+        return tr("Flashcard export, separated by %1").arg(separatorName());
+    case WordListFormat::Tsv:
+        return tr("Tab-separated values");
+    case WordListFormat::Csv:
+    case WordListFormat::ProgramText:
+        break;
+    }
+    return tr("Comma-separated values, separated by %1").arg(separatorName());
+}
+
+QString ImportPreviewDialog::columnLabel(int column) const
+{
+    const QString name = table.columnNames.value(column);
+    if (!name.isEmpty())
+        return name;
+    // The first words in the column tell it apart where it has no name.
+    for (const QStringList &row : table.rows) {
+        if (!row.value(column).isEmpty())
+            return tr("Column %1: %2").arg(column + 1).arg(row.value(column));
+    }
+    return tr("Column %1").arg(column + 1);
+}
+
+QString ImportPreviewDialog::separatorName() const
+{
+    switch (table.separator.unicode()) {
+    case u'\t': return tr("tabs");
+    case u';': return tr("semicolons");
+    case u' ': return tr("spaces");
+    case u'|': return tr("vertical bars");
+    case u':': return tr("colons");
+    default: return tr("commas");
+    }
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The import preview: before a word list of another format becomes the
+// question file, the learner sees its title, its format, the first rows as
+// they will be asked, the number of pairs and what is wrong with them, and
+// chooses whether the first row only names the columns and which columns are
+// question and answer. Enter loads the list, Escape keeps the current one.
+// The main window shows it through its ProgramHost.
+#pragma once
+
+#include "engine/word_lists.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+class ImportPreviewDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportPreviewDialog(const QString &path, const ImportedTable &table, const ImportChoices &choices,
+                        QWidget *parent = nullptr);
+
+    ImportChoices choices() const;
+    void setChoices(const ImportChoices &choices);
+    // What the preview shows, for tests: the rows as asked, the count and the warnings.
+    QTableWidget *rowsShown() const { return rows; }
+    QString countText() const;
+    QString warningsText() const;
+    void swapColumns();
+
+private:
+    void refresh();
+    QString formatText() const;
+    QString separatorName() const;
+    QString columnLabel(int column) const;
+
+    const ImportedTable &table;
+    QCheckBox *headerBox;
+    QComboBox *questionBox, *answerBox;
+    QTableWidget *rows;
+    QLabel *countLabel, *warningsLabel;
+};
