@@ -1192,10 +1192,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>&amp;Laden</translation>
     </message>
     <message numerus="yes">
-        <source>%n pair(s)</source>
+        <source>%Ln pair(s)</source>
         <translation>
-            <numerusform>%n paar</numerusform>
-            <numerusform>%n paren</numerusform>
+            <numerusform>%Ln paar</numerusform>
+            <numerusform>%Ln paren</numerusform>
         </translation>
     </message>
     <message>

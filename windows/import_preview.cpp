@@ -54,7 +54,10 @@ ImportPreviewDialog::ImportPreviewDialog(const QString &path, const ImportedTabl
     answerRow->addWidget(answerBox, 1);
     answerRow->addWidget(swap);
     columns->addRow(tr("&Question:"), questionBox);
-    columns->addRow(tr("&Answer:"), answerRow);
+    // A label given with a layout beside it has no buddy to take its key.
+    auto *answerLabel = new QLabel(tr("&Answer:"));
+    answerLabel->setBuddy(answerBox);
+    columns->addRow(answerLabel, answerRow);
     layout->addLayout(columns);
 
     rows = new QTableWidget(0, 2);
@@ -131,7 +134,7 @@ void ImportPreviewDialog::refresh()
         rows->setItem(row, 0, new QTableWidgetItem(list.pairs[row].question));
         rows->setItem(row, 1, new QTableWidgetItem(list.pairs[row].answer));
     }
-    countLabel->setText(tr("%n pair(s)", nullptr, int(list.pairs.size())));
+    countLabel->setText(tr("%Ln pair(s)", nullptr, int(list.pairs.size())));
 
     QStringList warnings;
     if (!fits)

@@ -330,6 +330,12 @@ void DutchTest::everyWindowInDutch_data()
         {"review verdict", "review window", "first verdict", "Fout"},
         {"progress title", "progress window", "windowTitle", "Voortgang"},
         {"progress column", "progress window", "wrong column", "Fout"},
+        {"import preview title", "import preview", "windowTitle", "Woordenlijst importeren"},
+        {"import preview format", "import preview", "format", "Door komma's gescheiden waarden, met puntkomma's als scheidingsteken uit woorden.csv"},
+        {"import preview count", "import preview", "count", "1.200 paren"},
+        {"import preview warnings", "import preview", "warnings",
+         "1 rij met een lege vraag of een leeg antwoord wordt weggelaten.\n"
+         "Deze lijst heeft 1.200 paren; een testbank bevat er 999: de eerste 999 worden gebruikt"},
         {"load dialog title", "load dialog", "windowTitle", "Vragenbestand laden"},
         {"load dialog filters", "load dialog", "filters",
          "Vragen (*.Txt);;Woordenlijsten (*.tsv *.csv *.kvtml);;Alle bestanden (*)"},
@@ -425,6 +431,28 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         StandardEditorHost host;
         QCOMPARE(host.chooseSavePath(&editor, g.path(QStringLiteral("dieren.txt"))).path, QString());
         QVERIFY(saveDialog.answered());
+        return;
+    }
+    if (window == QLatin1String("import preview")) {
+        QByteArray csv = "Nederlands;Engels\n;leeg\n";
+        for (int i = 1; i <= 1200; ++i)
+            csv += "woord " + QByteArray::number(i) + ";word\n";
+        g.write(QStringLiteral("woorden.csv"), csv);
+        STEP(g.toIdle());
+        g.host.answerImport = [&seen](ImportPreviewDialog &preview) {
+            preview.grab();
+            seen.insert(QStringLiteral("windowTitle"), preview.windowTitle());
+            for (const QLabel *label : preview.findChildren<QLabel *>()) {
+                if (label->text().contains(QLatin1String("woorden.csv")))
+                    seen.insert(QStringLiteral("format"), label->text());
+            }
+            seen.insert(QStringLiteral("count"), preview.countText());
+            seen.insert(QStringLiteral("warnings"), preview.warningsText());
+            return false;
+        };
+        g.fileAnswers = {g.path(QStringLiteral("woorden.csv"))};
+        g.entry("loadAction")->trigger();
+        QCOMPARE(g.host.importPreviews, 1);
         return;
     }
     if (window == QLatin1String("review window")) {
