@@ -3,16 +3,17 @@
 #include "engine/scores.h"
 
 #include <QBoxLayout>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDateTimeAxis>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -57,28 +58,36 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     connect(practiseButton, &QPushButton::clicked, this, &ProgressWindow::practiseChosen);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    resize(720, 720);
+    fitChartToFont();
+    // About 780 x 670 pixels at the usual font, growing with the font; on
+    // the screen the window opens on (its opener's), never beyond the room
+    // left by the desktop's panels and the window's own frame.
+    const int line = fontMetrics().height();
+    resize(FittedWindowSize(QSize(56, 48) * line, minimumSizeHint(), screen()->availableGeometry(),
+                            QMargins(line / 2, 2 * line, line / 2, line / 2)));
 }
 
-// The tests as points and their running average as a line, over time and
-// percent axes; or, while there are none, the explanation in its place.
+// The tests as points and their running average as a line, side by side in
+// the order they were taken, over day and percent axes; or, while there are
+// none, the explanation in its place.
 void ProgressWindow::buildChart()
 {
     chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
     testSeries = new QScatterSeries;
     testSeries->setName(tr("Test"));
-    testSeries->setMarkerSize(7);
     averageSeries = new QLineSeries;
     averageSeries->setName(tr("Running average"));
     chart->addSeries(testSeries);
     chart->addSeries(averageSeries);
-    timeAxis = new QDateTimeAxis;
-    timeAxis->setTitleText(tr("Finished"));
-    // The date as the user's language writes it.
-    timeAxis->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    timeAxis->setTickCount(5);
+    // Each test takes one unit of the axis; a day's date stands under the
+    // middle of its tests where there is room for it (fitChartToPlot).
+    dayAxis = new QCategoryAxis;
+    dayAxis->setTitleText(tr("Finished"));
+    dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The labels are spaced to fit whole; Qt would cut them to an even share
+    // of the axis each.
+    dayAxis->setTruncateLabels(false);
     percentAxis = new QValueAxis;
     percentAxis->setTitleText(tr("Percent right"));
     // A little room beyond 0 and 100, so points there are not cut in half;
@@ -88,17 +97,17 @@ void ProgressWindow::buildChart()
     percentAxis->setTickAnchor(0);
     percentAxis->setTickInterval(20);
     percentAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(timeAxis, Qt::AlignBottom);
+    chart->addAxis(dayAxis, Qt::AlignBottom);
     chart->addAxis(percentAxis, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(timeAxis);
+        series->attachAxis(dayAxis);
         series->attachAxis(percentAxis);
     }
     chartView = new QChartView(chart);
     chartView->setObjectName(QStringLiteral("progressChart"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setAccessibleName(tr("Chart of percent right over time"));
-    chartView->setMinimumSize(420, 240);
+    connect(chart, &QChart::plotAreaChanged, this, &ProgressWindow::fitChartToPlot);
 
     emptyLabel = new QLabel;
     emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
@@ -145,7 +154,9 @@ void ProgressWindow::buildHardestWords()
 }
 
 // Top to bottom, as Tab goes: the bank choice, the chart (or the
-// explanation), the figures, the hardest words and the buttons.
+// explanation) with the figures beside it, the hardest words and the
+// buttons. The figures stand beside the chart, not under it, so the window
+// fits a 720-pixel-high screen even at a large font.
 void ProgressWindow::layOut()
 {
     auto *showLabel = new QLabel(tr("&Show:"));
@@ -157,10 +168,12 @@ void ProgressWindow::layOut()
     buttonRow->addWidget(practiseButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(closeButton);
+    auto *chartRow = new QHBoxLayout;
+    chartRow->addWidget(chartPlace, 1);
+    chartRow->addWidget(figuresLabel, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
-    layout->addWidget(chartPlace, 3);
-    layout->addWidget(figuresLabel);
+    layout->addLayout(chartRow, 3);
     layout->addSpacing(6);
     layout->addWidget(hardestHeading);
     layout->addWidget(hardestTable, 2);
@@ -200,26 +213,32 @@ void ProgressWindow::showTests()
     const QString shownPath = bankChoice->currentData().toString();
     const QList<HistoryEntry> entries = history.tests(shownPath);
 
-    QList<QPointF> points;
     QList<int> percents;
+    QList<QDate> days;
     for (const HistoryEntry &entry : entries) {
         if (entry.practice)
             continue;
-        points << QPointF(double(entry.finishedUtc.toMSecsSinceEpoch()), entry.percent);
         percents << entry.percent;
+        days << entry.finishedUtc.toLocalTime().date();
     }
+    testDays = TestDays(days);
+    testsDrawn = int(percents.size());
+    labelledWidth = 0;
+    // The n-th test in the middle of the n-th unit of the day axis.
     const QList<double> averages = RunningAverages(percents);
+    QList<QPointF> points;
     QList<QPointF> averagePoints;
-    averagePoints.reserve(points.size());
-    for (qsizetype i = 0; i < points.size(); ++i)
-        averagePoints << QPointF(points[i].x(), averages[i]);
+    for (int i = 0; i < testsDrawn; ++i) {
+        points << QPointF(i + 0.5, percents[i]);
+        averagePoints << QPointF(i + 0.5, averages[i]);
+    }
     testSeries->replace(points);
     averageSeries->replace(averagePoints);
 
-    if (points.isEmpty())
+    if (testsDrawn == 0)
         explainNoTests(shownPath);
     else
-        showChart(points, percents, averages);
+        showChart(percents, averages);
     // From the list already read: far quicker than asking the database again.
     showFigures(FiguresOf(entries, QDateTime::currentDateTimeUtc()));
 }
@@ -240,20 +259,16 @@ void ProgressWindow::explainNoTests(const QString &shownPath)
     chartPlace->setCurrentWidget(emptyLabel);
 }
 
-// The chart, its time axis fitted to the tests, and what a screen reader
+// The chart, its day axis fitted to the tests, and what a screen reader
 // says of it.
-void ProgressWindow::showChart(const QList<QPointF> &points, const QList<int> &percents,
-                                   const QList<double> &averages)
+void ProgressWindow::showChart(const QList<int> &percents, const QList<double> &averages)
 {
-    const QDateTime first = QDateTime::fromMSecsSinceEpoch(qint64(points.first().x()));
-    const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(points.last().x()));
-    // A day either side keeps single points and same-day tests off the
-    // chart's edges.
-    timeAxis->setRange(first.addDays(-1), last.addDays(1));
+    dayAxis->setRange(0, testsDrawn);
+    fitChartToPlot();
     const QLocale locale;
-    const QString firstDay = locale.toString(first.date(), QLocale::LongFormat);
-    const QString lastDay = locale.toString(last.date(), QLocale::LongFormat);
-    const int tests = int(points.size());
+    const QString firstDay = locale.toString(testDays.first().day, QLocale::LongFormat);
+    const QString lastDay = locale.toString(testDays.last().day, QLocale::LongFormat);
+    const int tests = testsDrawn;
     chartView->setAccessibleDescription(
         tests == 1 ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
                    : tr("%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.", nullptr,
@@ -262,6 +277,66 @@ void ProgressWindow::showChart(const QList<QPointF> &points, const QList<int> &p
                          .arg(percents.last())
                          .arg(RoundHalfEven(averages.last())));
     chartPlace->setCurrentWidget(chartView);
+}
+
+// The chart's texts in the window's font, so a larger desktop font makes
+// the chart readable too, with room kept for them: half a line above the
+// plot for the "100" that stands on its top line, and a plot tall enough for
+// the vertical title and all six percent labels.
+void ProgressWindow::fitChartToFont()
+{
+    const QFont text = font();
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsFont(text);
+        axis->setTitleFont(text);
+    }
+    chart->legend()->setFont(text);
+    const QFontMetrics metrics(text);
+    const int line = metrics.height();
+    chart->setMargins(QMargins(line / 2, line, line, line / 2));
+    const int plotHeight = std::max(metrics.horizontalAdvance(percentAxis->titleText()) + line, 7 * line);
+    // Around the plot: the chart's own inset of some 24 pixels a side, the
+    // margins, the dates, the axis titles and the legend, whose names must
+    // fit side by side.
+    const int legendWidth = metrics.horizontalAdvance(testSeries->name() + averageSeries->name());
+    chartView->setMinimumSize(legendWidth + 6 * line + 48, plotHeight + 6 * line + 48);
+    labelledWidth = 0;
+    fitChartToPlot();
+}
+
+// The day labels and marker size for the plot's width: markers never wider
+// than a test's share, so tests of one day stand apart.
+void ProgressWindow::fitChartToPlot()
+{
+    const double width = chart->plotArea().width();
+    if (testsDrawn == 0 || width <= 0 || width == labelledWidth)
+        return;
+    labelledWidth = width;
+    const double perTest = width / testsDrawn;
+    const int line = QFontMetrics(font()).height();
+    testSeries->setMarkerSize(std::clamp(perTest - 2, 3.0, line / 2.0));
+
+    const QLocale locale;
+    const QFontMetricsF metrics(dayAxis->labelsFont());
+    QStringList dates;
+    QList<double> centres;
+    double widest = 0;
+    for (const TestDay &day : testDays) {
+        dates << locale.toString(day.day, QLocale::ShortFormat);
+        centres << (day.first + day.count / 2.0) * perTest;
+        widest = std::max(widest, metrics.horizontalAdvance(dates.last()));
+    }
+    for (const QString &label : dayAxis->categoriesLabels())
+        dayAxis->remove(label);
+    for (int day : LabelledDays(centres, width, widest + 2 * metrics.averageCharWidth()))
+        dayAxis->append(dates[day], centres[day] / perTest);
+}
+
+void ProgressWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitChartToFont();
 }
 
 void ProgressWindow::showFigures(const HistoryFigures &figures)

@@ -7,15 +7,16 @@
 // instead of a chart. Made by the plugin module, read afresh by showBank().
 #pragma once
 
+#include "progress/chart_rules.h"
 #include "progress/progress_factory.h"
 
 #include <QPointF>
 #include <QWidget>
 
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QComboBox;
-class QDateTimeAxis;
 class QLabel;
 class QLineSeries;
 class QPushButton;
@@ -35,6 +36,9 @@ public:
 
     void showBank(const QString &bankPath, const QString &bankTitle);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void buildChart();
     void buildFigures();
@@ -43,7 +47,9 @@ private:
     void reload();
     void showTests();
     void explainNoTests(const QString &shownPath);
-    void showChart(const QList<QPointF> &points, const QList<int> &percents, const QList<double> &averages);
+    void showChart(const QList<int> &percents, const QList<double> &averages);
+    void fitChartToFont();
+    void fitChartToPlot();
     void showFigures(const HistoryFigures &figures);
     void showHardestWords();
     void practiseChosen();
@@ -65,6 +71,11 @@ private:
     QChart *chart;
     QScatterSeries *testSeries;
     QLineSeries *averageSeries;
-    QDateTimeAxis *timeAxis;
+    QCategoryAxis *dayAxis;
     QValueAxis *percentAxis;
+    // The days of the tests drawn, and the plot width their labels were
+    // chosen for.
+    QList<TestDay> testDays;
+    int testsDrawn = 0;
+    double labelledWidth = 0;
 };

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Development aid, not built by default: draws the Progress window over a
-// made-up history of three months of tests (or over an empty one) and saves
-// it as a picture, for the screenshots in docs/.
-//   progress_screenshot <picture.png> [empty]
+// made-up history of three months of tests, some days with two or three (or
+// over an empty one), and saves it as a picture, for the screenshots in docs/.
+// A number sets the application font's point size; the window's size and
+// the screen's available area are printed.
+//   progress_screenshot <picture.png> [empty] [points]
 // Run it on a real display (xvfb-run) so fonts look as they do for users.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,7 +49,10 @@ void WriteHistory(HistoryStore &history, const QString &bank)
         log.finished = true;
         log.practice = n % 9 == 8;
         log.length = log.practice ? 5 : 10;
-        log.finishedUtc = now.addSecs(-qint64(tests - n) * 2 * 86400 + random.bounded(36000));
+        // Of each five tests, the first three on one day an hour apart, the
+        // other two on days of their own; three days from one to the next.
+        const int day = n / 5 * 3 + std::max(0, n % 5 - 2);
+        log.finishedUtc = now.addSecs(-qint64(tests / 5 * 3 + 3 - day) * 3 * 86400 + n % 5 * 3600);
         const double learnt = double(n) / tests; // mistakes fall as the weeks go by
         for (int i = 0; i < log.length; ++i) {
             const Word &word = kWords[random.bounded(int(std::size(kWords)))];
@@ -67,13 +73,20 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2) {
-        qWarning("usage: progress_screenshot <picture.png> [empty]");
+        qWarning("usage: progress_screenshot <picture.png> [empty] [points]");
         return 2;
+    }
+    for (const QString &argument : arguments.mid(2)) {
+        if (const int points = argument.toInt()) {
+            QFont font = QApplication::font();
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
     }
     QTemporaryDir folder;
     const QString bank = QStringLiteral("/home/user/Animals.txt");
     LazyHistory history(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), folder.filePath("history.sqlite"));
-    if (arguments.value(2) != QLatin1String("empty"))
+    if (!arguments.contains(QLatin1String("empty")))
         WriteHistory(history, bank);
     LazyProgress progress(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), history, [](const QStringList &) {});
     QWidget *window = progress.open(bank, QStringLiteral("Animals"), nullptr);
@@ -83,6 +96,11 @@ int main(int argc, char *argv[])
     }
     // Saved once the window has been laid out and painted on the display.
     QTimer::singleShot(500, [&] {
+        const QRect available = window->screen()->availableGeometry();
+        printf("window %dx%d, frame %dx%d, minimum %dx%d, available %dx%d, font %s\n", window->width(),
+               window->height(), window->frameGeometry().width(), window->frameGeometry().height(),
+               window->minimumSizeHint().width(), window->minimumSizeHint().height(), available.width(),
+               available.height(), qPrintable(window->font().toString()));
         window->grab().save(arguments[1]);
         app.quit();
     });

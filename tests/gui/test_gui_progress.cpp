@@ -2,8 +2,11 @@
 // The Progress window over a small history, both loaded as the program loads
 // them (the real modules from the build folder): the figures as text, the
 // hardest words, the choice of bank, the questions handed back for practice,
-// the explanation of an empty history, and the keyboard's way through.
+// the explanation of an empty history, and the keyboard's way through; the
+// chart's tests, dates and labels at the usual and a large font, the window
+// within its screen, and the rules behind them.
 #include "history/lazy_history.h"
+#include "progress/chart_rules.h"
 #include "progress/lazy_progress.h"
 
 #include <QAccessible>
@@ -11,9 +14,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -118,6 +123,36 @@ struct Progress {
     }
 };
 
+// The texts the chart shows whole and inside its view: axis labels and
+// titles and the legend. Qt hides a label it has no room for and cuts a
+// title short with "...".
+QStringList ShownTexts(QChartView *view)
+{
+    const QRectF seen = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QStringList texts;
+    for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder)) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty()
+            && seen.contains(text->sceneBoundingRect()))
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+// A font of `points` for the whole program while it lives (0: the usual).
+struct ProgramFont {
+    QFont usual = QApplication::font();
+    explicit ProgramFont(int points)
+    {
+        if (points) {
+            QFont font = usual;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+    }
+    ~ProgramFont() { QApplication::setFont(usual); }
+};
+
 const QString kAnimalFigures = QStringLiteral("Tests taken: 3\nAverage: 75 percent\nBest: 100 percent\n"
                                               "Tests in the last 7 days: 2\nPractice rounds: 1");
 const QString kAllFigures = QStringLiteral("Tests taken: 4\nAverage: 62 percent\nBest: 100 percent\n"
@@ -128,6 +163,173 @@ const QString kAllFigures = QStringLiteral("Tests taken: 4\nAverage: 62 percent\
 class TestGuiProgress : public QObject {
     Q_OBJECT
 private slots:
+    void testDays_data()
+    {
+        QTest::addColumn<QList<QDate>>("days");
+        QTest::addColumn<QList<TestDay>>("grouped");
+        const QDate may1(2026, 5, 1), may2(2026, 5, 2), may9(2026, 5, 9);
+        QTest::newRow("none") << QList<QDate>{} << QList<TestDay>{};
+        QTest::newRow("one") << QList<QDate>{may1} << QList<TestDay>{{may1, 0, 1}};
+        QTest::newRow("three on one day") << QList<QDate>{may1, may1, may1} << QList<TestDay>{{may1, 0, 3}};
+        QTest::newRow("days apart") << QList<QDate>{may1, may2, may2, may9}
+                                    << QList<TestDay>{{may1, 0, 1}, {may2, 1, 2}, {may9, 3, 1}};
+        // Bank after bank, "All banks" lists them by time; a day stays one.
+        QTest::newRow("a day again later") << QList<QDate>{may1, may2, may1}
+                                           << QList<TestDay>{{may1, 0, 1}, {may2, 1, 1}, {may1, 2, 1}};
+    }
+    void testDays()
+    {
+        QFETCH(QList<QDate>, days);
+        QFETCH(QList<TestDay>, grouped);
+        QCOMPARE(TestDays(days), grouped);
+    }
+
+    void labelledDays_data()
+    {
+        QTest::addColumn<QList<double>>("centres");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("labelWidth");
+        QTest::addColumn<QList<int>>("labelled");
+        QTest::newRow("no days") << QList<double>{} << 500.0 << 80.0 << QList<int>{};
+        QTest::newRow("one day in the middle") << QList<double>{250} << 500.0 << 80.0 << QList<int>{0};
+        QTest::newRow("room for each") << QList<double>{50, 150, 250, 350, 450} << 500.0 << 80.0
+                                       << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("just room") << QList<double>{40, 120} << 160.0 << 80.0 << QList<int>{0, 1};
+        QTest::newRow("too close: every other") << QList<double>{50, 100, 150, 200, 250} << 300.0 << 80.0
+                                                << QList<int>{0, 2, 4};
+        QTest::newRow("first sticks out left") << QList<double>{10, 100} << 500.0 << 80.0 << QList<int>{1};
+        QTest::newRow("last sticks out right") << QList<double>{100, 490} << 500.0 << 80.0 << QList<int>{0};
+        QTest::newRow("wider than the plot") << QList<double>{30} << 60.0 << 80.0 << QList<int>{};
+        // The next label counts from the last one shown, not the last day.
+        QTest::newRow("a crowd then room") << QList<double>{50, 80, 110, 140, 170} << 300.0 << 80.0
+                                           << QList<int>{0, 3};
+    }
+    void labelledDays()
+    {
+        QFETCH(QList<double>, centres);
+        QFETCH(double, width);
+        QFETCH(double, labelWidth);
+        QFETCH(QList<int>, labelled);
+        QCOMPARE(LabelledDays(centres, width, labelWidth), labelled);
+    }
+
+    // The screens are given as Qt sees them: in logical pixels, after the
+    // scale (1920 x 1080 at 1.5 and 2560 x 1440 at 2 are both 1280 x 720),
+    // less a panel.
+    void fittedWindowSize_data()
+    {
+        QTest::addColumn<QSize>("wanted");
+        QTest::addColumn<QSize>("needed");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("size");
+        const QMargins frame(8, 32, 8, 8);
+        const QSize usual(704, 704);
+        QTest::newRow("1366 x 768") << usual << QSize(500, 560) << QRect(0, 0, 1366, 740) << QSize(704, 700);
+        QTest::newRow("scaled to 1280 x 720") << usual << QSize(500, 560) << QRect(0, 0, 1280, 692) << QSize(704, 652);
+        QTest::newRow("a panel on the left") << usual << QSize(500, 560) << QRect(64, 0, 1216, 720) << QSize(704, 680);
+        QTest::newRow("big screen: as wanted") << usual << QSize(500, 560) << QRect(0, 0, 3840, 2160) << usual;
+        QTest::newRow("large font") << QSize(968, 968) << QSize(640, 640) << QRect(0, 0, 1280, 692) << QSize(968, 652);
+        QTest::newRow("needs more than wanted") << QSize(400, 400) << QSize(500, 560) << QRect(0, 0, 1366, 740)
+                                                << QSize(500, 560);
+        QTest::newRow("tiny screen") << usual << QSize(500, 560) << QRect(0, 0, 640, 480) << QSize(624, 440);
+    }
+    void fittedWindowSize()
+    {
+        QFETCH(QSize, wanted);
+        QFETCH(QSize, needed);
+        QFETCH(QRect, available);
+        QFETCH(QSize, size);
+        QCOMPARE(FittedWindowSize(wanted, needed, available, QMargins(8, 32, 8, 8)), size);
+    }
+
+    // The chart as drawn: tests of one day stand side by side, a date
+    // appears at most once, and at the usual and a large font the axis
+    // titles and all percent labels are shown whole; the window fits the
+    // screen's available area.
+    void chartAsDrawn_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QStringList>("finished"); // local times
+        const QStringList oneDay = {"2026-03-02 09:00", "2026-03-02 09:20", "2026-03-02 21:00"};
+        const QStringList twoDays = {"2026-03-02 09:00", "2026-03-02 10:00", "2026-03-03 09:00"};
+        QStringList month;
+        for (int day = 1; day <= 30; ++day)
+            for (int hour : {8, 12, 19})
+                month << QStringLiteral("2026-04-%1 %2:00").arg(day, 2, 10, QLatin1Char('0')).arg(hour, 2, 10, QLatin1Char('0'));
+        for (int points : {0, 14}) {
+            const char *font = points ? "14 pt" : "usual font";
+            QTest::addRow("one test, %s", font) << points << QStringList{"2026-03-02 09:00"};
+            QTest::addRow("three on one day, %s", font) << points << oneDay;
+            QTest::addRow("two days, %s", font) << points << twoDays;
+            QTest::addRow("three a day for a month, %s", font) << points << month;
+        }
+    }
+    void chartAsDrawn()
+    {
+        QFETCH(int, points);
+        QFETCH(QStringList, finished);
+        const ProgramFont font(points);
+        Progress p;
+        QSet<QString> dates;
+        for (int i = 0; i < finished.size(); ++i) {
+            TestLog log = Log(kAnimals, 0, false, {{"hond", "dog", i % 2 ? "dog" : "hound"}});
+            const QDateTime local = QDateTime::fromString(finished[i], QStringLiteral("yyyy-MM-dd hh:mm"));
+            QVERIFY(local.isValid());
+            log.finishedUtc = local.toUTC();
+            dates << QLocale().toString(local.date(), QLocale::ShortFormat);
+            QVERIFY(p.history.record(log).recorded);
+        }
+        p.open(kAnimals, "Animals");
+        QVERIFY(p.showsChart());
+        auto *view = p.control<QChartView>("progressChart");
+        QChart *chart = view->chart();
+        auto *tests = static_cast<QScatterSeries *>(chart->series().at(0));
+        QCOMPARE(tests->count(), finished.size());
+
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QCOMPARE(p.window->screen()->availableGeometry(), QRect(0, 0, 1280, 690));
+        const QSize available = p.window->screen()->availableGeometry().size();
+        const QRect frame = p.window->frameGeometry();
+        QVERIFY2(available.expandedTo(frame.size()) == available,
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+
+        const QStringList fixed = {"Percent right", "Finished", "Test", "Running average",
+                                   "0", "20", "40", "60", "80", "100"};
+        QStringList shown;
+        auto allShown = [&] {
+            shown = ShownTexts(view);
+            for (const QString &text : fixed)
+                if (!shown.contains(text))
+                    return false;
+            return shown.size() > fixed.size();
+        };
+        // As opened, and made as small as the window lets itself be.
+        for (const bool smallest : {false, true}) {
+            if (smallest) {
+                const QRectF plot = chart->plotArea();
+                p.window->resize(p.window->minimumSizeHint());
+                QTRY_VERIFY(chart->plotArea() != plot);
+            }
+            QTRY_VERIFY2(allShown(), qPrintable(shown.join(QLatin1Char('|'))));
+            QStringList shownDates = shown;
+            for (const QString &text : fixed)
+                shownDates.removeOne(text);
+            QCOMPARE(QSet<QString>(shownDates.begin(), shownDates.end()).size(), shownDates.size()); // none twice
+            for (const QString &date : shownDates)
+                QVERIFY2(dates.contains(date), qPrintable(date));
+
+            // Each test right of the one before: as opened, by a marker's
+            // width or more; at the smallest, 90 tests share 170 pixels.
+            for (int i = 1; i < tests->count(); ++i) {
+                const double before = chart->mapToPosition(tests->at(i - 1), tests).x();
+                const double after = chart->mapToPosition(tests->at(i), tests).x();
+                QVERIFY2(after - before >= (smallest ? 1.0 : tests->markerSize()), qPrintable(QString::number(i)));
+            }
+            QVERIFY(chart->plotArea().contains(chart->mapToPosition(tests->at(0), tests)));
+            QVERIFY(chart->plotArea().contains(chart->mapToPosition(tests->at(tests->count() - 1), tests)));
+        }
+    }
+
     void figuresAndHardestWords()
     {
         Progress p;
@@ -230,5 +432,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiProgress)
+// On the offscreen platform, the screen is 1280 x 720 (as 1920 x 1080 at
+// scale 1.5 or 2560 x 1440 at 2 give) less a panel of 30 pixels.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screens(folder.filePath(QStringLiteral("screens.json")));
+        if (!screens.open(QIODevice::WriteOnly)
+            || screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 690,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   < 0)
+            return 1;
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    TestGuiProgress test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_gui_progress.moc"
