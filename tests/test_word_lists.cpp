@@ -2,21 +2,13 @@
 // The word-list readers: format detection, each format's records, encodings
 // and line ends, the pair limit, and broken or hostile input.
 #include "engine/word_lists.h"
+#include "tests/word_list_fixtures.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(WordListFormat)
 
 namespace {
-
-// Pairs as one flat list, question then answer, for readable comparisons.
-QStringList Flat(const WordList &list)
-{
-    QStringList flat;
-    for (const WordPair &pair : list.pairs)
-        flat << pair.question << pair.answer;
-    return flat;
-}
 
 QByteArray Utf8(const char *text)
 {

@@ -3,20 +3,13 @@
 // columns, which two columns a test asks by default, header rows, and the
 // lists that cannot be used because their words are in one language only.
 #include "engine/word_lists.h"
+#include "tests/word_list_fixtures.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(WordListFormat)
 
 namespace {
-
-QStringList Flat(const WordList &list)
-{
-    QStringList flat;
-    for (const WordPair &pair : list.pairs)
-        flat << pair.question << pair.answer;
-    return flat;
-}
 
 // KVTML 1 as KVocTrain wrote it: a lower-case document type, a header comment
 // closed by "--" and ">" on lines of their own, and a verb's conjugation

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 
 #include <utility>
 
@@ -16,6 +17,15 @@ inline WordList List(const QString &title, const QList<std::pair<QString, QStrin
     for (const auto &[question, answer] : records)
         list.pairs.append({question, answer});
     return list;
+}
+
+// Pairs as one flat list, question then answer, for readable comparisons.
+inline QStringList Flat(const WordList &list)
+{
+    QStringList flat;
+    for (const WordPair &pair : list.pairs)
+        flat << pair.question << pair.answer;
+    return flat;
 }
 
 // "Numbers": q1 / a1 to qn / an.
