@@ -768,8 +768,11 @@ ImportedTable ReadFlashcardExportTable(QByteArrayView bytes)
         if (key == u"separator") {
             const auto named = SeparatorByName(value);
             if (!named) {
-                table.ok = false;
-                return table;
+                // Nothing of a file read in a way it does not say, not even its title.
+                ImportedTable refused;
+                refused.format = WordListFormat::FlashcardExport;
+                refused.ok = false;
+                return refused;
             }
             table.separator = *named;
         } else if (key == u"html") {

@@ -278,6 +278,7 @@ private slots:
         QTest::newRow("separator as the character") << Utf8("#separator:;\nhuis;house") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("pipe") << Utf8("#separator:Pipe\nhuis|house") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("unknown separator") << Utf8("#separator:banana\nhuis\thouse") << QStringList{} << QString() << false;
+        QTest::newRow("unknown separator after a deck") << Utf8("#deck:Dutch\r#separator:semiDutch\nhuis\thouse") << QStringList{} << QString() << false;
         QTest::newRow("no header: tab") << Utf8("huis\thouse") << QStringList{"huis", "house"} << QString() << true;
         QTest::newRow("other headers skipped, deck is the title") << Utf8("#separator:tab\n#notetype:Basic\n#deck: Dutch::Week 1 \n#columns:Front\tBack\n#no colon\nhuis\thouse") << QStringList{"huis", "house"} << "Dutch::Week 1" << true;
         QTest::newRow("quoted fields") << Utf8("#separator:tab\n\"a\tb\"\t\"zei \"\"ja\"\"\"\n") << QStringList{"a b", "zei \"ja\""} << QString() << true;
