@@ -484,6 +484,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Oefenen: %1 van de %2 goed.</translation>
     </message>
     <message>
+        <source>Practice: question %1 of %2</source>
+        <translation>Oefenen: vraag %1 van %2</translation>
+    </message>
+    <message>
         <source>WHAT?!</source>
         <translation>WAT?!</translation>
     </message>

@@ -76,10 +76,10 @@ void PracticeTest::reviewAndPractiseMistakes()
     // Practise the mistakes to the end: three questions, all right.
     GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
-    QCOMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 3 questions right."));
     QVERIFY(!g.entry("startTestAction")->isEnabled());
     QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
     for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 3").arg(k));
         STEP(g.answer(g.rightAnswer()));
         GuiQuiz::press(Qt::Key_Return);
     }
@@ -121,7 +121,7 @@ void PracticeTest::progressAndHardestWords()
     // The five words answered wrong are the hardest; practising them starts
     // a round in the main window.
     progress->findChild<QPushButton *>(QStringLiteral("practiseButton"))->click();
-    QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 5 questions right."));
+    QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("Practice: question 1 of 5"));
     QVERIFY(g.quiz.learning.running.practice);
     progress->close();
 }
