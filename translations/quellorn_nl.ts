@@ -245,6 +245,14 @@
         <translation>&amp;Andersom vragen</translation>
     </message>
     <message>
+        <source>&amp;Accented Letters</source>
+        <translation>Letters &amp;met accenten</translation>
+    </message>
+    <message>
+        <source>No accented letters</source>
+        <translation>Geen letters met accenten</translation>
+    </message>
+    <message>
         <source>&amp;Lists</source>
         <translation>&amp;Lijsten</translation>
     </message>
