@@ -35,7 +35,7 @@ private slots:
         QTest::addColumn<QStringList>("letters");
         QTest::newRow("no list") << QStringList() << QStringList();
         QTest::newRow("plain ASCII") << QStringList{"huis", "Boom 12!"} << QStringList();
-        QTest::newRow("most frequent first") << QStringList{"één", "ü", "café"} << QStringList{"é", "ü"};
+        QTest::newRow("most frequent first") << QStringList{"über", "café", "müde"} << QStringList{"ü", "é"};
         QTest::newRow("ties in the letters' order") << QStringList{"ü", "é", "à"} << QStringList{"à", "é", "ü"};
         QTest::newRow("upper and lower case apart") << QStringList{"Één", "één"} << QStringList{"é", "É"};
         QTest::newRow("not only Latin") << QStringList{"Straße", "ωß", "ω"} << QStringList{"ß", "ω"};
