@@ -234,13 +234,11 @@ void MainWindow::listAccentedLetters()
     const QStringList letters = AccentedLettersToType(quizContext);
     if (letters.isEmpty())
         accentsMenu->addAction(tr("No accented letters"))->setEnabled(false);
-    for (int key = 1; key <= letters.size(); ++key) {
-        QAction *entry = accentsMenu->addAction(letters[key - 1], this, [this, key] { typeAccentedLetter(key); });
-        // The window's shortcuts type the letters; the entry only shows its
-        // key, which works here only while the menu itself has the keyboard.
-        entry->setShortcut(AccentKey(key));
-        entry->setShortcutContext(Qt::WidgetShortcut);
-    }
+    // The key goes after a tab, where a menu shows an entry's shortcut: as a
+    // shortcut of its own it would clash with the window's.
+    for (int key = 1; key <= letters.size(); ++key)
+        accentsMenu->addAction(letters[key - 1] + u'\t' + AccentKey(key).toString(QKeySequence::NativeText), this,
+                               [this, key] { typeAccentedLetter(key); });
 }
 
 void MainWindow::typeAccentedLetter(int key)

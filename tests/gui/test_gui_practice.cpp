@@ -133,16 +133,25 @@ void PracticeTest::progressAndHardestWords()
 namespace {
 
 // The accented letters listed in the Practice menu, each with its key, as the
-// submenu shows them when it opens.
+// submenu shows them when it is opened by keyboard (Alt+P, A) and closed again
+// (Escape, Escape), which leaves the keyboard in the menu bar. An open menu
+// has the keyboard, as it has on a desktop.
 QStringList ListedLetters(GuiQuiz &g)
 {
     auto *menu = g.form.findChild<QMenu *>(QStringLiteral("accentsMenu"));
-    menu->popup(QPoint(0, 0));
+    auto toMenu = [](Qt::Key key) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+    };
+    GuiQuiz::press(Qt::Key_P, Qt::AltModifier);
+    toMenu(Qt::Key_A);
+    [&] { QTRY_VERIFY(menu->isVisible()); }();
     QStringList listed;
     for (const QAction *entry : menu->actions())
-        listed << (entry->isEnabled() ? QStringLiteral("%1 %2").arg(entry->text(), entry->shortcut().toString())
-                                      : QStringLiteral("(%1)").arg(entry->text()));
-    menu->hide();
+        listed << (entry->isEnabled() ? entry->text() : QStringLiteral("(%1)").arg(entry->text()));
+    toMenu(Qt::Key_Escape);
+    toMenu(Qt::Key_Escape);
+    [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
     return listed;
 }
 
@@ -165,13 +174,21 @@ void PracticeTest::accentedLettersAtHand()
     g.write(QStringLiteral("quellorn.cfg"), kSettings);
     g.write(QStringLiteral("dutch.txt"), BankText(QStringLiteral("Accents"), words));
     STEP(g.toIdle());
-    QCOMPARE(ListedLetters(g), (QStringList{"é Ctrl+1", "ë Ctrl+2", "ï Ctrl+3"}));
+    QCOMPARE(ListedLetters(g), (QStringList{"é\tCtrl+1", "ë\tCtrl+2", "ï\tCtrl+3"}));
     GuiQuiz::press(Qt::Key_1, Qt::ControlModifier); // between tests: nothing to type into
     QVERIFY(g.answerBox()->text().isEmpty());
 
-    // At the cursor, over a selection; a key without a letter types nothing.
+    // The keys work with the keyboard still in the menu bar, and give it
+    // back to the answer box.
     STEP(g.startTest());
     QLineEdit *box = g.answerBox();
+    QCOMPARE(ListedLetters(g).size(), 3);
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("é"));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    // At the cursor, over a selection; a key without a letter types nothing.
+    GuiQuiz::press(Qt::Key_Backspace);
     QTest::keyClicks(box, QStringLiteral("xy"));
     GuiQuiz::press(Qt::Key_Left);
     GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
