@@ -12,7 +12,7 @@ QStringList AccentedLetters(const QStringList &texts)
     QHash<char32_t, qsizetype> counts;
     for (const QString &text : texts) {
         // Code points, so a letter beyond the first 65536 is one letter; a
-        // lone surrogate comes back as U+FFFD, which is no letter.
+        // lone half of a surrogate pair is no letter.
         for (const char32_t c : text.toUcs4())
             if (c > 0x7f && QChar::isLetter(c))
                 ++counts[c];
