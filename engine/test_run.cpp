@@ -15,10 +15,13 @@ void ShowQuestion(Quiz &quiz)
     const QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
     w.setText(Element::Heading, Quiz::tr("Question %1").arg(s.currentQuestion));
+    // A practice round says that it is one; a test shows its score so far.
     w.setText(Element::ProgressLine,
-              Quiz::tr("You currently have %1 out of %2 questions right.")
-                  .arg(s.rightCount)
-                  .arg(RunLength(quiz)));
+              quiz.learning.running.practice
+                  ? Quiz::tr("Practice: question %1 of %2").arg(s.currentQuestion).arg(RunLength(quiz))
+                  : Quiz::tr("You currently have %1 out of %2 questions right.")
+                        .arg(s.rightCount)
+                        .arg(RunLength(quiz)));
     w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
     w.setText(Element::AnswerBox, QString());
 }

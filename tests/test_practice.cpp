@@ -170,11 +170,13 @@ private slots:
         PractiseMistakes(t.quiz);
         QVERIFY(t.quiz.learning.running.practice);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question 1"));
-        QCOMPARE(t.windows.texts.value(Element::ProgressLine),
-                 QStringLiteral("You currently have 0 out of 4 questions right."));
+        // The round says it is one, question by question.
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 1 of 4"));
         QVERIFY(!t.windows.enabled.value(Element::StartMenu));
         QVERIFY(!t.windows.enabled.value(Element::PractiseMistakesMenu));
-        Run(t, "1011"); // one still wrong
+        Run(t, "10");
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 3 of 4"));
+        Run(t, "11"); // one still wrong
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
         QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 3 out of 4 right."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));

@@ -245,6 +245,14 @@
         <translation>&amp;Andersom vragen</translation>
     </message>
     <message>
+        <source>&amp;Accented Letters</source>
+        <translation>Letters &amp;met accenten</translation>
+    </message>
+    <message>
+        <source>No accented letters</source>
+        <translation>Geen letters met accenten</translation>
+    </message>
+    <message>
         <source>&amp;Lists</source>
         <translation>&amp;Lijsten</translation>
     </message>
@@ -482,6 +490,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Practice: %1 out of %2 right.</source>
         <translation>Oefenen: %1 van de %2 goed.</translation>
+    </message>
+    <message>
+        <source>Practice: question %1 of %2</source>
+        <translation>Oefenen: vraag %1 van %2</translation>
     </message>
     <message>
         <source>WHAT?!</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main_window.h"
 
+#include "engine/accents.h"
 #include "engine/bank.h"
 #include "engine/practice.h"
 #include "engine/preferences.h"
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -167,6 +169,7 @@ void MainWindow::buildMenus()
     progressAction = AddMenuEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     practiceMenu->addSeparator();
     otherWayRoundAction = AddMenuEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
+    buildAccentKeys(practiceMenu);
 
     QMenu *listsMenu = menuBar()->addMenu(tr("&Lists"));
     listsMenu->setObjectName(QStringLiteral("listsMenu"));
@@ -203,6 +206,50 @@ void MainWindow::connectMenus()
     RestoreOtherWayRound(quizContext);
     connect(newListAction, &QAction::triggered, this, [this] { openEditor(WordListEditor::openNew()); });
     connect(editListAction, &QAction::triggered, this, &MainWindow::editLoadedList);
+}
+
+namespace {
+
+QKeySequence AccentKey(int key)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + key));
+}
+
+} // namespace
+
+void MainWindow::buildAccentKeys(QMenu *practiceMenu)
+{
+    practiceMenu->addSeparator();
+    accentsMenu = practiceMenu->addMenu(tr("&Accented Letters"));
+    accentsMenu->setObjectName(QStringLiteral("accentsMenu"));
+    // Built as it opens: the letters follow the loaded list and the direction.
+    connect(accentsMenu, &QMenu::aboutToShow, this, &MainWindow::listAccentedLetters);
+    for (int key = 1; key <= kAccentKeys; ++key)
+        connect(new QShortcut(AccentKey(key), this), &QShortcut::activated, this,
+                [this, key] { typeAccentedLetter(key); });
+}
+
+void MainWindow::listAccentedLetters()
+{
+    accentsMenu->clear();
+    const QStringList letters = AccentedLettersToType(quizContext);
+    if (letters.isEmpty())
+        accentsMenu->addAction(tr("No accented letters"))->setEnabled(false);
+    // The key goes after a tab, where a menu shows an entry's shortcut: as a
+    // shortcut of its own it would clash with the window's.
+    for (int key = 1; key <= letters.size(); ++key)
+        accentsMenu->addAction(letters[key - 1] + u'\t' + AccentKey(key).toString(QKeySequence::NativeText), this,
+                               [this, key] { typeAccentedLetter(key); });
+}
+
+void MainWindow::typeAccentedLetter(int key)
+{
+    const QString letter = AccentKeyLetter(quizContext, key);
+    if (letter.isEmpty() || !answerBox->isEnabled())
+        return;
+    // As typed: at the cursor, over a selection.
+    answerBox->insert(letter);
+    focusAnswerBox();
 }
 
 void MainWindow::openEditor(WordListEditor *editor)

@@ -22,6 +22,7 @@
 class QAction;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class LazyProgress;
 class ReviewWindow;
@@ -84,6 +85,14 @@ private:
     bool isMenuShortcut(const QKeyEvent *key) const;
     QWidget *controlFor(Element element);
     QAction *entryFor(Element element) const;
+
+    // Accented letters at hand: Ctrl+1 to Ctrl+9 type the loaded list's
+    // accented letters into the answer box; the Practice menu lists them,
+    // freshly each time it opens.
+    void buildAccentKeys(QMenu *practiceMenu);
+    void listAccentedLetters();
+    void typeAccentedLetter(int key);
+    QMenu *accentsMenu;
 
     Quiz quizContext;
     ProgramHost &host;

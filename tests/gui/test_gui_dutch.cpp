@@ -175,6 +175,7 @@ void DutchTest::menus_data()
         {"tenQuestionsAction", "10 vragen per toets"},
         {"reviewAction", "&Laatste toets bekijken…"},
         {"otherWayRoundAction", "&Andersom vragen"},
+        {"accentsMenu", "Letters &met accenten"},
         {"newListAction", "&Nieuwe woordenlijst…"},
         {"aboutAction", "&Over Quellorn"},
     };
@@ -213,7 +214,7 @@ void DutchTest::accessLettersUnique()
     GuiQuiz g;
     STEP(letters(g.form.menuBar()->actions(), QStringLiteral("menu bar")));
     const QList<QMenu *> menus = g.form.menuBar()->findChildren<QMenu *>();
-    QCOMPARE(menus.size(), 5);
+    QCOMPARE(menus.size(), 6); // the bar's five and Accented Letters
     for (const QMenu *menu : menus)
         STEP(letters(menu->actions(), menu->title()));
 }

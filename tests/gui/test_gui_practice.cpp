@@ -2,12 +2,15 @@
 // Learning from mistakes and progress, by keyboard alone through the real
 // windows: a test with wrong answers, its review, a practice round of the
 // mistakes to the end; two tests in the history, the Progress window's
-// figures, and a round of the hardest words started from there.
+// figures, and a round of the hardest words started from there. The list's
+// accented letters, typed with Ctrl+1 to Ctrl+9 and listed in the Practice
+// menu.
 #include "history/lazy_history.h"
 #include "tests/gui/gui_quiz.h"
 #include "windows/review_window.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
@@ -19,6 +22,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void reviewAndPractiseMistakes();
     void progressAndHardestWords();
+    void accentedLettersAtHand();
 };
 
 namespace {
@@ -76,10 +80,10 @@ void PracticeTest::reviewAndPractiseMistakes()
     // Practise the mistakes to the end: three questions, all right.
     GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
-    QCOMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 3 questions right."));
     QVERIFY(!g.entry("startTestAction")->isEnabled());
     QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
     for (int k = 1; k <= 3; ++k) {
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 3").arg(k));
         STEP(g.answer(g.rightAnswer()));
         GuiQuiz::press(Qt::Key_Return);
     }
@@ -121,9 +125,108 @@ void PracticeTest::progressAndHardestWords()
     // The five words answered wrong are the hardest; practising them starts
     // a round in the main window.
     progress->findChild<QPushButton *>(QStringLiteral("practiseButton"))->click();
-    QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("You currently have 0 out of 5 questions right."));
+    QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("Practice: question 1 of 5"));
     QVERIFY(g.quiz.learning.running.practice);
     progress->close();
+}
+
+namespace {
+
+// The accented letters listed in the Practice menu, each with its key, as the
+// submenu shows them when it is opened by keyboard (Alt+P, A) and closed again
+// (Escape, Escape), which leaves the keyboard in the menu bar. An open menu
+// has the keyboard, as it has on a desktop.
+QStringList ListedLetters(GuiQuiz &g)
+{
+    auto *menu = g.form.findChild<QMenu *>(QStringLiteral("accentsMenu"));
+    auto toMenu = [](Qt::Key key) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+    };
+    GuiQuiz::press(Qt::Key_P, Qt::AltModifier);
+    toMenu(Qt::Key_A);
+    [&] { QTRY_VERIFY(menu->isVisible()); }();
+    QStringList listed;
+    for (const QAction *entry : menu->actions())
+        listed << (entry->isEnabled() ? entry->text() : QStringLiteral("(%1)").arg(entry->text()));
+    toMenu(Qt::Key_Escape);
+    toMenu(Qt::Key_Escape);
+    [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
+    return listed;
+}
+
+// Answer k of the accented list: "a<k>" and é, ë on even k, ï on every fourth.
+QString AccentedAnswer(int k)
+{
+    return QStringLiteral("a%1é%2%3")
+        .arg(k)
+        .arg(k % 2 ? QString() : QStringLiteral("ë"), k % 4 ? QString() : QStringLiteral("ï"));
+}
+
+} // namespace
+
+void PracticeTest::accentedLettersAtHand()
+{
+    GuiQuiz g;
+    QList<std::pair<QString, QString>> words;
+    for (int k = 1; k <= 40; ++k)
+        words.append({QStringLiteral("q%1").arg(k), AccentedAnswer(k)});
+    g.write(QStringLiteral("quellorn.cfg"), kSettings);
+    g.write(QStringLiteral("dutch.txt"), BankText(QStringLiteral("Accents"), words));
+    STEP(g.toIdle());
+    QCOMPARE(ListedLetters(g), (QStringList{"é\tCtrl+1", "ë\tCtrl+2", "ï\tCtrl+3"}));
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier); // between tests: nothing to type into
+    QVERIFY(g.answerBox()->text().isEmpty());
+
+    // The keys work with the keyboard still in the menu bar, and give it
+    // back to the answer box.
+    STEP(g.startTest());
+    QLineEdit *box = g.answerBox();
+    QCOMPARE(ListedLetters(g).size(), 3);
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("é"));
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+
+    // At the cursor, over a selection; a key without a letter types nothing.
+    GuiQuiz::press(Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    GuiQuiz::press(Qt::Key_Left);
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("xéy"));
+    GuiQuiz::press(Qt::Key_Left, Qt::ShiftModifier);
+    GuiQuiz::press(Qt::Key_2, Qt::ControlModifier);
+    GuiQuiz::press(Qt::Key_3, Qt::ControlModifier);
+    GuiQuiz::press(Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("xëïy"));
+
+    // A whole answer typed with the keys is right; once it is checked the
+    // keys type nothing more.
+    GuiQuiz::press(Qt::Key_End);
+    GuiQuiz::press(Qt::Key_Home, Qt::ShiftModifier);
+    GuiQuiz::press(Qt::Key_Backspace);
+    const int k = g.questionBox()->toPlainText().mid(1).toInt();
+    QTest::keyClicks(box, QStringLiteral("a%1").arg(k));
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
+    if (k % 2 == 0)
+        GuiQuiz::press(Qt::Key_2, Qt::ControlModifier);
+    if (k % 4 == 0)
+        GuiQuiz::press(Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(box->text(), AccentedAnswer(k));
+    GuiQuiz::press(Qt::Key_Return);
+    QCOMPARE(g.text("headingLabel"), QStringLiteral("RIGHT!"));
+    GuiQuiz::press(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(box->text(), AccentedAnswer(k));
+
+    // A list without accented letters, loaded between tests, says so.
+    GuiQuiz::press(Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(g.dialog(Dialog::EndTest)->isActiveWindow());
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+    g.write(QStringLiteral("plain.txt"), BankText(QStringLiteral("Plain"), Records(40)));
+    g.fileAnswers << g.path(QStringLiteral("plain.txt"));
+    GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Plain"));
+    QCOMPARE(ListedLetters(g), QStringList{"(No accented letters)"});
 }
 
 QTEST_MAIN(PracticeTest)
