@@ -9,10 +9,13 @@
 // the history file the user is told about.
 #pragma once
 
+#include "engine/cards.h"
+#include "engine/fsrs.h"
 #include "engine/quiz.h"
 #include "engine/test_log.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -66,7 +69,8 @@ public:
     virtual ~HistoryStore() = default;
 
     // Records a test or practice round with all its answers, whole or not at
-    // all.
+    // all, and each answer as a review of its card (wrong: Again, right:
+    // Good) on the local calendar day the log finished.
     virtual HistoryOutcome record(const TestLog &log) = 0;
 
     // A query that fails returns nothing and leaves the reason in problem().
@@ -79,6 +83,10 @@ public:
     // of them, hardest first: the larger share of wrong answers first, then
     // the more wrong answers, then by question and right answer.
     virtual QList<HardWord> hardestWords(const QString &bankPath, int limit) = 0;
+
+    // The memory of each of `cards` that was ever answered; cards never
+    // answered are left out.
+    virtual QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) = 0;
 
     // Why the last query or recording failed, for the user; empty when it
     // worked.

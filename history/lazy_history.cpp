@@ -49,6 +49,12 @@ QList<HardWord> LazyHistory::hardestWords(const QString &bankPath, int limit)
     return s ? s->hardestWords(bankPath, limit) : QList<HardWord>();
 }
 
+QHash<CardKey, CardMemory> LazyHistory::memories(const QList<CardKey> &cards)
+{
+    HistoryStore *s = store();
+    return s ? s->memories(cards) : QHash<CardKey, CardMemory>();
+}
+
 QString LazyHistory::problem() const
 {
     return real ? real->problem() : loadProblem;

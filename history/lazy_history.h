@@ -20,6 +20,7 @@ public:
     HistoryOutcome record(const TestLog &log) override;
     QList<HistoryEntry> tests(const QString &bankPath) override;
     QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
+    QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) override;
     QString problem() const override;
 
     // Whether the real store is loaded (false before first use, and for good

@@ -29,6 +29,7 @@ public:
     HistoryOutcome record(const TestLog &log) override;
     QList<HistoryEntry> tests(const QString &bankPath) override;
     QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
+    QHash<CardKey, CardMemory> memories(const QList<CardKey> &) override { return {}; }
     QString problem() const override { return lastProblem; }
 
     static constexpr int kSchemaVersion = 1;

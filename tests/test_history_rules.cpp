@@ -34,6 +34,7 @@ public:
     }
     QList<HistoryEntry> tests(const QString &) override { return {}; }
     QList<HardWord> hardestWords(const QString &, int) override { return {}; }
+    QHash<CardKey, CardMemory> memories(const QList<CardKey> &) override { return {}; }
     QString problem() const override { return {}; }
 };
 

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// A card: a word as it is asked, one way. The spaced-repetition schedule
+// (engine/fsrs.h) keeps one memory per card in the history. A card is known
+// by its texts in their comparing form (AnswerForm: letter case and Unicode
+// form aside), never by the file it came from, so the same pair in two lists
+// is one card and a list moved or renamed keeps its schedule; a word asked the
+// other way round is a card of its own.
+#pragma once
+
+#include "engine/test_log.h"
+
+#include <QHashFunctions>
+#include <QString>
+
+struct CardKey {
+    QString question;           // the bank's question side, comparing form
+    QString answer;             // the bank's answer side, comparing form
+    bool otherWayRound = false; // asked from the answer side
+    friend bool operator==(const CardKey &, const CardKey &) = default;
+};
+
+inline size_t qHash(const CardKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.question, key.answer, key.otherWayRound);
+}
+
+CardKey CardKeyOf(const LoggedAnswer &answer);
+CardKey CardKeyOf(const AskedWord &word);
