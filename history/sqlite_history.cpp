@@ -88,7 +88,9 @@ bool EndsInsideAPage(const QString &path, QSqlQuery &query)
     return pageSize > 0 && QFileInfo(path).size() % pageSize != 0;
 }
 
-const char *const kSchema[] = {
+// The tables of the first version. A new file is made with these and then
+// brought up to date by the same steps as an old file.
+const char *const kVersion1[] = {
     "CREATE TABLE tests("
     " id INTEGER PRIMARY KEY,"
     " finished_ms INTEGER NOT NULL," // UTC, milliseconds since 1970
@@ -122,11 +124,161 @@ const char *const kSchema[] = {
     " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
 };
 
-// Makes the tables of a new history; `version` is then the schema's. Two
-// copies of the program may both have found the file new: the version is
-// read again under the write lock, taken first, and the second copy finds
-// the first one's tables and leaves them.
-bool CreateSchema(QSqlQuery &query, int &version, QSqlError &error)
+// The second version keeps each card's memory (engine/cards.h), kept with
+// every test recorded, and each answer's direction: a practice round of
+// mistakes may ask words both ways. The first version kept the direction per
+// test only, so its answers take their test's.
+const char *const kCardsTable = "CREATE TABLE cards("
+                                " question TEXT NOT NULL," // comparing form
+                                " answer TEXT NOT NULL,"   // comparing form
+                                " other_way_round INTEGER NOT NULL,"
+                                " stability REAL NOT NULL,"
+                                " difficulty REAL NOT NULL,"
+                                " last_day INTEGER NOT NULL," // Julian day, local calendar
+                                " due_day INTEGER NOT NULL,"
+                                " reviews INTEGER NOT NULL,"
+                                " PRIMARY KEY(question, answer, other_way_round)) WITHOUT ROWID";
+const char *const kAnswerDirection[] = {
+    "ALTER TABLE answers ADD COLUMN other_way_round INTEGER NOT NULL DEFAULT 0",
+    "UPDATE answers SET other_way_round = 1 WHERE test_id IN (SELECT id FROM tests WHERE other_way_round)",
+};
+
+bool RunAll(QSqlQuery &query, const auto &statements, QSqlError &error)
+{
+    for (const char *statement : statements)
+        if (!Run(query, QLatin1String(statement), error))
+            return false;
+    return true;
+}
+
+// The local calendar day a test finished on: its answers are reviews on
+// that day.
+qint64 DayOf(const QDateTime &finishedUtc)
+{
+    return finishedUtc.toLocalTime().date().toJulianDay();
+}
+
+// Cards' memories as answers review them, in order; a card answered twice is
+// reviewed twice. Recording a test and replaying an old history both go
+// through here.
+class CardReviews {
+public:
+    explicit CardReviews(QHash<CardKey, CardMemory> known = {}) : cards(std::move(known)) {}
+
+    void review(const LoggedAnswer &answer, qint64 day)
+    {
+        CardMemory &memory = cards[CardKeyOf(answer)];
+        memory = Review(memory, answer.right, day);
+    }
+
+    // Writes every card reviewed, and every card it was given.
+    bool write(QSqlQuery &query, QSqlError &error) const
+    {
+        query.prepare(QStringLiteral("INSERT INTO cards(question, answer, other_way_round, stability, difficulty,"
+                                     " last_day, due_day, reviews) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"
+                                     " ON CONFLICT DO UPDATE SET stability = excluded.stability,"
+                                     " difficulty = excluded.difficulty, last_day = excluded.last_day,"
+                                     " due_day = excluded.due_day, reviews = excluded.reviews"));
+        for (auto card = cards.cbegin(); card != cards.cend(); ++card) {
+            query.bindValue(0, NotNull(card.key().question));
+            query.bindValue(1, NotNull(card.key().answer));
+            query.bindValue(2, int(card.key().otherWayRound));
+            query.bindValue(3, card->stability);
+            query.bindValue(4, card->difficulty);
+            query.bindValue(5, card->lastDay);
+            query.bindValue(6, card->dueDay);
+            query.bindValue(7, card->reviews);
+            if (!query.exec()) {
+                error = query.lastError();
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QHash<CardKey, CardMemory> cards;
+};
+
+// The memories of the cards among `keys` that have one. The keys go in as a
+// list of values joined with the cards' primary key, a few hundred a
+// statement (older SQLite takes at most 999 values a statement): one
+// statement per key would cost more in Qt SQL than in SQLite.
+std::optional<QHash<CardKey, CardMemory>> ReadMemories(const QSqlDatabase &db, const QList<CardKey> &keys,
+                                                       QSqlError &error)
+{
+    constexpr qsizetype kKeysAStatement = 300;
+    QHash<CardKey, CardMemory> memories;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    for (qsizetype from = 0; from < keys.size(); from += kKeysAStatement) {
+        const qsizetype count = std::min(kKeysAStatement, keys.size() - from);
+        QString values = QStringLiteral("(?, ?, ?)");
+        values += QStringLiteral(", (?, ?, ?)").repeated(count - 1);
+        query.prepare(QStringLiteral("SELECT c.question, c.answer, c.other_way_round, c.stability, c.difficulty,"
+                                     " c.last_day, c.due_day, c.reviews FROM (VALUES %1) AS k"
+                                     " JOIN cards c ON c.question = k.column1 AND c.answer = k.column2"
+                                     " AND c.other_way_round = k.column3")
+                          .arg(values));
+        for (qsizetype i = 0; i < count; ++i) {
+            const CardKey &key = keys[from + i];
+            query.bindValue(int(3 * i), NotNull(key.question));
+            query.bindValue(int(3 * i + 1), NotNull(key.answer));
+            query.bindValue(int(3 * i + 2), int(key.otherWayRound));
+        }
+        if (!query.exec()) {
+            error = query.lastError();
+            return std::nullopt;
+        }
+        while (query.next()) {
+            memories.insert(CardKey{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt() != 0},
+                            CardMemory{query.value(3).toDouble(), query.value(4).toDouble(),
+                                       query.value(5).toLongLong(), query.value(6).toLongLong(),
+                                       query.value(7).toInt()});
+        }
+        query.finish();
+    }
+    return memories;
+}
+
+// Every answer of a first-version history reviewed again, in the order they
+// were given: by the time their test finished, then by their place in it.
+bool ReplayAnswers(QSqlQuery &query, QSqlError &error)
+{
+    query.setForwardOnly(true);
+    if (!Run(query,
+             QStringLiteral("SELECT t.finished_ms, a.question, a.right_answer, a.right, t.other_way_round"
+                            " FROM answers a JOIN tests t ON t.id = a.test_id"
+                            " ORDER BY t.finished_ms, t.id, a.position"),
+             error))
+        return false;
+    CardReviews reviews;
+    qint64 finishedMs = 0;
+    qint64 day = 0;
+    for (bool first = true; query.next(); first = false) {
+        if (first || query.value(0).toLongLong() != finishedMs) {
+            finishedMs = query.value(0).toLongLong();
+            day = DayOf(QDateTime::fromMSecsSinceEpoch(finishedMs, Qt::UTC));
+        }
+        reviews.review(LoggedAnswer{query.value(1).toString(), query.value(2).toString(), {},
+                                    query.value(3).toInt() != 0, query.value(4).toInt() != 0},
+                       day);
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError();
+        return false;
+    }
+    query.finish();
+    return reviews.write(query, error);
+}
+
+// Brings the tables from `version` to the program's, under the write lock
+// taken first: another copy of the program may have done it meanwhile, so the
+// version is read again there. A new file (version 0) gets the first
+// version's tables and is then brought up to date as an old one is. All of
+// it in one transaction: on any failure nothing has changed. `version` is
+// then what the file holds.
+bool UpgradeSchema(QSqlQuery &query, int &version, QSqlError &error)
 {
     if (!Run(query, QStringLiteral("BEGIN IMMEDIATE"), error))
         return false;
@@ -139,18 +291,21 @@ bool CreateSchema(QSqlQuery &query, int &version, QSqlError &error)
         version = query.value(0).toInt();
         query.finish();
     }
-    if (ok && version == 0) {
-        for (const char *statement : kSchema) {
-            ok = Run(query, QLatin1String(statement), error);
-            if (!ok)
-                break;
-        }
-        ok = ok && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
-        if (ok)
-            version = SqliteHistory::kSchemaVersion;
+    const bool old = ok && version < SqliteHistory::kSchemaVersion;
+    if (old && version == 0)
+        ok = RunAll(query, kVersion1, error);
+    // The cards' memories are made from the answers before the answers get
+    // their own direction: they are read as the first version wrote them.
+    if (ok && old) {
+        ok = Run(query, QLatin1String(kCardsTable), error) && ReplayAnswers(query, error)
+             && RunAll(query, kAnswerDirection, error)
+             && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
     }
-    if (ok && Run(query, QStringLiteral("COMMIT"), error))
+    if (ok && Run(query, QStringLiteral("COMMIT"), error)) {
+        if (old)
+            version = SqliteHistory::kSchemaVersion;
         return true;
+    }
     query.exec(QStringLiteral("ROLLBACK"));
     return false;
 }
@@ -228,12 +383,12 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
     // With a write-ahead log, NORMAL cannot leave a damaged file; a power cut
     // may lose the last test, a killed program does not.
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (version == 0) {
-        if (!CreateSchema(query, version, error)) {
+    if (version < kSchemaVersion) {
+        if (!UpgradeSchema(query, version, error)) {
             damaged = IsDamage(error);
             return false;
         }
-        if (version > kSchemaVersion) // made meanwhile by a newer copy
+        if (version > kSchemaVersion) // brought up meanwhile by a newer copy
             return newer();
     }
     return true;
@@ -289,12 +444,11 @@ bool SqliteHistory::open()
 namespace {
 
 // The test's row: its id, or nothing with the error.
-std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, QSqlError &error)
+std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, const QDateTime &finished, QSqlError &error)
 {
     QSqlQuery test(db);
     test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
                                 " length, right_count, percent) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QDateTime finished = log.finishedUtc.isValid() ? log.finishedUtc : QDateTime::currentDateTimeUtc();
     test.addBindValue(finished.toMSecsSinceEpoch());
     test.addBindValue(NotNull(log.bankTitle));
     test.addBindValue(NotNull(log.bankPath));
@@ -315,8 +469,8 @@ std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, QSqlError
 bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlError &error)
 {
     QSqlQuery answer(db);
-    answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
-                                  " VALUES(?, ?, ?, ?, ?, ?)"));
+    answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
+                                  " other_way_round) VALUES(?, ?, ?, ?, ?, ?, ?)"));
     QSqlQuery word(db);
     word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
                                 " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
@@ -330,6 +484,7 @@ bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlErro
         answer.bindValue(3, NotNull(a.rightAnswer));
         answer.bindValue(4, NotNull(a.typed));
         answer.bindValue(5, int(a.right));
+        answer.bindValue(6, int(a.otherWayRound));
         if (!answer.exec()) {
             error = answer.lastError();
             return false;
@@ -348,9 +503,27 @@ bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlErro
     return true;
 }
 
+// Each answer reviews its card on the day the test finished.
+bool ReviewCards(QSqlDatabase &db, const TestLog &log, qint64 day, QSqlError &error)
+{
+    QList<CardKey> keys;
+    keys.reserve(log.answers.size());
+    for (const LoggedAnswer &answer : log.answers)
+        keys.append(CardKeyOf(answer));
+    std::optional<QHash<CardKey, CardMemory>> known = ReadMemories(db, keys, error);
+    if (!known)
+        return false;
+    CardReviews reviews(std::move(*known));
+    for (const LoggedAnswer &answer : log.answers)
+        reviews.review(answer, day);
+    QSqlQuery query(db);
+    return reviews.write(query, error);
+}
+
 } // namespace
 
-// The test and its answers in one transaction: all of it is written, or
+// The test and its answers in one transaction, with the memories of their
+// cards: all of it is written, or
 // none.
 bool SqliteHistory::write(const TestLog &log, QSqlError &error)
 {
@@ -359,8 +532,9 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
         error = db.lastError();
         return false;
     }
-    const std::optional<qint64> testId = InsertTest(db, log, error);
-    const bool ok = testId && InsertAnswers(db, log, *testId, error);
+    const QDateTime finished = log.finishedUtc.isValid() ? log.finishedUtc : QDateTime::currentDateTimeUtc();
+    const std::optional<qint64> testId = InsertTest(db, log, finished, error);
+    const bool ok = testId && InsertAnswers(db, log, *testId, error) && ReviewCards(db, log, DayOf(finished), error);
     if (ok && db.commit())
         return true;
     if (ok)
@@ -456,4 +630,18 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
     }
     lastProblem.clear();
     return words;
+}
+
+QHash<CardKey, CardMemory> SqliteHistory::memories(const QList<CardKey> &cards)
+{
+    if (!open())
+        return {};
+    QSqlError error;
+    std::optional<QHash<CardKey, CardMemory>> found = ReadMemories(QSqlDatabase::database(connection, false), cards, error);
+    if (!found) {
+        lastProblem = failed(kCouldNotRead, error);
+        return {};
+    }
+    lastProblem.clear();
+    return std::move(*found);
 }

@@ -5,11 +5,16 @@
 // Each test is one row of `tests` and its answers rows of `answers`, written
 // in one transaction with the sums per word in `words`, from which the
 // hardest words are read (counting them over every answer took a quarter
-// of a second over 300,000 answers). The journal is a write-ahead log: a process killed
+// of a second over 300,000 answers), and with each card's memory in `cards`
+// (engine/fsrs.h), reviewed by every answer. The journal is a write-ahead log: a process killed
 // mid-write leaves every committed test whole and the one being written
-// absent. PRAGMA user_version holds the schema's version for later ones to
-// migrate from; a new file's schema is made under the write lock, so two
-// copies of the program starting a history at once both use it. A file that
+// absent. PRAGMA user_version holds the schema's version. A file of an older
+// version is brought up to date when opened, in one transaction under the
+// write lock (so two copies of the program opening it at once both use the
+// result): the second version's cards are made by reviewing every answer of
+// the first again, in order, so a learner's schedule is there at once. A
+// file of a newer version is left as it is and not used. A new file gets the
+// first version's tables and is brought up to date the same way. A file that
 // SQLite says is not a database (or is damaged), or that ends inside a page,
 // is renamed aside with the date and a new history started; nothing is
 // deleted. A write refused as read-only is tried once more on a connection
@@ -29,10 +34,10 @@ public:
     HistoryOutcome record(const TestLog &log) override;
     QList<HistoryEntry> tests(const QString &bankPath) override;
     QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
-    QHash<CardKey, CardMemory> memories(const QList<CardKey> &) override { return {}; }
+    QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) override;
     QString problem() const override { return lastProblem; }
 
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
 private:
     bool open();

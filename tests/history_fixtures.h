@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Builders for history tests: test logs, and a look straight into a history
-// database with Qt SQL, past the store.
+// Builders for history tests: test logs, a history file as the first version
+// of the program wrote it, and a look straight into a history database with
+// Qt SQL, past the store.
 #pragma once
 
 #include "engine/test_log.h"
@@ -61,4 +62,67 @@ inline QList<QStringList> Sql(const QString &path, const QString &statement)
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+// A history file as the program's first version wrote these logs (its
+// tables written out here as they were, not taken from the store): each
+// answer's direction is its test's. Empty when it worked, else why not.
+inline QString WriteVersion1History(const QString &path, const QList<TestLog> &logs)
+{
+    const QString name = QUuid::createUuid().toString();
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            problem = db.lastError().text();
+        QSqlQuery query(db);
+        const auto run = [&query, &problem](const QString &statement, const QVariantList &values = {}) {
+            query.prepare(statement);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            if (problem.isEmpty() && !query.exec())
+                problem = statement + QStringLiteral(": ") + query.lastError().text();
+        };
+        db.transaction();
+        run(QStringLiteral("CREATE TABLE tests(id INTEGER PRIMARY KEY, finished_ms INTEGER NOT NULL,"
+                           " bank_title TEXT NOT NULL, bank_path TEXT NOT NULL, practice INTEGER NOT NULL,"
+                           " other_way_round INTEGER NOT NULL, length INTEGER NOT NULL,"
+                           " right_count INTEGER NOT NULL, percent INTEGER NOT NULL)"));
+        run(QStringLiteral("CREATE TABLE answers(id INTEGER PRIMARY KEY, test_id INTEGER NOT NULL REFERENCES tests(id),"
+                           " position INTEGER NOT NULL, question TEXT NOT NULL, right_answer TEXT NOT NULL,"
+                           " typed TEXT NOT NULL, right INTEGER NOT NULL, UNIQUE(test_id, position))"));
+        run(QStringLiteral("CREATE INDEX tests_by_bank ON tests(bank_path, finished_ms)"));
+        run(QStringLiteral("CREATE TABLE words(bank_path TEXT NOT NULL, question TEXT NOT NULL,"
+                           " right_answer TEXT NOT NULL, asked INTEGER NOT NULL, wrong INTEGER NOT NULL,"
+                           " last_typed TEXT NOT NULL, last_answer_id INTEGER NOT NULL,"
+                           " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID"));
+        for (const TestLog &log : logs) {
+            run(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round, length,"
+                               " right_count, percent) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"),
+                {log.finishedUtc.toMSecsSinceEpoch(), log.bankTitle, log.bankPath, int(log.practice),
+                 int(log.otherWayRound), log.length, log.rightCount, log.percent});
+            const QVariant testId = query.lastInsertId();
+            for (int i = 0; i < log.answers.size(); ++i) {
+                const LoggedAnswer &a = log.answers[i];
+                run(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right)"
+                                   " VALUES(?, ?, ?, ?, ?, ?)"),
+                    {testId, i + 1, a.question, a.rightAnswer, a.typed, int(a.right)});
+                const QVariant answerId = query.lastInsertId();
+                run(QStringLiteral("INSERT INTO words VALUES(?, ?, ?, 1, ?, ?, ?) ON CONFLICT DO UPDATE SET"
+                                   " asked = asked + 1, wrong = wrong + excluded.wrong,"
+                                   " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"),
+                    {log.bankPath, a.question, a.rightAnswer, int(!a.right), a.typed, answerId});
+            }
+        }
+        run(QStringLiteral("PRAGMA user_version=1"));
+        if (problem.isEmpty())
+            db.commit();
+        else
+            db.rollback();
+        query.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problem;
 }

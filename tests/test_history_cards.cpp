@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: MIT
+// Each card's memory in the history, through the real module: every answer
+// of a test or practice round reviews its card on the local day the log
+// finished, and an old history's answers are reviewed again when it is first
+// opened, giving the memories live recording gives; a migration that fails
+// leaves the old file as it was.
+#include "history/lazy_history.h"
+#include "tests/history_fixtures.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(PROGRAM_FOLDER);
+const QDate kDay(2026, 3, 10);
+
+// A moment of the local day `date`.
+QDateTime Local(const QDate &date, const QTime &time = QTime(12, 0))
+{
+    return QDateTime(date, time, Qt::LocalTime).toUTC();
+}
+
+LoggedAnswer Answer(const QString &question, const QString &answer, bool right, bool otherWayRound = false)
+{
+    return LoggedAnswer{question, answer, right ? answer : QStringLiteral("?"), right, otherWayRound};
+}
+
+TestLog Log(const QList<LoggedAnswer> &answers, const QDateTime &finished, const QString &bankPath = "/banks/dutch.txt",
+            bool practice = false)
+{
+    TestLog log;
+    log.answers = answers;
+    log.practice = practice;
+    log.finished = true;
+    log.length = int(answers.size());
+    log.otherWayRound = !answers.isEmpty() && std::all_of(answers.cbegin(), answers.cend(), [](const LoggedAnswer &a) {
+        return a.otherWayRound;
+    });
+    for (const LoggedAnswer &a : answers)
+        log.rightCount += a.right;
+    log.percent = log.length ? log.rightCount * 100 / log.length : 0;
+    log.bankTitle = bankPath.section('/', -1);
+    log.bankPath = bankPath;
+    log.finishedUtc = finished;
+    return log;
+}
+
+CardKey Key(const QString &question, const QString &answer, bool otherWayRound = false)
+{
+    return CardKey{question, answer, otherWayRound};
+}
+
+// Every figure of a memory, exactly, so two can be compared with QCOMPARE.
+QString Described(const CardMemory &m)
+{
+    return QStringLiteral("S %1 D %2 last %3 due %4 reviews %5")
+        .arg(QString::number(m.stability, 'g', 17), QString::number(m.difficulty, 'g', 17))
+        .arg(m.lastDay)
+        .arg(m.dueDay)
+        .arg(m.reviews);
+}
+
+QStringList Described(const QHash<CardKey, CardMemory> &memories)
+{
+    QStringList lines;
+    for (auto m = memories.cbegin(); m != memories.cend(); ++m)
+        lines << m.key().question + " | " + m.key().answer + (m.key().otherWayRound ? " | other way: " : ": ")
+                     + Described(*m);
+    lines.sort();
+    return lines;
+}
+
+QList<CardKey> KeysOf(const QList<TestLog> &logs)
+{
+    QList<CardKey> keys;
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &a : log.answers)
+            if (!keys.contains(CardKeyOf(a)))
+                keys << CardKeyOf(a);
+    return keys;
+}
+
+// A review the card must have had: right or wrong, on a day.
+struct Step {
+    bool right;
+    QDate day;
+};
+
+// Everything the database holds but its free pages: the schema, the version
+// and every row.
+QList<QStringList> Contents(const QString &path)
+{
+    QList<QStringList> contents = Sql(path, "PRAGMA user_version");
+    contents += Sql(path, "SELECT type, name, sql FROM sqlite_master ORDER BY name");
+    for (const char *table : {"tests", "answers", "words"})
+        contents += Sql(path, QStringLiteral("SELECT * FROM %1").arg(table));
+    return contents;
+}
+
+// Logs over several days, banks and both ways, in the order they finished:
+// cards answered again on the same day and on later days, wrong and right,
+// in tests and practice rounds, some ended early.
+QList<TestLog> ManyLogs()
+{
+    QList<TestLog> logs;
+    for (int n = 0; n < 40; ++n) {
+        QList<LoggedAnswer> answers;
+        const bool otherWay = n % 7 == 3;
+        for (int i = 0; i < 6 - n % 4; ++i) {
+            const int word = (n * 5 + i * 3) % 13;
+            const QString question = QStringLiteral("Vraag %1").arg(word);
+            const QString answer = QStringLiteral("Answer %1").arg(word);
+            answers << (otherWay ? Answer(answer, question, (n + i) % 3 != 0, true)
+                                 : Answer(question, answer, (n * i + word) % 4 != 0));
+        }
+        TestLog log = Log(answers, Local(kDay.addDays(n * 2 / 5), QTime(8 + n % 5, 15)),
+                          n % 3 ? QStringLiteral("/banks/dutch.txt") : QStringLiteral("/copies/dutch.txt"), n % 6 == 5);
+        log.finished = n % 9 != 4;
+        if (!log.finished)
+            log.length += 4;
+        logs << log;
+    }
+    return logs;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CardKey)
+Q_DECLARE_METATYPE(Step)
+
+class TestHistoryCards : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Ten hours behind UTC: a test finished late in the evening is on the
+        // next UTC day, and must count on the learner's own.
+        qputenv("TZ", "Etc/GMT+10");
+        tzset();
+        QCOMPARE(Local(kDay, QTime(23, 30)).date(), kDay.addDays(1));
+    }
+
+    void firstAnswer_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("stability");
+        QTest::addColumn<int>("daysToDue");
+        QTest::newRow("right: Good") << true << "3.2602" << 3;
+        QTest::newRow("wrong: Again") << false << "0.2172" << 1;
+    }
+    void firstAnswer()
+    {
+        QFETCH(bool, right);
+        QFETCH(QString, stability);
+        QFETCH(int, daysToDue);
+        QTemporaryDir folder;
+        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        QVERIFY(history.record(Log({Answer("huis", "house", right)}, Local(kDay, QTime(23, 30)))).recorded);
+        const QHash<CardKey, CardMemory> memories = history.memories({Key("huis", "house"), Key("kat", "cat")});
+        QCOMPARE(memories.keys(), QList<CardKey>{Key("huis", "house")});
+        const CardMemory memory = memories.value(Key("huis", "house"));
+        QCOMPARE(QString::number(memory.stability), stability);
+        QCOMPARE(memory.lastDay, kDay.toJulianDay());
+        QCOMPARE(memory.dueDay, kDay.toJulianDay() + daysToDue);
+        QCOMPARE(memory.reviews, 1);
+        QCOMPARE(history.problem(), QString());
+    }
+
+    // Which answers are reviews of a card, whatever else differs.
+    void reviewsOfACard_data()
+    {
+        QTest::addColumn<QList<TestLog>>("logs");
+        QTest::addColumn<CardKey>("card");
+        QTest::addColumn<QList<Step>>("reviews");
+        const QDateTime day = Local(kDay);
+        QTest::newRow("never answered") << QList<TestLog>{Log({Answer("huis", "house", true)}, day)}
+                                        << Key("kat", "cat") << QList<Step>{};
+        QTest::newRow("asked twice in one test: the second on the same day")
+            << QList<TestLog>{Log({Answer("huis", "house", false), Answer("kat", "cat", true), Answer("huis", "house", true)}, day)}
+            << Key("huis", "house") << QList<Step>{{false, kDay}, {true, kDay}};
+        QTest::newRow("later tests on later days")
+            << QList<TestLog>{Log({Answer("huis", "house", true)}, day),
+                              Log({Answer("huis", "house", false)}, Local(kDay.addDays(4))),
+                              Log({Answer("huis", "house", true)}, Local(kDay.addDays(5), QTime(23, 59)))}
+            << Key("huis", "house") << QList<Step>{{true, kDay}, {false, kDay.addDays(4)}, {true, kDay.addDays(5)}};
+        QTest::newRow("the same pair from two bank files is one card")
+            << QList<TestLog>{Log({Answer("huis", "house", true)}, day, "/banks/dutch.txt"),
+                              Log({Answer("huis", "house", true)}, Local(kDay.addDays(3)), "/usb/Dutch words.txt")}
+            << Key("huis", "house") << QList<Step>{{true, kDay}, {true, kDay.addDays(3)}};
+        QTest::newRow("letter case and Unicode form aside")
+            << QList<TestLog>{Log({Answer("Café", "Coffee shop", true)}, day),
+                              Log({Answer(QString::fromUtf8("cafe\xcc\x81"), "COFFEE SHOP", false)}, Local(kDay.addDays(2)))}
+            << Key(QString::fromUtf8("caf\xc3\xa9"), "coffee shop") << QList<Step>{{true, kDay}, {false, kDay.addDays(2)}};
+        const QList<TestLog> bothWays = {Log({Answer("huis", "house", true)}, day),
+                                         Log({Answer("house", "huis", false, true)}, Local(kDay.addDays(1)))};
+        QTest::newRow("asked the usual way") << bothWays << Key("huis", "house") << QList<Step>{{true, kDay}};
+        QTest::newRow("the other way round is a card of its own")
+            << bothWays << Key("house", "huis", true) << QList<Step>{{false, kDay.addDays(1)}};
+        QTest::newRow("practice rounds count, each answer its own way")
+            << QList<TestLog>{Log({Answer("huis", "house", false)}, day),
+                              Log({Answer("house", "huis", true, true), Answer("huis", "house", true)}, Local(kDay.addDays(1)),
+                                  "/banks/dutch.txt", true)}
+            << Key("huis", "house") << QList<Step>{{false, kDay}, {true, kDay.addDays(1)}};
+        TestLog ended = Log({Answer("huis", "house", false), Answer("kat", "cat", true)}, day);
+        ended.finished = false;
+        ended.length = 10;
+        QTest::newRow("a test ended early: the answers given count")
+            << QList<TestLog>{ended} << Key("kat", "cat") << QList<Step>{{true, kDay}};
+    }
+    void reviewsOfACard()
+    {
+        QFETCH(QList<TestLog>, logs);
+        QFETCH(CardKey, card);
+        QFETCH(QList<Step>, reviews);
+        QTemporaryDir folder;
+        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        for (const TestLog &log : logs)
+            QVERIFY(history.record(log).recorded);
+        const QHash<CardKey, CardMemory> memories = history.memories({card});
+        QCOMPARE(memories.contains(card), !reviews.isEmpty());
+        CardMemory expected;
+        for (const Step &step : reviews)
+            expected = Review(expected, step.right, step.day.toJulianDay());
+        QCOMPARE(Described(memories.value(card)), Described(expected));
+    }
+
+    // An old history, opened for the first time by this version, has the
+    // memories recording the same tests would have given, and goes on from
+    // there as if it had always kept them.
+    void oldHistoryReplayed()
+    {
+        QTemporaryDir folder;
+        const QList<TestLog> logs = ManyLogs();
+        const QList<CardKey> keys = KeysOf(logs) << Key("never", "asked");
+        LazyHistory live(kProgramFolder, folder.filePath("live.sqlite"));
+        for (const TestLog &log : logs)
+            QVERIFY(live.record(log).recorded);
+        const QString oldPath = folder.filePath("old.sqlite");
+        QCOMPARE(WriteVersion1History(oldPath, logs), QString());
+        LazyHistory old(kProgramFolder, oldPath);
+        const QHash<CardKey, CardMemory> liveMemories = live.memories(keys);
+        QCOMPARE(liveMemories.size(), keys.size() - 1);
+        QCOMPARE(Described(old.memories(keys)), Described(liveMemories));
+        QCOMPARE(old.problem(), QString());
+        QCOMPARE(Sql(oldPath, "PRAGMA user_version"), QList<QStringList>{{"2"}});
+        QCOMPARE(old.tests({}), live.tests({}));
+        QCOMPARE(old.hardestWords("/banks/dutch.txt", 50), live.hardestWords("/banks/dutch.txt", 50));
+
+        // Recording goes on in the migrated file, a practice round asking
+        // words both ways included.
+        const TestLog next = Log({Answer("house", "huis", true, true), Answer(logs[0].answers[0].question,
+                                                                              logs[0].answers[0].rightAnswer, false)},
+                                 Local(kDay.addDays(30)), "/banks/dutch.txt", true);
+        QVERIFY(live.record(next).recorded);
+        QVERIFY(old.record(next).recorded);
+        QCOMPARE(Described(old.memories(keys + KeysOf({next}))), Described(live.memories(keys + KeysOf({next}))));
+        QCOMPARE(Sql(oldPath, "SELECT other_way_round FROM answers ORDER BY id DESC LIMIT 2"),
+                 (QList<QStringList>{{"0"}, {"1"}}));
+    }
+
+    // The due count of a whole list asks for up to 999 cards at once.
+    void manyCardsAtOnce()
+    {
+        QTemporaryDir folder;
+        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        QList<LoggedAnswer> answers;
+        QList<CardKey> keys;
+        for (int i = 0; i < 999; ++i) {
+            const QString n = QString::number(i);
+            if (i % 3)
+                answers << Answer("vraag " + n, "answer " + n, i % 2);
+            keys << Key("vraag " + n, "answer " + n);
+        }
+        QVERIFY(history.record(Log(answers, Local(kDay))).recorded);
+        const QHash<CardKey, CardMemory> memories = history.memories(keys);
+        QCOMPARE(memories.size(), answers.size());
+        for (int i = 0; i < 999; ++i) {
+            QCOMPARE(memories.contains(keys[i]), i % 3 != 0);
+            QCOMPARE(memories.value(keys[i]).dueDay, i % 3 ? kDay.toJulianDay() + (i % 2 ? 3 : 1) : 0);
+        }
+    }
+
+    // A replay that fails undoes all of the migration: the old file stays as
+    // it was, the reason is told, and the next opening tries again.
+    void failedMigrationChangesNothing()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("history.sqlite");
+        const QList<TestLog> logs = ManyLogs();
+        QCOMPARE(WriteVersion1History(path, logs), QString());
+        Sql(path, "CREATE TRIGGER refuse BEFORE UPDATE ON answers BEGIN SELECT RAISE(ABORT, 'answers are kept'); END");
+        const QList<QStringList> before = Contents(path);
+        QVERIFY(before.contains(QStringList{"1"}));
+        {
+            LazyHistory history(kProgramFolder, path);
+            const HistoryOutcome outcome = history.record(Log({Answer("huis", "house", true)}, Local(kDay.addDays(60))));
+            QVERIFY(!outcome.recorded);
+            QVERIFY2(outcome.message.startsWith("The history file " + QDir::toNativeSeparators(path)
+                                                + " could not be opened: ")
+                         && outcome.message.contains("answers are kept"),
+                     qPrintable(outcome.message));
+            QVERIFY(history.memories(KeysOf(logs)).isEmpty());
+            QVERIFY(!history.problem().isEmpty());
+        }
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(QDir(folder.path()).entryList({"*.damaged*"}), QStringList());
+
+        Sql(path, "DROP TRIGGER refuse");
+        LazyHistory history(kProgramFolder, path);
+        QCOMPARE(history.memories(KeysOf(logs)).size(), KeysOf(logs).size());
+        QCOMPARE(history.problem(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryCards)
+#include "test_history_cards.moc"
