@@ -4,14 +4,19 @@
 // its checks), recording one 30-answer test, and reading what the Progress
 // window shows over 10,000 tests and 300,000 answers of one bank: its three
 // queries, the hardest words alone, the figures from the loaded list, and
-// the window itself filled from them. For comparison, SQLite's
-// quick_check over the big history.
+// the window itself filled from them. The cards: the memories of a whole
+// list of 999 pairs (the Practice menu's due count), recording a test into
+// the big history with its cards, and opening the big history as the first
+// version left it, which reviews its 300,000 answers again. For comparison,
+// SQLite's quick_check over the big history.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +54,24 @@ const QString &BigPath()
     return path;
 }
 
-// The big history, built once for the run.
+// The big history, built once for the run and closed before the program
+// ends: its store lives in the module, which is unloaded with the
+// application.
+std::unique_ptr<LazyHistory> &BigHistory()
+{
+    static std::unique_ptr<LazyHistory> history;
+    return history;
+}
+
 LazyHistory &Big()
 {
-    static LazyHistory history(kProgramFolder, BigPath());
-    static const bool built = [] {
+    std::unique_ptr<LazyHistory> &history = BigHistory();
+    if (!history) {
+        history = std::make_unique<LazyHistory>(kProgramFolder, BigPath());
         for (int n = 0; n < kBigTests; ++n)
-            history.record(BigLog(n));
-        return true;
-    }();
-    Q_UNUSED(built);
-    return history;
+            history->record(BigLog(n));
+    }
+    return *history;
 }
 
 void FirstRecord(benchmark::State &run)
@@ -138,6 +150,62 @@ void ProgressWindowShown(benchmark::State &run)
 }
 BENCHMARK(ProgressWindowShown)->Unit(benchmark::kMillisecond);
 
+// The Practice menu's due count: the memories of every pair of a list of
+// 999, of which the big history knows 500.
+void DueCountMemories(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    QList<CardKey> keys;
+    for (int word = 0; word < 999; ++word)
+        keys << CardKey{QStringLiteral("vraag %1").arg(word), QStringLiteral("answer %1").arg(word), false};
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.memories(keys));
+    run.SetLabel(std::to_string(history.memories(keys).size()) + " known");
+}
+BENCHMARK(DueCountMemories)->Unit(benchmark::kMillisecond);
+
+// The big history as the first version of the program left it: no cards, and
+// each answer's direction its test's.
+const QString &BigVersion1Path()
+{
+    static QTemporaryDir folder;
+    static const QString path = folder.filePath("version1.sqlite");
+    static const bool made = [] {
+        Big();
+        Sql(BigPath(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+        Sql(path, QStringLiteral("DROP TABLE cards"));
+        Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN other_way_round"));
+        Sql(path, QStringLiteral("PRAGMA user_version=1"));
+        return true;
+    }();
+    Q_UNUSED(made);
+    return path;
+}
+
+// Opening it: the cards are made by reviewing every answer again, in one
+// transaction, and the file is closed (which writes the log back into it).
+// Each run works on a fresh copy.
+void MigrateBigHistory(benchmark::State &run)
+{
+    const QString &version1 = BigVersion1Path();
+    QTemporaryDir folder;
+    const QList<CardKey> key = {CardKey{QStringLiteral("vraag 1"), QStringLiteral("answer 1"), false}};
+    int n = 0;
+    for (auto _ : run) {
+        run.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("history%1.sqlite").arg(n++));
+        QFile::copy(version1, path);
+        run.ResumeTiming();
+        // The module is loaded already (by Big()): this opens the file.
+        LazyHistory history(kProgramFolder, path);
+        if (history.memories(key).isEmpty()) {
+            run.SkipWithError(qPrintable(history.problem()));
+            return;
+        }
+    }
+}
+BENCHMARK(MigrateBigHistory)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // Not made on opening: what a full check of the big history would add to
 // the first recording of every run.
 void QuickCheckBigHistory(benchmark::State &run)
@@ -164,6 +232,17 @@ void FirstRecordInBigHistory(benchmark::State &run)
 }
 BENCHMARK(FirstRecordInBigHistory)->Unit(benchmark::kMillisecond);
 
+// One more test recorded into the big history, kept open: the cards of its
+// 30 answers are read and written back with the test.
+void RecordInBigHistory(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    int n = 0;
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.record(BigLog(n++)));
+}
+BENCHMARK(RecordInBigHistory)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -174,5 +253,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    BigHistory().reset();
     return 0;
 }

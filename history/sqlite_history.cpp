@@ -201,27 +201,33 @@ private:
 };
 
 // The memories of the cards among `keys` that have one. The keys go in as a
-// list of values joined with the cards' primary key, a few hundred a
-// statement (older SQLite takes at most 999 values a statement): one
-// statement per key would cost more in Qt SQL than in SQLite.
+// list of values joined with the cards' primary key, a fixed number a
+// statement (the last list filled up with its first key again), so that the
+// statement is prepared once: one statement per key costs more in Qt SQL
+// than in SQLite, and Qt SQL hands SQLite each value as a named one, which
+// SQLite looks up among the statement's others while preparing it, so one
+// statement for all keys costs more still.
 std::optional<QHash<CardKey, CardMemory>> ReadMemories(const QSqlDatabase &db, const QList<CardKey> &keys,
                                                        QSqlError &error)
 {
-    constexpr qsizetype kKeysAStatement = 300;
+    constexpr qsizetype kKeysAStatement = 50;
     QHash<CardKey, CardMemory> memories;
+    if (keys.isEmpty())
+        return memories;
+    const qsizetype size = std::min(kKeysAStatement, keys.size());
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    for (qsizetype from = 0; from < keys.size(); from += kKeysAStatement) {
-        const qsizetype count = std::min(kKeysAStatement, keys.size() - from);
-        QString values = QStringLiteral("(?, ?, ?)");
-        values += QStringLiteral(", (?, ?, ?)").repeated(count - 1);
-        query.prepare(QStringLiteral("SELECT c.question, c.answer, c.other_way_round, c.stability, c.difficulty,"
-                                     " c.last_day, c.due_day, c.reviews FROM (VALUES %1) AS k"
-                                     " JOIN cards c ON c.question = k.column1 AND c.answer = k.column2"
-                                     " AND c.other_way_round = k.column3")
-                          .arg(values));
-        for (qsizetype i = 0; i < count; ++i) {
-            const CardKey &key = keys[from + i];
+    if (!query.prepare(QStringLiteral("SELECT c.question, c.answer, c.other_way_round, c.stability, c.difficulty,"
+                                      " c.last_day, c.due_day, c.reviews FROM (VALUES (?, ?, ?)%1) AS k"
+                                      " JOIN cards c ON c.question = k.column1 AND c.answer = k.column2"
+                                      " AND c.other_way_round = k.column3")
+                           .arg(QStringLiteral(", (?, ?, ?)").repeated(size - 1)))) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    for (qsizetype from = 0; from < keys.size(); from += size) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const CardKey &key = keys[from + i < keys.size() ? from + i : from];
             query.bindValue(int(3 * i), NotNull(key.question));
             query.bindValue(int(3 * i + 1), NotNull(key.answer));
             query.bindValue(int(3 * i + 2), int(key.otherWayRound));
@@ -523,8 +529,7 @@ bool ReviewCards(QSqlDatabase &db, const TestLog &log, qint64 day, QSqlError &er
 } // namespace
 
 // The test and its answers in one transaction, with the memories of their
-// cards: all of it is written, or
-// none.
+// cards: all of it is written, or none.
 bool SqliteHistory::write(const TestLog &log, QSqlError &error)
 {
     QSqlDatabase db = QSqlDatabase::database(connection, false);

@@ -6,20 +6,24 @@
 // in one transaction with the sums per word in `words`, from which the
 // hardest words are read (counting them over every answer took a quarter
 // of a second over 300,000 answers), and with each card's memory in `cards`
-// (engine/fsrs.h), reviewed by every answer. The journal is a write-ahead log: a process killed
-// mid-write leaves every committed test whole and the one being written
-// absent. PRAGMA user_version holds the schema's version. A file of an older
-// version is brought up to date when opened, in one transaction under the
-// write lock (so two copies of the program opening it at once both use the
-// result): the second version's cards are made by reviewing every answer of
-// the first again, in order, so a learner's schedule is there at once. A
-// file of a newer version is left as it is and not used. A new file gets the
-// first version's tables and is brought up to date the same way. A file that
-// SQLite says is not a database (or is damaged), or that ends inside a page,
-// is renamed aside with the date and a new history started; nothing is
-// deleted. A write refused as read-only is tried once more on a connection
-// opened afresh, so a file the user has made writable again is written at
-// once.
+// (engine/fsrs.h), reviewed by every answer. The journal is a write-ahead
+// log: a process killed mid-write leaves every committed test whole and the
+// one being written absent.
+//
+// PRAGMA user_version holds the schema's version. A file of an older version
+// is brought up to date when opened, in one transaction under the write lock
+// (so two copies of the program opening it at once both use the result):
+// the second version's cards are made by reviewing every answer of the first
+// again, in order, so a learner's schedule is there at once; if that fails,
+// the file is left as it was and the reason told. A new file gets the first
+// version's tables and is brought up to date the same way. A file of a newer
+// version is left as it is and not used.
+//
+// A file that SQLite says is not a database (or is damaged), or that ends
+// inside a page, is renamed aside with the date and a new history started;
+// nothing is deleted. A write refused as read-only is tried once more on a
+// connection opened afresh, so a file the user has made writable again is
+// written at once.
 #pragma once
 
 #include "engine/history.h"

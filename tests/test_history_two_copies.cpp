@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Two copies of the program that find no history file and record their first
-// test at the same moment: both start the history, neither fails, and both
-// tests are kept in one whole database.
+// Two copies of the program that find no history file, or one the first
+// version of the program wrote, and record their first test at the same
+// moment: both start the history or bring it up to date once, neither fails,
+// and both tests are kept in one whole database.
 #include "tests/history_fixtures.h"
 
 #include <QProcess>
@@ -30,8 +31,19 @@ bool WaitForLine(QProcess &writer, const QByteArray &wanted)
 class TestHistoryTwoCopies : public QObject {
     Q_OBJECT
 private slots:
+    void startTogether_data()
+    {
+        QTest::addColumn<QList<TestLog>>("before"); // a first-version history; none: no file
+        QTest::newRow("no file yet") << QList<TestLog>{};
+        QTest::newRow("a first-version file") << QList<TestLog>{MakeLog("old", {true, false, true})};
+    }
     void startTogether()
     {
+        QFETCH(QList<TestLog>, before);
+        QList<QStringList> tests = {{"/first.txt", "30", "30"}, {"/second.txt", "30", "30"}};
+        if (!before.isEmpty())
+            tests.prepend({"/banks/dutch.txt", "3", "3"});
+        const QString words = QString::number(60 + (before.isEmpty() ? 0 : 3));
         // Which of the two gets the file first, and how far the other has
         // come by then, changes from round to round.
         const std::array<QString, 2> tags = {QStringLiteral("first"), QStringLiteral("second")};
@@ -39,13 +51,15 @@ private slots:
             const QString name = QStringLiteral("round %1: ").arg(round);
             QTemporaryDir folder;
             const QString path = folder.filePath("history.sqlite");
+            if (!before.isEmpty())
+                QCOMPARE(WriteVersion1History(path, before), QString());
             std::array<QProcess, 2> writers;
             for (int i = 0; i < 2; ++i)
                 writers[i].start(QStringLiteral(HISTORY_WRITER), {path, tags[i]});
             // Both wait with the module and the driver loaded; then both go.
             for (QProcess &writer : writers)
                 QVERIFY2(WaitForLine(writer, "ready\n"), qPrintable(name + writer.readAllStandardError()));
-            QVERIFY(!QFile::exists(path));
+            QCOMPARE(QFile::exists(path), !before.isEmpty());
             // QProcess sends what is written once asked to: both lines are
             // queued first, then sent one right after the other.
             for (QProcess &writer : writers)
@@ -60,9 +74,10 @@ private slots:
             }
             QCOMPARE(Sql(path, "SELECT bank_path, length, (SELECT COUNT(*) FROM answers a WHERE a.test_id = t.id)"
                                " FROM tests t ORDER BY bank_path"),
-                     (QList<QStringList>{{"/first.txt", "30", "30"}, {"/second.txt", "30", "30"}}));
-            QCOMPARE(Sql(path, "SELECT COUNT(*) FROM words"), (QList<QStringList>{{"60"}}));
-            QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"1"}}));
+                     tests);
+            QCOMPARE(Sql(path, "SELECT COUNT(*) FROM words"), QList<QStringList>{{words}});
+            QCOMPARE(Sql(path, "SELECT COUNT(*), SUM(reviews) FROM cards"), (QList<QStringList>{{words, words}}));
+            QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"2"}}));
             QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
         }
     }
