@@ -12,10 +12,12 @@
 #include <QHashFunctions>
 #include <QString>
 
+// Asked the other way round, the side shown is the bank's answer and the
+// side expected its question, as AskedWord and LoggedAnswer hold them.
 struct CardKey {
-    QString question;           // the bank's question side, comparing form
-    QString answer;             // the bank's answer side, comparing form
-    bool otherWayRound = false; // asked from the answer side
+    QString question;           // the side shown, comparing form
+    QString answer;             // the side expected, comparing form
+    bool otherWayRound = false; // shown from the bank's answer side
     friend bool operator==(const CardKey &, const CardKey &) = default;
 };
 
