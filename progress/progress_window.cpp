@@ -172,6 +172,9 @@ void ProgressWindow::buildForecast()
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     forecastChart->addSeries(series);
     forecastDays = new QBarCategoryAxis;
+    // The minimum width leaves each day's name room; Qt would cut it to an
+    // even share of the axis less a little.
+    forecastDays->setTruncateLabels(false);
     forecastCounts = new QValueAxis;
     forecastCounts->setVisible(false);
     forecastChart->addAxis(forecastDays, Qt::AlignBottom);
@@ -363,7 +366,9 @@ void ProgressWindow::fitChartToFont()
     int widestDay = metrics.horizontalAdvance(tr("Today"));
     for (int day = 1; day <= 7; ++day)
         widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
-    forecastView->setMinimumSize(8 * (widestDay + line) + 48, std::min(6 * line + 48, hardestTable->minimumHeight()));
+    // Around the plot, the chart's inset of some 24 pixels a side and its margins.
+    forecastView->setMinimumSize(8 * (widestDay + line) + 2 * line + 48,
+                                 std::min(6 * line + 48, hardestTable->minimumHeight()));
 }
 
 // The day labels and marker size for the plot's width: markers never wider
