@@ -181,6 +181,8 @@ void ProgressWindow::buildForecast()
     forecastChart->addAxis(forecastCounts, Qt::AlignLeft);
     series->attachAxis(forecastDays);
     series->attachAxis(forecastCounts);
+    // Over the bars, not in them: in the days' colour, not the theme's white.
+    dueBars->setLabelColor(forecastDays->labelsBrush().color());
     forecastView = new QChartView(forecastChart);
     forecastView->setObjectName(QStringLiteral("forecastChart"));
     forecastView->setRenderHint(QPainter::Antialiasing);

@@ -447,6 +447,8 @@ private slots:
         for (int day = 0; day < bars->count(); ++day)
             perDay << int(bars->at(day));
         QCOMPARE(perDay, (QList<int>{2, 1, 0, 0, 0, 0, 0, 1}));
+        // The numbers stand over the bars on the chart's background.
+        QCOMPARE(bars->labelColor(), view->chart()->axes(Qt::Horizontal).at(0)->labelsBrush().color());
 
         // Every day's name and each number whole, in a window within its screen.
         const QSize available = window->screen()->availableGeometry().size();
