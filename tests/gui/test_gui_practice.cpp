@@ -278,9 +278,9 @@ bool WaitForCaption(QAction *entry, const QString &caption)
 }
 
 // The memory of "qk" → "ak", due `days` from today.
-void Remember(MemoryHistory &history, int k, int days)
+void Remember(MemoryHistory &history, int k, int days, const QString &prefix = QString())
 {
-    const AskedWord word{QStringLiteral("q%1").arg(k), QStringLiteral("a%1").arg(k), false};
+    const AskedWord word{prefix + QStringLiteral("q%1").arg(k), prefix + QStringLiteral("a%1").arg(k), false};
     history.known.insert(CardKeyOf(word), MemoryDueOn(LocalToday() + days));
 }
 
@@ -342,15 +342,13 @@ void PracticeTest::practiseDueWords()
     QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 1 word."});
     QVERIFY(!g.quiz.learning.underWay);
 
-    // Another list, none of whose words was ever asked.
+    // Another list: its own due words, counted as it loads.
     g.write(QStringLiteral("other.txt"), BankText(QStringLiteral("Other"), Records(40, QStringLiteral("x"))));
     g.fileAnswers << g.path(QStringLiteral("other.txt"));
-    Remember(history, 2, -1);
+    Remember(history, 2, 0, QStringLiteral("x"));
     GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
-    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (0)"));
-    STEP(DueCaptionInMenu(g, Qt::Key_D));
-    QCOMPARE(g.messages.last(), QStringLiteral("No words of this list have been asked yet."));
+    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (1)"));
 }
 
 QTEST_MAIN(PracticeTest)
