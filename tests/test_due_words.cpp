@@ -31,10 +31,10 @@ QList<AskedWord> Cards(int n)
 // answered; "d" or "d/s" due d days from today (negative: overdue) with
 // stability s (5 unless given); "max" and "min" the furthest due days a
 // stored memory may hold.
-QHash<CardKey, CardMemory> Memories(const QList<AskedWord> &cards, const QString &spec)
+QHash<CardKey, CardMemory> Memories(const QList<AskedWord> &cards, const QString &written)
 {
     QHash<CardKey, CardMemory> memories;
-    const QStringList parts = spec.split(u' ', Qt::SkipEmptyParts);
+    const QStringList parts = written.split(u' ', Qt::SkipEmptyParts);
     for (int i = 0; i < parts.size(); ++i) {
         const QString &part = parts[i];
         if (part == u'-')
