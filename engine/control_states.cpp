@@ -10,7 +10,7 @@ using Switch = std::optional<bool>; // nullopt: the set leaves it as it is
 struct ControlSet {
     Switch answerBox, questionBox, answerButton, nextButton;
     Switch startMenu, resetScoreMenu, restartMenu, endMenu;
-    Switch practiseMistakesMenu; // starts a round: only between tests
+    Switch practiceMenus; // Practise Mistakes and Due Words start a round: only between tests
 };
 
 constexpr ControlSet kIdle{false, false, false, false, true, true, false, false, true};
@@ -30,7 +30,7 @@ void ApplyControlState(WindowOps &windows, ControlState set)
         {Element::AnswerButton, s.answerButton}, {Element::NextButton, s.nextButton},
         {Element::StartMenu, s.startMenu},       {Element::ResetScoreMenu, s.resetScoreMenu},
         {Element::RestartMenu, s.restartMenu},   {Element::EndMenu, s.endMenu},
-        {Element::PractiseMistakesMenu, s.practiseMistakesMenu},
+        {Element::PractiseMistakesMenu, s.practiceMenus}, {Element::PractiseDueWordsMenu, s.practiceMenus},
     };
     for (const auto &[element, on] : switches)
         if (on)

@@ -18,7 +18,7 @@ void PractiseMistakes(Quiz &quiz)
     StartPracticeRound(quiz, mistakes);
 }
 
-void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items)
+void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder roundOrder)
 {
     if (items.isEmpty())
         return;
@@ -26,7 +26,7 @@ void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items)
     LearningState &l = quiz.learning;
     QList<AskedWord> order = items.mid(0, kTestSlots);
     // Fisher-Yates with the program's one generator.
-    for (qsizetype i = order.size() - 1; i > 0; --i) {
+    for (qsizetype i = order.size() - 1; roundOrder == RoundOrder::Shuffled && i > 0; --i) {
         const auto j = qBound<qsizetype>(0, static_cast<qsizetype>(quiz.random.next() * (i + 1)), i);
         order.swapItemsAt(i, j);
     }

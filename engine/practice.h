@@ -10,9 +10,11 @@
 // Practise Mistakes: a practice round of the last test's wrong answers in a
 // random order, or a message when there are none.
 void PractiseMistakes(Quiz &quiz);
+// Shuffled for mistakes and hard words; due words come the most overdue first.
+enum class RoundOrder { Shuffled, AsGiven };
 // A practice round of the given words (at most the 30 test slots), in a
-// random order, each asked the way it says.
-void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items);
+// random order or as given, each asked the way it says.
+void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder order = RoundOrder::Shuffled);
 // Practise Hardest Words: a practice round of those of the given questions
 // (as they were asked, either way round) that are in the loaded bank, at most
 // the test length of them; a message when none is. Nothing while a test runs.

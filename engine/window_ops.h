@@ -34,6 +34,7 @@ enum class Element {
     ReviewMenu,
     PractiseMistakesMenu,
     OtherWayRoundMenu,
+    PractiseDueWordsMenu,
 };
 
 // The main window's face picture.

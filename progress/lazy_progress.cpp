@@ -17,7 +17,8 @@ LazyProgress::~LazyProgress()
     delete progressWindow.data();
 }
 
-QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, QWidget *parent)
+QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, QWidget *parent,
+                           const QList<CardKey> &cards)
 {
     ProgressFactory *factory = module.factory();
     if (!factory) {
@@ -27,15 +28,15 @@ QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, Q
     }
     if (!progressWindow)
         progressWindow = factory->createProgressWindow(history, practise, parent);
-    factory->showBank(progressWindow, bankPath, bankTitle);
+    factory->showBank(progressWindow, bankPath, bankTitle, cards);
     progressWindow->show();
     progressWindow->raise();
     progressWindow->activateWindow();
     return progressWindow;
 }
 
-void LazyProgress::refresh(const QString &bankPath, const QString &bankTitle)
+void LazyProgress::refresh(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards)
 {
     if (progressWindow && progressWindow->isVisible())
-        module.factory()->showBank(progressWindow, bankPath, bankTitle);
+        module.factory()->showBank(progressWindow, bankPath, bankTitle, cards);
 }

@@ -20,13 +20,15 @@ public:
     LazyProgress(const LazyProgress &) = delete;
     LazyProgress &operator=(const LazyProgress &) = delete;
 
-    // Shows the window for the bank (empty path: no bank loaded), raised and
-    // active. Returns it, or nullptr when the module could not be loaded, with
-    // the reason in problem().
-    QWidget *open(const QString &bankPath, const QString &bankTitle, QWidget *parent);
+    // Shows the window for the bank (empty path: no bank loaded) and its
+    // cards as the next test asks them, raised and active. Returns it, or
+    // nullptr when the module could not be loaded, with the reason in
+    // problem().
+    QWidget *open(const QString &bankPath, const QString &bankTitle, QWidget *parent,
+                  const QList<CardKey> &cards = {});
     // After a test was recorded or another bank loaded: a shown window reads
     // the history afresh for the bank.
-    void refresh(const QString &bankPath, const QString &bankTitle);
+    void refresh(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards = {});
 
     QWidget *window() const { return progressWindow; }
     QString problem() const { return loadProblem; }

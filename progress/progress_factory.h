@@ -24,9 +24,12 @@ public:
     // `history` whenever it shows a bank. An empty bankPath means no bank is
     // loaded: the window then shows every bank.
     virtual QWidget *createProgressWindow(HistoryStore &history, PractiseWords practise, QWidget *parent) = 0;
-    // Shows a bank in a window made above, reading the history afresh.
-    virtual void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle) = 0;
+    // Shows a bank in a window made above, reading the history afresh;
+    // `cards` are the bank's cards as the next test asks them, whose due days
+    // the window forecasts.
+    virtual void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle,
+                          const QList<CardKey> &cards) = 0;
 };
 
-#define QuellOrnProgressFactory_iid "io.github.quellorn.ProgressFactory/1.0"
+#define QuellOrnProgressFactory_iid "io.github.quellorn.ProgressFactory/1.1"
 Q_DECLARE_INTERFACE(ProgressFactory, QuellOrnProgressFactory_iid)

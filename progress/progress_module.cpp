@@ -14,10 +14,11 @@ public:
     {
         return new ProgressWindow(history, std::move(practise), parent);
     }
-    void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle) override
+    void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle,
+                  const QList<CardKey> &cards) override
     {
         if (auto *progress = qobject_cast<ProgressWindow *>(window))
-            progress->showBank(bankPath, bankTitle);
+            progress->showBank(bankPath, bankTitle, cards);
     }
 };
 

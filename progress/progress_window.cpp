@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "progress/progress_window.h"
+#include "engine/due_words.h"
 #include "engine/scores.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QBoxLayout>
 #include <QCategoryAxis>
 #include <QChart>
@@ -47,6 +51,7 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     buildChart();
     buildFigures();
     buildHardestWords();
+    buildForecast();
     practiseButton = new QPushButton(tr("&Practise Hardest Words"));
     practiseButton->setObjectName(QStringLiteral("practiseButton"));
     practiseButton->setToolTip(tr("Practise the chosen words, or all of the list when none is chosen"));
@@ -153,10 +158,49 @@ void ProgressWindow::buildHardestWords()
     hardestHeading->setBuddy(hardestTable);
 }
 
+// The loaded bank's due words as bars, today's first, each with its number on
+// top (so the count axis is left out), and the same numbers with the words'
+// stages as text, which Tab reaches and a screen reader reads.
+void ProgressWindow::buildForecast()
+{
+    forecastChart = new QChart;
+    forecastChart->legend()->hide();
+    dueBars = new QBarSet(tr("Due words"));
+    auto *series = new QBarSeries;
+    series->append(dueBars);
+    series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    forecastChart->addSeries(series);
+    forecastDays = new QBarCategoryAxis;
+    // The minimum width leaves each day's name room; Qt would cut it to an
+    // even share of the axis less a little.
+    forecastDays->setTruncateLabels(false);
+    forecastCounts = new QValueAxis;
+    forecastCounts->setVisible(false);
+    forecastChart->addAxis(forecastDays, Qt::AlignBottom);
+    forecastChart->addAxis(forecastCounts, Qt::AlignLeft);
+    series->attachAxis(forecastDays);
+    series->attachAxis(forecastCounts);
+    // Over the bars, not in them: in the days' colour, not the theme's white.
+    dueBars->setLabelColor(forecastDays->labelsBrush().color());
+    forecastView = new QChartView(forecastChart);
+    forecastView->setObjectName(QStringLiteral("forecastChart"));
+    forecastView->setRenderHint(QPainter::Antialiasing);
+    forecastView->setFocusPolicy(Qt::NoFocus);
+    forecastView->setAccessibleName(tr("Chart of the words due this week"));
+
+    forecastLabel = new QLabel;
+    forecastLabel->setObjectName(QStringLiteral("forecastLabel"));
+    forecastLabel->setAccessibleName(tr("Due words"));
+    forecastLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    forecastLabel->setFocusPolicy(Qt::StrongFocus);
+}
+
 // Top to bottom, as Tab goes: the bank choice, the chart (or the
-// explanation) with the figures beside it, the hardest words and the
-// buttons. The figures stand beside the chart, not under it, so the window
-// fits a 720-pixel-high screen even at a large font.
+// explanation) with the figures and the due words beside it, the hardest
+// words with the due words' bars beside them, and the buttons. The figures
+// stand beside the chart and the bars beside the table, not under them, so
+// the window fits a 720-pixel-high screen even at a large font.
 void ProgressWindow::layOut()
 {
     auto *showLabel = new QLabel(tr("&Show:"));
@@ -168,27 +212,39 @@ void ProgressWindow::layOut()
     buttonRow->addWidget(practiseButton);
     buttonRow->addStretch(1);
     buttonRow->addWidget(closeButton);
+    auto *textColumn = new QVBoxLayout;
+    textColumn->addWidget(figuresLabel);
+    textColumn->addSpacing(fontMetrics().height());
+    textColumn->addWidget(forecastLabel);
+    textColumn->addStretch(1);
     auto *chartRow = new QHBoxLayout;
     chartRow->addWidget(chartPlace, 1);
-    chartRow->addWidget(figuresLabel, 0, Qt::AlignTop);
+    chartRow->addLayout(textColumn);
+    auto *hardestColumn = new QVBoxLayout;
+    hardestColumn->addWidget(hardestHeading);
+    hardestColumn->addWidget(hardestTable, 1);
+    auto *wordsRow = new QHBoxLayout;
+    wordsRow->addLayout(hardestColumn, 3);
+    wordsRow->addWidget(forecastView, 2);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(choiceRow);
     layout->addLayout(chartRow, 3);
     layout->addSpacing(6);
-    layout->addWidget(hardestHeading);
-    layout->addWidget(hardestTable, 2);
+    layout->addLayout(wordsRow, 2);
     layout->addLayout(buttonRow);
 
     setTabOrder(bankChoice, chartView);
     setTabOrder(chartView, emptyLabel);
     setTabOrder(emptyLabel, figuresLabel);
-    setTabOrder(figuresLabel, hardestTable);
+    setTabOrder(figuresLabel, forecastLabel);
+    setTabOrder(forecastLabel, hardestTable);
     setTabOrder(hardestTable, practiseButton);
     setTabOrder(practiseButton, closeButton);
 }
 
-void ProgressWindow::showBank(const QString &path, const QString &title)
+void ProgressWindow::showBank(const QString &path, const QString &title, const QList<CardKey> &cards)
 {
+    bankCards = cards;
     const bool sameBank = path == bankPath && bankChoice->count() > 0;
     const bool allBanks = sameBank && bankChoice->currentData().toString().isEmpty();
     bankPath = path;
@@ -206,6 +262,7 @@ void ProgressWindow::reload()
 {
     showTests();
     showHardestWords();
+    showForecast();
 }
 
 void ProgressWindow::showTests()
@@ -302,6 +359,18 @@ void ProgressWindow::fitChartToFont()
     chartView->setMinimumSize(legendWidth + 6 * line + 48, plotHeight + 6 * line + 48);
     labelledWidth = 0;
     fitChartToPlot();
+
+    // The bars: each day's name and number whole under and over its bar,
+    // and no taller than the hardest words' table beside them.
+    forecastDays->setLabelsFont(text);
+    dueBars->setLabelFont(text);
+    forecastChart->setMargins(QMargins(line / 2, line / 2, line / 2, 0));
+    int widestDay = metrics.horizontalAdvance(tr("Today"));
+    for (int day = 1; day <= 7; ++day)
+        widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
+    // Around the plot, the chart's inset of some 24 pixels a side and its margins.
+    forecastView->setMinimumSize(8 * (widestDay + line) + 2 * line + 48,
+                                 std::min(6 * line + 48, hardestTable->minimumHeight()));
 }
 
 // The day labels and marker size for the plot's width: markers never wider
@@ -375,6 +444,36 @@ void ProgressWindow::showHardestWords()
     }
     hardestTable->setAccessibleName(hardestHeading->text().remove(QLatin1Char('&')));
     practiseButton->setEnabled(hardestTable->rowCount() > 0);
+}
+
+void ProgressWindow::showForecast()
+{
+    const qint64 today = LocalToday();
+    const DueForecast forecast = ForecastOf(bankCards, history.memories(bankCards), today);
+    const QLocale locale;
+    QStringList days{tr("Today")};
+    for (int ahead = 1; ahead < int(forecast.perDay.size()); ++ahead)
+        days << locale.dayName(QDate::fromJulianDay(today + ahead).dayOfWeek(), QLocale::ShortFormat);
+    forecastDays->clear();
+    forecastDays->append(days);
+    dueBars->remove(0, dueBars->count());
+    int most = 0;
+    for (int due : forecast.perDay) {
+        dueBars->append(due);
+        most = std::max(most, due);
+    }
+    // Room above the tallest bar for its number.
+    forecastCounts->setRange(0, most * 1.3 + 1);
+
+    const QStringList lines = {tr("Due today: %1").arg(forecast.today()),
+                               tr("Due tomorrow: %1").arg(forecast.tomorrow()),
+                               tr("Due in the next 7 days: %1").arg(forecast.nextSevenDays()),
+                               tr("New words: %1").arg(forecast.newCards),
+                               tr("Learning: %1").arg(forecast.learning),
+                               tr("Known: %1").arg(forecast.known)};
+    forecastLabel->setText(lines.join(QLatin1Char('\n')));
+    forecastLabel->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+    forecastView->setAccessibleDescription(forecastLabel->accessibleDescription());
 }
 
 void ProgressWindow::practiseChosen()

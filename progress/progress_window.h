@@ -13,6 +13,8 @@
 #include <QPointF>
 #include <QWidget>
 
+class QBarCategoryAxis;
+class QBarSet;
 class QCategoryAxis;
 class QChart;
 class QChartView;
@@ -34,7 +36,7 @@ public:
 
     ProgressWindow(HistoryStore &history, PractiseWords practise, QWidget *parent = nullptr);
 
-    void showBank(const QString &bankPath, const QString &bankTitle);
+    void showBank(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards = {});
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -43,6 +45,7 @@ private:
     void buildChart();
     void buildFigures();
     void buildHardestWords();
+    void buildForecast();
     void layOut();
     void reload();
     void showTests();
@@ -52,12 +55,14 @@ private:
     void fitChartToPlot();
     void showFigures(const HistoryFigures &figures);
     void showHardestWords();
+    void showForecast();
     void practiseChosen();
 
     HistoryStore &history;
     PractiseWords practise;
     QString bankPath;
     QString bankTitle;
+    QList<CardKey> bankCards;
 
     QComboBox *bankChoice;
     QStackedWidget *chartPlace;
@@ -73,6 +78,13 @@ private:
     QLineSeries *averageSeries;
     QCategoryAxis *dayAxis;
     QValueAxis *percentAxis;
+    // The due words: a bar for today and each of the next seven days.
+    QChartView *forecastView;
+    QChart *forecastChart;
+    QBarSet *dueBars;
+    QBarCategoryAxis *forecastDays;
+    QValueAxis *forecastCounts;
+    QLabel *forecastLabel;
     // The days of the tests drawn, and the plot width their labels were
     // chosen for.
     QList<TestDay> testDays;

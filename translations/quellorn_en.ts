@@ -4,6 +4,23 @@
 <!-- English is the language of the sources: only the plural forms are here. -->
 <TS version="2.1" language="en_US">
 <context>
+    <name>Quiz</name>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <translation>
+            <numerusform>%n word</numerusform>
+            <numerusform>%n words</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ProgressWindow</name>
     <message numerus="yes">
         <source>%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.</source>

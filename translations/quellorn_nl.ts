@@ -237,6 +237,14 @@
         <translation>&amp;Fouten oefenen</translation>
     </message>
     <message>
+        <source>Practise &amp;Due Words</source>
+        <translation>Te &amp;herhalen woorden oefenen</translation>
+    </message>
+    <message>
+        <source>Practise &amp;Due Words (%1)</source>
+        <translation>Te &amp;herhalen woorden oefenen (%1)</translation>
+    </message>
+    <message>
         <source>Pro&amp;gress…</source>
         <translation>&amp;Voortgang…</translation>
     </message>
@@ -460,6 +468,42 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
             <numerusform>%n toetsen van %1 tot %2; de laatste %3 procent, het lopend gemiddelde %4 procent.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Due words</source>
+        <translation>Te herhalen woorden</translation>
+    </message>
+    <message>
+        <source>Chart of the words due this week</source>
+        <translation>Grafiek van de woorden die deze week herhaald moeten worden</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>Due today: %1</source>
+        <translation>Vandaag te herhalen: %1</translation>
+    </message>
+    <message>
+        <source>Due tomorrow: %1</source>
+        <translation>Morgen te herhalen: %1</translation>
+    </message>
+    <message>
+        <source>Due in the next 7 days: %1</source>
+        <translation>In de komende 7 dagen te herhalen: %1</translation>
+    </message>
+    <message>
+        <source>New words: %1</source>
+        <translation>Nieuwe woorden: %1</translation>
+    </message>
+    <message>
+        <source>Learning: %1</source>
+        <translation>In leerfase: %1</translation>
+    </message>
+    <message>
+        <source>Known: %1</source>
+        <translation>Gekend: %1</translation>
+    </message>
 </context>
 <context>
     <name>Quiz</name>
@@ -678,6 +722,32 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>This list has %L1 pairs; a test bank holds %L2: the first %L2 are used</source>
         <translation>Deze lijst heeft %L1 paren; een testbank bevat er %L2: de eerste %L2 worden gebruikt</translation>
+    </message>
+    <message>
+        <source>No words of this list have been asked yet.</source>
+        <translation>Er is nog geen woord van deze lijst gevraagd.</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>over %n dag</numerusform>
+            <numerusform>over %n dagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No words are due. Next: %1, %2.</source>
+        <translation>Er zijn geen woorden te herhalen. Volgende: %1, %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n word(s)</source>
+        <translation>
+            <numerusform>%n woord</numerusform>
+            <numerusform>%n woorden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

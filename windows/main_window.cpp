@@ -3,6 +3,7 @@
 
 #include "engine/accents.h"
 #include "engine/bank.h"
+#include "engine/due_words.h"
 #include "engine/practice.h"
 #include "engine/preferences.h"
 #include "engine/word_list_source.h"
@@ -11,6 +12,7 @@
 #include "engine/sound_cues.h"
 #include "engine/start_up.h"
 #include "engine/test_run.h"
+#include "windows/first_frame.h"
 #include "windows/import_preview.h"
 #include "windows/framed_text_box.h"
 #include "progress/lazy_progress.h"
@@ -166,6 +168,9 @@ void MainWindow::buildMenus()
     reviewAction->setEnabled(false); // until a test has ended
     practiseMistakesAction = AddMenuEntry(practiceMenu, "practiseMistakesAction", tr("&Practise Mistakes"),
                                           QKeySequence(Qt::CTRL | Qt::Key_M));
+    // Counted once the window is on screen (countDueWords).
+    practiseDueAction = AddMenuEntry(practiceMenu, "practiseDueAction", tr("Practise &Due Words"));
+    connect(practiceMenu, &QMenu::aboutToShow, this, &MainWindow::countDueWords);
     progressAction = AddMenuEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     practiceMenu->addSeparator();
     otherWayRoundAction = AddMenuEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, true);
@@ -184,7 +189,10 @@ void MainWindow::buildMenus()
 // What each menu entry does.
 void MainWindow::connectMenus()
 {
-    onTrigger(loadAction, LoadChosenBank);
+    connect(loadAction, &QAction::triggered, this, [this] {
+        LoadChosenBank(quizContext);
+        afterListChange();
+    });
     connect(startTestAction, &QAction::triggered, this, [this] { open(Dialog::Start); });
     connect(restartTestAction, &QAction::triggered, this, [this] { open(Dialog::Start); });
     connect(endTestAction, &QAction::triggered, this, [this] { open(Dialog::EndTest); });
@@ -198,6 +206,10 @@ void MainWindow::connectMenus()
 
     connect(practiseMistakesAction, &QAction::triggered, this, [this] {
         PractiseMistakes(quizContext);
+        focusAnswerBox();
+    });
+    connect(practiseDueAction, &QAction::triggered, this, [this] {
+        PractiseDueWords(quizContext, LocalToday());
         focusAnswerBox();
     });
     connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
@@ -257,6 +269,7 @@ void MainWindow::openEditor(WordListEditor *editor)
     editors.append(editor);
     connect(editor, &WordListEditor::savedAndLoaded, this, [this](const QString &path) {
         LoadBankFile(quizContext, path);
+        afterListChange();
     });
 }
 
@@ -289,7 +302,7 @@ void MainWindow::openProgress()
                                                       PractiseQuestions(quizContext, questions);
                                                       focusAnswerBox();
                                                   });
-    if (!progress->open(LoadedBankPath(quizContext), quizContext.state.bankTitle, nullptr))
+    if (!progress->open(LoadedBankPath(quizContext), quizContext.state.bankTitle, nullptr, KeysOf(CardsOfBank(quizContext))))
         messageBox(progress->problem());
 }
 
@@ -339,7 +352,10 @@ void MainWindow::wire(Dialog which, ProtocolDialog *box)
     auto close = [this, which] { return [this, which] { closeDialog(which); }; };
     switch (which) {
     case Dialog::Welcome:
-        connect(static_cast<WelcomeDialog *>(box)->okButton, &QPushButton::clicked, this, engine(LoadDefaultBank));
+        connect(static_cast<WelcomeDialog *>(box)->okButton, &QPushButton::clicked, this, [this] {
+            LoadDefaultBank(quizContext);
+            afterListChange();
+        });
         break;
     case Dialog::Start:
         connect(static_cast<StartTestDialog *>(box)->yesButton, &QPushButton::clicked, this, [this] {
@@ -408,10 +424,23 @@ void MainWindow::closeDialog(Dialog which)
 {
     setMainWindowEnabled(true);
     hideDialog(which);
-    // A test or round has just been recorded; a Progress window on show
-    // catches up.
-    if (which == Dialog::Results && progress)
-        progress->refresh(LoadedBankPath(quizContext), quizContext.state.bankTitle);
+    // A test or round has just been recorded.
+    if (which == Dialog::Results)
+        afterListChange();
+}
+
+void MainWindow::countDueWords()
+{
+    practiseDueAction->setText(tr("Practise &Due Words (%1)").arg(DueWordCount(quizContext, LocalToday())));
+}
+
+void MainWindow::afterListChange()
+{
+    // Before the first frame the count waits for it.
+    if (firstFrameShown)
+        countDueWords();
+    if (progress)
+        progress->refresh(LoadedBankPath(quizContext), quizContext.state.bankTitle, KeysOf(CardsOfBank(quizContext)));
 }
 
 void MainWindow::exitAtOnce()
@@ -462,6 +491,7 @@ QAction *MainWindow::entryFor(Element element) const
     case Element::SoundMenu: return soundAction;
     case Element::ReviewMenu: return reviewAction;
     case Element::PractiseMistakesMenu: return practiseMistakesAction;
+    case Element::PractiseDueWordsMenu: return practiseDueAction;
     case Element::OtherWayRoundMenu: return otherWayRoundAction;
     default: return nullptr;
     }
@@ -629,6 +659,12 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!shownOnce) {
         shownOnce = true;
         QMetaObject::invokeMethod(this, [this] { activated(); }, Qt::QueuedConnection);
+        AfterFirstFrame([window = QPointer<MainWindow>(this)] {
+            if (!window)
+                return;
+            window->firstFrameShown = true;
+            window->countDueWords();
+        });
     }
 }
 
@@ -748,5 +784,6 @@ void MainWindow::openWaitingFile()
     openingWaitingFile = true;
     while (!waitingFile.isEmpty())
         LoadBankFile(quizContext, std::exchange(waitingFile, QString()));
+    afterListChange();
     openingWaitingFile = false;
 }

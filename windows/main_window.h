@@ -81,6 +81,13 @@ private:
     void editLoadedList();
     void openReview();
     void openProgress();
+    // The due words of the loaded list are counted into the Practise Due
+    // Words caption after the first frame (the count loads the history's
+    // Qt SQL), when the Practice menu opens, and after each test, round and
+    // list load; the Progress window on show catches up at the same times.
+    void countDueWords();
+    void afterListChange();
+    bool firstFrameShown = false;
     void focusAnswerBox();
     bool isMenuShortcut(const QKeyEvent *key) const;
     QWidget *controlFor(Element element);
@@ -116,7 +123,7 @@ private:
 
     QAction *loadAction, *startTestAction, *restartTestAction, *endTestAction, *resetScoresAction, *exitAction;
     QAction *soundAction, *tenQuestionsAction, *twentyQuestionsAction, *thirtyQuestionsAction;
-    QAction *reviewAction, *practiseMistakesAction, *progressAction, *otherWayRoundAction;
+    QAction *reviewAction, *practiseMistakesAction, *practiseDueAction, *progressAction, *otherWayRoundAction;
     QAction *newListAction, *editListAction;
     QAction *aboutAction;
 

@@ -174,6 +174,7 @@ void DutchTest::menus_data()
         {"exitAction", "&Afsluiten"},
         {"tenQuestionsAction", "10 vragen per toets"},
         {"reviewAction", "&Laatste toets bekijken…"},
+        {"practiseDueAction", "Te &herhalen woorden oefenen"},
         {"otherWayRoundAction", "&Andersom vragen"},
         {"accentsMenu", "Letters &met accenten"},
         {"newListAction", "&Nieuwe woordenlijst…"},

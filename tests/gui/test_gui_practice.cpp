@@ -4,14 +4,20 @@
 // mistakes to the end; two tests in the history, the Progress window's
 // figures, and a round of the hardest words started from there. The list's
 // accented letters, typed with Ctrl+1 to Ctrl+9 and listed in the Practice
-// menu.
+// menu. The words due for another look, counted into the Practice menu once
+// the window is on screen, and practised most overdue first.
+#include "engine/cards.h"
+#include "engine/due_words.h"
 #include "history/lazy_history.h"
 #include "tests/gui/gui_quiz.h"
+#include "tests/memory_history.h"
+#include "windows/translations.h"
 #include "windows/review_window.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -19,10 +25,16 @@ class PracticeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // English plural forms, as the program shows them.
+        InstallTranslations(QLocale(QLocale::English));
+    }
     void reviewAndPractiseMistakes();
     void progressAndHardestWords();
     void accentedLettersAtHand();
+    void practiseDueWords();
 };
 
 namespace {
@@ -227,6 +239,116 @@ void PracticeTest::accentedLettersAtHand()
     GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Plain"));
     QCOMPARE(ListedLetters(g), QStringList{"(No accented letters)"});
+}
+
+namespace {
+
+// Counts the paints of a window.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The Practise Due Words caption as the Practice menu shows it when opened
+// by keyboard (Alt+P); `key` then chooses an entry or closes the menu.
+QString DueCaptionInMenu(GuiQuiz &g, Qt::Key key)
+{
+    GuiQuiz::press(Qt::Key_P, Qt::AltModifier);
+    [&] { QTRY_VERIFY(QApplication::activePopupWidget()); }();
+    const QString caption = g.entry("practiseDueAction")->text();
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+    [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
+    return caption;
+}
+
+// Waits until `entry` reads `caption`, with the event loop running as the
+// program's does: work held back until the first frame waits for the loop
+// to be about to sleep, which QTRY's polling never lets it be.
+bool WaitForCaption(QAction *entry, const QString &caption)
+{
+    QSignalSpy changed(entry, &QAction::changed);
+    while (entry->text() != caption)
+        if (!changed.wait(60000))
+            return false;
+    return true;
+}
+
+// The memory of "qk" → "ak", due `days` from today.
+void Remember(MemoryHistory &history, int k, int days, const QString &prefix = QString())
+{
+    const AskedWord word{prefix + QStringLiteral("q%1").arg(k), prefix + QStringLiteral("a%1").arg(k), false};
+    history.known.insert(CardKeyOf(word), MemoryDueOn(LocalToday() + days));
+}
+
+} // namespace
+
+void PracticeTest::practiseDueWords()
+{
+    GuiQuiz g;
+    MemoryHistory history;
+    g.quiz.history = &history;
+    PaintCount painted;
+    g.form.installEventFilter(&painted);
+    int paintsAtFirstQuery = -1;
+    history.queried = [&] {
+        if (paintsAtFirstQuery < 0)
+            paintsAtFirstQuery = painted.paints;
+    };
+    Remember(history, 3, -2);
+    Remember(history, 5, 0);
+    Remember(history, 9, -5);
+    Remember(history, 12, 1);
+    g.writeFiles(40);
+    STEP(g.toIdle());
+    // Counted once the window is on screen: the history (Qt SQL in the
+    // program) is not asked before.
+    QAction *due = g.entry("practiseDueAction");
+    QVERIFY2(WaitForCaption(due, QStringLiteral("Practise &Due Words (3)")), qPrintable(due->text()));
+    QVERIFY2(paintsAtFirstQuery > 0, qPrintable(QString::number(paintsAtFirstQuery)));
+
+    // Counted afresh as the menu opens.
+    Remember(history, 7, -1);
+    QCOMPARE(DueCaptionInMenu(g, Qt::Key_Escape), QStringLiteral("Practise &Due Words (4)"));
+
+    // A round of the four, most overdue first.
+    STEP(DueCaptionInMenu(g, Qt::Key_D));
+    QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+    QVERIFY(g.quiz.learning.running.practice);
+    QVERIFY(!due->isEnabled());
+    QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
+    QStringList asked;
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 4").arg(k));
+        asked << g.questionBox()->toPlainText();
+        STEP(g.answer(g.rightAnswer()));
+        GuiQuiz::press(Qt::Key_Return);
+    }
+    QCOMPARE(asked, (QStringList{"q9", "q3", "q7", "q5"}));
+    QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
+    // The round is recorded; as the results close the caption follows.
+    history.known.clear();
+    Remember(history, 12, 1);
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+    QVERIFY(due->isEnabled());
+    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (0)"));
+
+    // Nothing due: when the next are.
+    STEP(DueCaptionInMenu(g, Qt::Key_D));
+    QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 1 word."});
+    QVERIFY(!g.quiz.learning.underWay);
+
+    // Another list: its own due words, counted as it loads.
+    g.write(QStringLiteral("other.txt"), BankText(QStringLiteral("Other"), Records(40, QStringLiteral("x"))));
+    g.fileAnswers << g.path(QStringLiteral("other.txt"));
+    Remember(history, 2, 0, QStringLiteral("x"));
+    GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
+    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (1)"));
 }
 
 QTEST_MAIN(PracticeTest)

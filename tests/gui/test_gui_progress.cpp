@@ -4,13 +4,18 @@
 // hardest words, the choice of bank, the questions handed back for practice,
 // the explanation of an empty history, and the keyboard's way through; the
 // chart's tests, dates and labels at the usual and a large font, the window
-// within its screen, and the rules behind them.
+// within its screen, and the rules behind them. The loaded bank's due words
+// over the coming week, from a history of memories.
+#include "engine/due_words.h"
 #include "history/lazy_history.h"
 #include "progress/chart_rules.h"
 #include "progress/lazy_progress.h"
+#include "tests/memory_history.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -407,6 +412,65 @@ private slots:
         QVERIFY(p.control<QLabel>("emptyLabel")->text().startsWith(QStringLiteral("No test has been finished yet.")));
     }
 
+    void forecast_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("14 pt") << 14;
+    }
+    // The due words of the cards the window is given, as bars for today and
+    // each of the next seven days and as text, whole at a large font too;
+    // a refresh reads the memories afresh.
+    void forecast()
+    {
+        QFETCH(int, points);
+        const ProgramFont font(points);
+        MemoryHistory history;
+        QList<AskedWord> words;
+        for (const char *question : {"hond", "kat", "vis", "paard", "koe", "eend"})
+            words << AskedWord{QString::fromLatin1(question), QStringLiteral("-"), false};
+        const QList<CardKey> cards = KeysOf(words);
+        const qint64 today = LocalToday();
+        history.known = {{cards[0], MemoryDueOn(today - 3)},      {cards[1], MemoryDueOn(today)},
+                         {cards[2], MemoryDueOn(today + 1, 30)}, {cards[3], MemoryDueOn(today + 7)},
+                         {cards[4], MemoryDueOn(today + 8, 300)}};
+        LazyProgress progress{kProgramFolder, history, {}};
+        QWidget *window = progress.open(kAnimals, "Animals", nullptr, cards);
+        QVERIFY2(window, qPrintable(progress.problem()));
+        const std::unique_ptr<QWidget> closing(window);
+        auto *label = window->findChild<QLabel *>(QStringLiteral("forecastLabel"));
+        QCOMPARE(label->text(), QStringLiteral("Due today: 2\nDue tomorrow: 1\nDue in the next 7 days: 2\n"
+                                               "New words: 1\nLearning: 3\nKnown: 2"));
+        auto *view = window->findChild<QChartView *>(QStringLiteral("forecastChart"));
+        auto *bars = static_cast<QBarSeries *>(view->chart()->series().at(0))->barSets().at(0);
+        QList<int> perDay;
+        for (int day = 0; day < bars->count(); ++day)
+            perDay << int(bars->at(day));
+        QCOMPARE(perDay, (QList<int>{2, 1, 0, 0, 0, 0, 0, 1}));
+        // The numbers stand over the bars on the chart's background.
+        QCOMPARE(bars->labelColor(), view->chart()->axes(Qt::Horizontal).at(0)->labelsBrush().color());
+
+        // Every day's name and each number whole, in a window within its screen.
+        const QSize available = window->screen()->availableGeometry().size();
+        QVERIFY(available.expandedTo(window->frameGeometry().size()) == available);
+        QStringList days = {QStringLiteral("Today")};
+        for (qint64 day = today + 1; day <= today + 7; ++day)
+            days << QLocale().dayName(QDate::fromJulianDay(day).dayOfWeek(), QLocale::ShortFormat);
+        QStringList shown;
+        auto allShown = [&] {
+            shown = ShownTexts(view);
+            return std::all_of(days.begin(), days.end(), [&](const QString &day) { return shown.contains(day); })
+                   && shown.count(QStringLiteral("2")) == 1 && shown.count(QStringLiteral("1")) == 2;
+        };
+        QTRY_VERIFY2(allShown(), qPrintable(shown.join(QLatin1Char('|'))));
+
+        // The words of the morning's round are due later now.
+        history.known[cards[0]] = MemoryDueOn(today + 2);
+        progress.refresh(kAnimals, "Animals", cards);
+        QVERIFY2(label->text().startsWith(QStringLiteral("Due today: 1\nDue tomorrow: 1\nDue in the next 7 days: 3\n")),
+                 qPrintable(label->text()));
+    }
+
     // Tab reaches the choice, the chart, the figures, the table and both
     // buttons, each with a name a screen reader can say.
     void keyboardAndNames()
@@ -416,7 +480,7 @@ private slots:
         p.open(kAnimals, "Animals");
         p.control("bankChoice")->setFocus();
         QStringList reached;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QWidget *focus = QApplication::focusWidget();
             QVERIFY(focus);
             reached << focus->objectName();
@@ -424,8 +488,8 @@ private slots:
             QVERIFY2(seen && !seen->text(QAccessible::Name).isEmpty(), qPrintable(focus->objectName()));
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        QCOMPARE(reached, (QStringList{"bankChoice", "progressChart", "figuresLabel", "hardestTable", "practiseButton", "closeButton",
-                                       "bankChoice"}));
+        QCOMPARE(reached, (QStringList{"bankChoice", "progressChart", "figuresLabel", "forecastLabel", "hardestTable",
+                                       "practiseButton", "closeButton", "bankChoice"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(!p.window->isVisible());
         QCOMPARE(p.progress.open(kAnimals, "Animals", nullptr), p.window); // the same window again
