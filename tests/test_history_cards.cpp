@@ -4,7 +4,10 @@
 // finished, and an old history's answers are reviewed again when it is first
 // opened, giving the memories live recording gives; a migration that fails
 // leaves the old file as it was.
+#include "engine/bank.h"
+#include "engine/due_words.h"
 #include "history/lazy_history.h"
+#include "tests/fakes.h"
 #include "tests/history_fixtures.h"
 
 #include <QTemporaryDir>
@@ -286,6 +289,42 @@ private slots:
 
     // A replay that fails undoes all of the migration: the old file stays as
     // it was, the reason is told, and the next opening tries again.
+    // A test of the loaded list, recorded in the real history, and the days
+    // after it: the words answered right come due three days later, those
+    // answered wrong the next day, in the Practice menu's count and in the
+    // Progress forecast, and a round of the due words asks the wrong ones.
+    void dueDaysAfterATest()
+    {
+        TestQuiz t;
+        t.write("dutch.txt", BankText("Default", Records(25)));
+        LoadDefaultBank(t.quiz);
+        LazyHistory history(kProgramFolder, t.path("history.sqlite"));
+        t.quiz.history = &history;
+        QList<LoggedAnswer> answers;
+        for (int i = 1; i <= 10; ++i)
+            answers << Answer(QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i), i > 3);
+        QVERIFY(history.record(Log(answers, Local(kDay), t.path("dutch.txt"))).recorded);
+
+        const qint64 day = kDay.toJulianDay();
+        QCOMPARE(DueWordCount(t.quiz, day), 0);
+        QCOMPARE(DueWordCount(t.quiz, day + 1), 3);
+        QCOMPARE(DueWordCount(t.quiz, day + 2), 3);
+        QCOMPARE(DueWordCount(t.quiz, day + 3), 10);
+        const QList<AskedWord> cards = CardsOfBank(t.quiz);
+        const DueForecast forecast = ForecastOf(KeysOf(cards), history.memories(KeysOf(cards)), day);
+        QCOMPARE(forecast.today(), 0);
+        QCOMPARE(forecast.tomorrow(), 3);
+        QCOMPARE(forecast.perDay[3], 7);
+        QCOMPARE(forecast.nextSevenDays(), 10);
+        QCOMPARE(forecast.newCards, 15);
+        QCOMPARE(forecast.learning, 10);
+
+        t.quiz.state.questionsPerTest = 10;
+        PractiseDueWords(t.quiz, day + 1);
+        QVERIFY(t.quiz.learning.underWay);
+        QCOMPARE(t.windows.texts.value(Element::QuestionBox), QStringLiteral("q1"));
+    }
+
     void failedMigrationChangesNothing()
     {
         QTemporaryDir folder;
