@@ -15,6 +15,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -118,12 +120,7 @@ struct OneCopy::Client {
     QByteArray bytes;
 };
 
-OneCopy::OneCopy(const QString &folder) : folder(folder), lock(QDir(folder).filePath(QStringLiteral("quellorn.lock")))
-{
-    // The running copy holds the lock for as long as it runs: only a lock
-    // whose owner is gone is stale, however old it is.
-    lock.setStaleLockTime(0);
-}
+OneCopy::OneCopy(const QString &folder) : folder(folder) {}
 
 OneCopy::~OneCopy()
 {
@@ -137,6 +134,8 @@ OneCopy::~OneCopy()
         // Before the lock goes: a copy that takes it next finds no old socket.
         ::unlink(QFile::encodeName(socketPath()).constData());
     }
+    if (lock >= 0)
+        ::close(lock);
 }
 
 QString OneCopy::socketPath() const
@@ -148,10 +147,13 @@ OneCopy::Start OneCopy::claimOrHandOver(const QString &path, std::chrono::millis
 {
     const QDeadlineTimer deadline(patience);
     for (;;) {
-        if (lock.tryLock(0))
+        const QString lockPath = QDir(folder).filePath(QStringLiteral("quellorn.lock"));
+        if (lock < 0)
+            lock = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0)
             return listen(problem) ? Start::Running : Start::Failed;
-        if (lock.error() != QLockFile::LockFailedError) {
-            *problem = Quiz::tr("QuellOrn could not make its lock file %1.").arg(Shown(lock.fileName()));
+        if (lock < 0 || errno != EWOULDBLOCK) {
+            *problem = Quiz::tr("QuellOrn could not make its lock file %1.").arg(Shown(lockPath));
             return Start::Failed;
         }
         const Delivery delivery = HandOver(socketPath(), path, deadline);
@@ -188,7 +190,7 @@ bool OneCopy::listen(QString *problem)
         if (listener >= 0)
             ::close(listener);
         listener = -1;
-        lock.unlock();
+        ::flock(lock, LOCK_UN);
         return false;
     }
     listenerNotifier = new QSocketNotifier(listener, QSocketNotifier::Read);

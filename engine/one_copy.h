@@ -2,20 +2,21 @@
 // One running copy of the program per user. Two copies would each write the
 // settings file when they close, the last one over the other's scores.
 //
-// The running copy holds a lock file in the user's runtime folder and listens
+// The running copy holds a lock on a file in the user's runtime folder (flock:
+// the system lets go of it when the copy ends, crashed or not) and listens
 // on a local (AF_UNIX) stream socket beside it. A later start finds the lock
 // taken, hands its file to the running copy over the socket and ends; the
 // running copy gets the file on its event loop. A message is the path's
 // length in UTF-8 bytes (four bytes, most significant first) and the path;
-// the running copy answers each whole message with one byte. A lock whose
-// owner is gone (a crashed copy) is taken over, and so is its socket.
+// the running copy answers each whole message with one byte. The socket a
+// crashed copy left is taken over with its lock. Nothing is written to the
+// lock file, so taking it costs no wait for the disk before the first frame.
 //
 // main() claims before it builds the main window; `--convert` never gets
 // here. QtCore and POSIX only: the event loop watches the sockets, so a slow
 // or silent client never holds the running copy up.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 #include <chrono>
@@ -59,7 +60,7 @@ private:
     void drop(Client &client);
 
     QString folder;
-    QLockFile lock;
+    int lock = -1; // the lock file, open; locked while this is the running copy
     int listener = -1;
     QSocketNotifier *listenerNotifier = nullptr;
     std::list<std::unique_ptr<Client>> clients;
