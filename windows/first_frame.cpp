@@ -79,5 +79,9 @@ private:
 
 void AfterFirstFrame(std::function<void()> work)
 {
-    qApp->installEventFilter(new FirstFrameWatch(std::move(work)));
+    auto *watch = new FirstFrameWatch(std::move(work));
+    // A program (or a test) that ends before its first frame takes the
+    // watch with it.
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
 }
