@@ -45,8 +45,8 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path, const std::optional<QBy
 // (which is said) or the learner declines it.
 std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const ImportedTable &table)
 {
-    if (ColumnsWithWords(table) == 1) {
-        quiz.windows.messageBox(OneLanguageReason());
+    if (const QString refusal = ImportRefusal(table); !refusal.isEmpty()) {
+        quiz.windows.messageBox(refusal);
         return std::nullopt;
     }
     ImportChoices choices = ImportChoicesFor(path, table);
@@ -76,6 +76,11 @@ QString BankError()
 QString OneLanguageReason()
 {
     return Quiz::tr("This list has words in one language only: there are no answers to ask for.");
+}
+
+QString ImportRefusal(const ImportedTable &table)
+{
+    return ColumnsWithWords(table) == 1 ? OneLanguageReason() : QString();
 }
 
 QString TooManyPairsMessage(int pairs)

@@ -60,6 +60,9 @@ QString BankFilters();
 QString BankError();
 // Why a word list whose words are all in one column (one language) is refused.
 QString OneLanguageReason();
+// Why a list of another format cannot be used at all (OneLanguageReason);
+// empty when it can. The Load menu and the word-list editor both ask here.
+QString ImportRefusal(const ImportedTable &table);
 // What a list of more pairs than a bank holds is told: only the first
 // kMaxBankFilePairs are used.
 QString TooManyPairsMessage(int pairs);

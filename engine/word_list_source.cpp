@@ -17,9 +17,9 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QS
         *imported = table.has_value();
     if (!table)
         return BankFileFromBytes(*bytes).list;
-    if (ColumnsWithWords(*table) == 1) {
+    if (const QString refusal = ImportRefusal(*table); !refusal.isEmpty()) {
         if (problem)
-            *problem = OneLanguageReason();
+            *problem = refusal;
         return std::nullopt;
     }
     return ListFromTable(*table, rememberedChoices ? ImportChoicesFor(path, *table) : ProposedChoices(*table));
