@@ -11,7 +11,7 @@
 set -euo pipefail
 
 if [ "${1:-}" = "--under-x" ]; then
-  # Second half, inside xvfb-run: check-install.sh --under-x <command> <program folder> <scratch>
+  # Second half, on an X display of its own: check-install.sh --under-x <command> <program folder> <scratch>
   command=$2 folder=$3 scratch=$4
   unset QT_QPA_PLATFORM                  # the suite runs offscreen; this needs the X server
   export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
@@ -58,7 +58,7 @@ fi
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 id=io.github.quellorn.QuellOrn
-for tool in xvfb-run xauth xdotool; do
+for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (bash tools/install-deps.sh dev)"; exit 1; }
 done
 
@@ -113,5 +113,5 @@ command=${command//%%/%}
 
 # A valid settings file (sound off), so the program starts without complaint.
 printf '10\r\n2\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n' >"$folder/quellorn.cfg"
-timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --under-x "$command" "$folder" "$prefix"
+timeout 90 bash "$here/../tools/with-xvfb.sh" 1280x1024x24 bash "$0" --under-x "$command" "$folder" "$prefix"
 echo "install: all checks passed"

@@ -80,5 +80,5 @@ printf '10\r\n2\r\n\\dutch.txt\r\n0\r\n1\r\n0\r\n' >"$scratch/quellorn.cfg"
   for i in $(seq 40); do printf '*\r\nthe house (%s)\r\nhuis\r\n' "$i"; done
   printf 'END OF FILE\r\n'
 } >"$scratch/dutch.txt"
-xvfb-run -a -s '-screen 0 800x600x24' bash "$0" --under-x "$scratch" "$out" "${3:-}"
+bash "$(dirname "$0")/with-xvfb.sh" 800x600x24 bash "$0" --under-x "$scratch" "$out" "${3:-}"
 echo "screenshots in $out"

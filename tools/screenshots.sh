@@ -51,7 +51,7 @@ shoot() { # <name> <environment...>
   # A runtime folder of its own: a QuellOrn already running elsewhere would
   # otherwise be handed the start and take the screenshots' place.
   env HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" "$@" \
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" --under-x "$out" "$name" "$folder"
+    bash "$(dirname "$0")/with-xvfb.sh" 1600x1200x24 bash "$0" --under-x "$out" "$name" "$folder"
 }
 
 printf '[General]\nfont=DejaVu Sans,14,-1,5,50,0,0,0,0,0\n' >"$scratch/kdeglobals"
