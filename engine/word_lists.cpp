@@ -99,6 +99,16 @@ bool AddRow(ImportedTable &table, QStringList row)
     return table.rows.size() < kMaxPairsRead;
 }
 
+// A file that stops being readable as its format before anything of it is
+// kept.
+ImportedTable FailedTable(WordListFormat format)
+{
+    ImportedTable failed;
+    failed.format = format;
+    failed.ok = false;
+    return failed;
+}
+
 // --- Flashcard export --------------------------------------------------------
 
 std::optional<QChar> SeparatorByName(QStringView value)
@@ -548,12 +558,8 @@ ImportedTable ReadKvtmlDocument(QXmlStreamReader &xml)
     for (;;) {
         switch (tokens.next()) {
         case KvtmlTokens::Token::Refused:
-        case KvtmlTokens::Token::Done: {
-            ImportedTable none;
-            none.format = WordListFormat::Kvtml;
-            none.ok = false; // no root element, or a refused one
-            return none;
-        }
+        case KvtmlTokens::Token::Done:
+            return FailedTable(WordListFormat::Kvtml); // no root element, or a refused one
         case KvtmlTokens::Token::Start: {
             const QXmlStreamAttributes attributes = xml.attributes();
             if (attributes.value(QLatin1String("version")).startsWith(u'2'))
@@ -725,12 +731,8 @@ WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firs
 
 ImportedTable ReadKvtmlTable(QByteArrayView bytes)
 {
-    if (HasCrowdedTag(bytes)) {
-        ImportedTable refused;
-        refused.format = WordListFormat::Kvtml;
-        refused.ok = false;
-        return refused;
-    }
+    if (HasCrowdedTag(bytes))
+        return FailedTable(WordListFormat::Kvtml);
     const std::optional<QByteArray> lenient = WithoutProlog(bytes);
     QXmlStreamReader xml(lenient ? *lenient : QByteArray::fromRawData(bytes.data(), bytes.size()));
     // KVTML uses no namespaces; resolving them costs work per element that
@@ -767,13 +769,9 @@ ImportedTable ReadFlashcardExportTable(QByteArrayView bytes)
         const QStringView value = line.sliced(colon + 1);
         if (key == u"separator") {
             const auto named = SeparatorByName(value);
-            if (!named) {
-                // Nothing of a file read in a way it does not say, not even its title.
-                ImportedTable refused;
-                refused.format = WordListFormat::FlashcardExport;
-                refused.ok = false;
-                return refused;
-            }
+            // Nothing of a file read in a way it does not say, not even its title.
+            if (!named)
+                return FailedTable(WordListFormat::FlashcardExport);
             table.separator = *named;
         } else if (key == u"html") {
             html = value.trimmed().compare(u"false", Qt::CaseInsensitive) != 0;
@@ -852,10 +850,7 @@ ImportedTable ReadWordTable(WordListFormat format, QByteArrayView bytes)
     case WordListFormat::ProgramText:
         break;
     }
-    ImportedTable none;
-    none.format = format;
-    none.ok = false;
-    return none;
+    return FailedTable(format);
 }
 
 namespace {
