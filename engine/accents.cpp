@@ -34,7 +34,7 @@ QStringList AccentedLettersToType(const Quiz &quiz)
     const bool otherWay = l.underWay ? l.running.otherWayRound : l.otherWayRound;
     QStringList texts;
     for (int slot = 1; slot <= qMin<int>(quiz.state.bankSize, kBankSlots); ++slot)
-        texts << (otherWay ? quiz.state.bankQuestions[slot] : AnswerAsWritten(quiz, slot));
+        texts << BankWordAsked(quiz, slot, otherWay).rightAnswer;
     return AccentedLetters(texts);
 }
 

@@ -11,20 +11,25 @@ QString AnswerAsWritten(const Quiz &quiz, int slot)
     return written.isNull() ? quiz.state.bankAnswers[slot] : written;
 }
 
+AskedWord BankWordAsked(const Quiz &quiz, int slot, bool otherWayRound)
+{
+    const QString &question = quiz.state.bankQuestions[slot];
+    const QString answer = AnswerAsWritten(quiz, slot);
+    return otherWayRound ? AskedWord{answer, question, true} : AskedWord{question, answer, false};
+}
+
 void PrepareDrawnTest(Quiz &quiz, int length)
 {
     QuizState &s = quiz.state;
     LearningState &l = quiz.learning;
     for (int k = 1; k <= length; ++k) {
-        const int slot = s.testOrder[k];
+        const AskedWord word = BankWordAsked(quiz, s.testOrder[k], l.otherWayRound);
         l.testOtherWay[k] = l.otherWayRound;
         if (l.otherWayRound) {
-            s.testQuestions[k] = AnswerAsWritten(quiz, slot);
-            s.testAnswers[k] = AnswerForm(s.bankQuestions[slot]);
-            l.testRightAnswers[k] = s.bankQuestions[slot];
-        } else {
-            l.testRightAnswers[k] = AnswerAsWritten(quiz, slot);
+            s.testQuestions[k] = word.question;
+            s.testAnswers[k] = AnswerForm(word.rightAnswer);
         }
+        l.testRightAnswers[k] = word.rightAnswer;
     }
 }
 

@@ -9,6 +9,11 @@
 // The answer of bank slot `slot` as the bank file writes it.
 QString AnswerAsWritten(const Quiz &quiz, int slot);
 
+// Bank slot `slot` as it is asked in the usual direction or the other way
+// round: the side shown and the side expected, both as the bank file writes
+// them.
+AskedWord BankWordAsked(const Quiz &quiz, int slot, bool otherWayRound);
+
 // Turns the drawn test round when questions are asked the other way round,
 // and notes each question's right answer as written; the test run calls it
 // after the draw.

@@ -23,14 +23,10 @@ int DueForecast::nextSevenDays() const
 
 QList<AskedWord> CardsOfBank(const Quiz &quiz)
 {
-    const QuizState &s = quiz.state;
-    const bool otherWay = quiz.learning.otherWayRound;
     QList<AskedWord> cards;
     QSet<CardKey> seen;
-    for (int slot = 1; slot <= s.bankSize; ++slot) {
-        const QString answer = AnswerAsWritten(quiz, slot);
-        const AskedWord word = otherWay ? AskedWord{answer, s.bankQuestions[slot], true}
-                                        : AskedWord{s.bankQuestions[slot], answer, false};
+    for (int slot = 1; slot <= quiz.state.bankSize; ++slot) {
+        const AskedWord word = BankWordAsked(quiz, slot, quiz.learning.otherWayRound);
         const CardKey key = CardKeyOf(word);
         if (seen.contains(key))
             continue;

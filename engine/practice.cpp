@@ -55,12 +55,14 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
             break;
         for (int slot = 1; slot <= s.bankSize; ++slot) {
             // Asked either way round: the question side, or the answer side.
-            if (s.bankQuestions[slot] == question) {
-                found.append({question, AnswerAsWritten(quiz, slot), false});
+            const AskedWord usual = BankWordAsked(quiz, slot, false);
+            const AskedWord other = BankWordAsked(quiz, slot, true);
+            if (usual.question == question) {
+                found.append(usual);
                 break;
             }
-            if (AnswerAsWritten(quiz, slot) == question) {
-                found.append({question, s.bankQuestions[slot], true});
+            if (other.question == question) {
+                found.append(other);
                 break;
             }
         }
