@@ -6,6 +6,7 @@
 #include "engine/convert.h"
 #include "engine/word_list_file.h"
 #include "tests/fakes.h"
+#include "tests/word_list_fixtures.h"
 
 #include <QtTest>
 
@@ -20,11 +21,6 @@ private slots:
 };
 
 namespace {
-
-WordList List(const QString &title, const QList<WordPair> &pairs)
-{
-    return WordList{title, pairs};
-}
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
