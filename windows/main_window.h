@@ -44,6 +44,13 @@ public:
     void showCentred();
     // Built and wired the first time it is needed, then only shown and hidden.
     ProtocolDialog *dialog(Dialog which);
+    // Brings the window (and a dialog over it) to the front, and opens the
+    // file at `path` as the Load menu opens a chosen one, once the window is
+    // idle: the welcome dialog's OK has loaded the default bank, no dialog
+    // is up and no test or practice round is under way. Until then the file
+    // waits; a later one takes its place. An empty path only brings the
+    // window to the front.
+    void openHandedFile(const QString &path);
 
     void setText(Element element, const QString &text) override;
     void setElementEnabled(Element element, bool enabled) override;
@@ -137,17 +144,7 @@ private:
     std::array<std::unique_ptr<ProtocolDialog>, 6> dialogs;
 
     // A file named on the command line, or handed over by a later start of
-    // the program.
-public:
-    // Brings the window (and a dialog over it) to the front, and opens the
-    // file at `path` as the Load menu opens a chosen one, once the window is
-    // idle: the welcome dialog's OK has loaded the default bank, no dialog
-    // is up and no test or practice round is under way. Until then the file
-    // waits; a later one takes its place. An empty path only brings the
-    // window to the front.
-    void openHandedFile(const QString &path);
-
-private:
+    // the program, waiting for the window to be idle (openHandedFile).
     void openWaitingFile();
     QString waitingFile;
     bool openingWaitingFile = false;
