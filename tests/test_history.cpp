@@ -114,23 +114,31 @@ int TestsIn(const QString &path)
     return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0].toInt() : -1;
 }
 
-// Pages of the file, never the first, overwritten with random bytes; the
-// same pages each run.
+// Pages of the file overwritten with random bytes, the same pages each run:
+// pages of the answers of the first tests RecordMany recorded (in the first
+// half of the file, which grows at its end), which no later recording reads
+// or writes.
 void OverwritePages(const QString &path, int pages)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    const qint64 count = file.size() / 4096;
-    QVERIFY(count > pages * 4);
+    const QByteArray bytes = file.readAll();
+    QList<qint64> old;
+    for (qint64 page = 1; page < bytes.size() / 4096 / 2; ++page) {
+        const QByteArray content = bytes.mid(page * 4096, 4096);
+        if (content.at(0) == '\x0D' && content.contains("many")) // a leaf of a table's rows
+            old << page;
+    }
+    QVERIFY2(old.size() >= pages, qPrintable(QString::number(old.size())));
     QRandomGenerator random(20261214);
     QSet<qint64> chosen;
     while (chosen.size() < pages)
-        chosen.insert(1 + random.bounded(count - 1));
+        chosen.insert(old[random.bounded(old.size())]);
     for (const qint64 page : std::as_const(chosen)) {
-        QByteArray bytes(4096, Qt::Uninitialized);
-        random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+        QByteArray noise(4096, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
         file.seek(page * 4096);
-        file.write(bytes);
+        file.write(noise);
     }
 }
 
@@ -250,7 +258,7 @@ const QList<Hazard> &Hazards()
         // not written back into it.
         {"damaged, with a log of its own", "history.sqlite", true,
          [](const QString &folder, const QString &path) {
-             RecordMany(path, 100);
+             RecordMany(path, 200);
              {
                  LazyHistory history(kProgramFolder, path);
                  for (int n = 0; n < 5; ++n)
