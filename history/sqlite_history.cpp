@@ -665,7 +665,8 @@ bool SqliteHistory::recordOne(const TestLog &log)
 
 namespace {
 
-const QByteArray kWaitingMagic = QByteArrayLiteral("QuellOrn tests waiting to be recorded 1\n");
+// The first line of the file of tests waiting to be recorded.
+const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-1\n");
 
 // Each test's fields in turn, and its answers'.
 void WriteLogs(QDataStream &out, const QList<TestLog> &logs)

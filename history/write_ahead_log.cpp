@@ -82,7 +82,7 @@ bool LogKeepsTheTests(const QString &databasePath)
 {
     // The file alone: an immutable database is read without its log.
     const QString alone = QUrl::fromLocalFile(databasePath).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
-    const QString aloneOptions = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY");
+    const QString aloneOptions = QStringLiteral("QSQLITE_OPEN_URI") + u';' + QStringLiteral("QSQLITE_OPEN_READONLY");
     QSqlError error;
     const std::optional<QVariantList> last =
         OneRow(alone, aloneOptions, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM tests"), error);

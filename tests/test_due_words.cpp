@@ -62,6 +62,15 @@ QStringList Questions(const QList<AskedWord> &words)
     return questions;
 }
 
+// Keys as text, so that a difference shows.
+QStringList Written(const QList<CardKey> &keys)
+{
+    QStringList written;
+    for (const CardKey &key : keys)
+        written << key.question + u'>' + key.answer + (key.otherWayRound ? QStringLiteral(" (other way)") : QString());
+    return written;
+}
+
 // A bank of the given questions, each answered "A" and the question.
 void Bank(TestQuiz &t, const QStringList &questions, int length = 10)
 {
@@ -203,7 +212,7 @@ private slots:
         QCOMPARE(seen, asked);
         // Each way round a card of its own: a word asked the other way round
         // is not due because the usual way is.
-        QCOMPARE(KeysOf(CardsOfBank(t.quiz)), keys);
+        QCOMPARE(Written(KeysOf(CardsOfBank(t.quiz))), Written(keys));
         MemoryHistory history;
         t.quiz.history = &history;
         history.known.insert(CardKey{"hond", "ahond", false}, MemoryDueOn(kToday));
