@@ -7,8 +7,9 @@
 // the window itself filled from them. The cards: the memories of a whole
 // list of 999 pairs (the Practice menu's due count), recording a test into
 // the big history with its cards, and opening the big history as the first
-// version left it, which reviews its 300,000 answers again. For comparison,
-// SQLite's quick_check over the big history.
+// version left it, which reviews its 300,000 answers again. SQLite's
+// quick_check over the big history, and the first due count of a run, which
+// does not wait for it.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
@@ -206,8 +207,8 @@ void MigrateBigHistory(benchmark::State &run)
 }
 BENCHMARK(MigrateBigHistory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Not made on opening: what a full check of the big history would add to
-// the first recording of every run.
+// The check each run makes of the whole history, on a thread of its own
+// from the first use on; the first recording waits for its verdict.
 void QuickCheckBigHistory(benchmark::State &run)
 {
     Big();
@@ -216,9 +217,30 @@ void QuickCheckBigHistory(benchmark::State &run)
 }
 BENCHMARK(QuickCheckBigHistory)->Unit(benchmark::kMillisecond);
 
+// What the window pays at the first use of a run, the Practice menu's due
+// count once the first frame is shown: opening the big history, which
+// starts its quick_check on a thread of its own, and the memories of a list
+// of 999 pairs. The check is not waited for; closing the history, which
+// waits for it, is left out of the time.
+void FirstDueCountInBigHistory(benchmark::State &run)
+{
+    Big();
+    QList<CardKey> keys;
+    for (int word = 0; word < 999; ++word)
+        keys << CardKey{QStringLiteral("vraag %1").arg(word), QStringLiteral("answer %1").arg(word), false};
+    for (auto _ : run) {
+        auto history = std::make_unique<LazyHistory>(kProgramFolder, BigPath());
+        benchmark::DoNotOptimize(history->memories(keys));
+        run.PauseTiming();
+        history.reset();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(FirstDueCountInBigHistory)->Unit(benchmark::kMillisecond);
+
 // What a run of the program pays at its first recording once the module is
-// loaded: opening the big history, with the checks made on opening, and
-// recording one test. The big history stays open in Big() as well, as it
+// loaded: opening the big history, with the checks made on opening, waiting
+// for the verdict of its quick_check, and recording one test. The big history stays open in Big() as well, as it
 // would in another copy of the program. Last, as it adds tests to the big
 // history.
 void FirstRecordInBigHistory(benchmark::State &run)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/history.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -45,14 +46,20 @@ HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &no
 
 QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun)
 {
-    if (outcome.message.isEmpty())
-        return {};
-    if (toldThisRun) {
-        qWarning("QuellOrn history: %s", qPrintable(outcome.message));
-        return {};
+    QStringList said;
+    if (!outcome.message.isEmpty()) {
+        if (toldThisRun) {
+            qWarning("QuellOrn history: %s", qPrintable(outcome.message));
+        } else {
+            toldThisRun = true;
+            said << outcome.message;
+        }
     }
-    toldThisRun = true;
-    return outcome.message;
+    if (outcome.caughtUp > 0)
+        said << QCoreApplication::translate("History",
+                                            "%n earlier test(s) that could not be recorded then are recorded now.",
+                                            nullptr, outcome.caughtUp);
+    return said.join(QLatin1Char('\n'));
 }
 
 void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun)

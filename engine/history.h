@@ -58,10 +58,13 @@ struct HardWord {
 
 // What recording did. `message` is for the user: why nothing was recorded,
 // or that a damaged history file was set aside and a new one started (the
-// test is then recorded in the new one).
+// test is then recorded in the new one). A test that could not be recorded
+// is kept by the store and recorded before the next one: `caughtUp` counts
+// those recorded now.
 struct HistoryOutcome {
     bool recorded = false;
     QString message;
+    int caughtUp = 0;
 };
 
 class HistoryStore {
@@ -116,8 +119,8 @@ QList<double> RunningAverages(const QList<int> &percents);
 HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &nowUtc);
 
 // What to show the user after recording: the outcome's message, the first
-// time in the run there is one (toldThisRun is then set); an empty text
-// otherwise. Later messages go to standard error only.
+// time in the run there is one (toldThisRun is then set); later messages go
+// to standard error only. Earlier tests recorded at last are said each time.
 QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun);
 
 // Records a finished test or practice round in the history and shows its

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "history/sqlite_history.h"
 
+#include "engine/save_file.h"
+#include "history/write_ahead_log.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <optional>
 
 namespace {
@@ -316,6 +321,37 @@ bool UpgradeSchema(QSqlQuery &query, int &version, QSqlError &error)
     return false;
 }
 
+// What PRAGMA quick_check finds wrong with the database, on a read-only
+// connection of its own (read-only, it never writes the log back into a
+// file found damaged as it closes); empty when nothing is, or when the check
+// could not be made for another reason than damage.
+QString QuickCheck(const QString &path, const QString &connection)
+{
+    QStringList found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+            query.setForwardOnly(true);
+            if (query.exec(QStringLiteral("PRAGMA quick_check"))) {
+                while (query.next())
+                    if (const QString line = query.value(0).toString(); line != QLatin1String("ok"))
+                        found << line;
+            } else if (IsDamage(query.lastError())) {
+                found << Reason(query.lastError());
+            }
+            query.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    // The first few say enough.
+    return found.mid(0, 3).join(QStringLiteral("; "));
+}
+
 } // namespace
 
 SqliteHistory::SqliteHistory(QString databasePath)
@@ -326,6 +362,10 @@ SqliteHistory::SqliteHistory(QString databasePath)
 
 SqliteHistory::~SqliteHistory()
 {
+    // The check's connection goes first: the last one to close writes the
+    // log back into the file.
+    if (check.valid())
+        check.wait();
     close();
 }
 
@@ -353,6 +393,9 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
         return false;
     }
     MatchLogPermissions(path);
+    // A log in use by another copy of the program is that copy's own.
+    if (!LogInUse(path) && LogBelongingTo(path) == LogBelonging::Foreign && !setForeignLogAside(error))
+        return false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     if (!db.open()) {
@@ -427,6 +470,31 @@ bool SqliteHistory::setAside()
     return true;
 }
 
+bool SqliteHistory::setForeignLogAside(QSqlError &error)
+{
+    const QString base = path + QStringLiteral(".foreign-") + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    // The -shm indexes the log: it goes with it.
+    for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(path + suffix) && !QFile::rename(path + suffix, aside + suffix)) {
+            error = QSqlError(Translated(QT_TRANSLATE_NOOP(
+                                  "History", "the log file beside it was written for another database and could not "
+                                             "be set aside")),
+                              {}, QSqlError::ConnectionError);
+            return false;
+        }
+    }
+    const QString notice =
+        QCoreApplication::translate("History", "The log file %1 beside the history file was written for another "
+                                               "database. It is kept as %2, and the history was opened without it.")
+            .arg(QDir::toNativeSeparators(path + QStringLiteral("-wal")),
+                 QDir::toNativeSeparators(aside + QStringLiteral("-wal")));
+    setAsideNotice = setAsideNotice.isEmpty() ? notice : setAsideNotice + QLatin1Char('\n') + notice;
+    return true;
+}
+
 bool SqliteHistory::open()
 {
     if (isOpen)
@@ -437,14 +505,34 @@ bool SqliteHistory::open()
         if (tryOpen(error, damaged)) {
             isOpen = true;
             lastProblem.clear();
+            // One check at a time: they share a connection name.
+            if (check.valid())
+                check.wait();
+            check = std::async(std::launch::async, QuickCheck, path, connection + QStringLiteral("-check"));
             return true;
         }
-        close();
         lastProblem = failed(QT_TRANSLATE_NOOP("History", "The history file %1 could not be opened: %2."), error);
-        if (!damaged || attempt > 0 || !setAside())
+        // Aside before the connection closes, so nothing is written into it.
+        const bool setAsideNow = damaged && attempt == 0 && setAside();
+        close();
+        if (!setAsideNow)
             return false;
     }
     return false;
+}
+
+bool SqliteHistory::setAsideIfCheckFails(bool wait)
+{
+    if (!check.valid() || (!wait && check.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+        return true;
+    const QString found = check.get();
+    if (found.isEmpty())
+        return true;
+    lastProblem = Translated(QT_TRANSLATE_NOOP("History", "The history file %1 is damaged: %2."))
+                      .arg(QDir::toNativeSeparators(path), found);
+    const bool setAsideNow = setAside();
+    close();
+    return setAsideNow;
 }
 
 namespace {
@@ -548,39 +636,143 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
     return false;
 }
 
-HistoryOutcome SqliteHistory::record(const TestLog &log)
+bool SqliteHistory::recordOne(const TestLog &log)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!open())
-            break;
+        // Nothing is written into a file the check finds damaged.
+        if (!open() || !setAsideIfCheckFails(true) || !open())
+            return false;
         QSqlError error;
         if (write(log, error)) {
-            HistoryOutcome outcome{true, setAsideNotice};
-            setAsideNotice.clear();
             lastProblem.clear();
-            return outcome;
+            return true;
         }
-        close();
         lastProblem =
             failed(QT_TRANSLATE_NOOP("History", "The test could not be recorded in the history file %1: %2."), error);
-        if (attempt > 0)
-            break;
-        if (IsDamage(error)) {
-            if (!setAside())
-                break;
-        } else if (!IsReadOnly(error)) {
-            break;
-        }
+        const bool damaged = IsDamage(error);
+        if (damaged && check.valid())
+            check.wait();
+        const bool setAsideNow = damaged && attempt == 0 && setAside();
+        close();
+        if (attempt > 0 || (damaged && !setAsideNow) || (!damaged && !IsReadOnly(error)))
+            return false;
         // A connection opened while the file was read-only stays read-only
         // after the user has made the file writable: the next attempt opens
         // it afresh.
     }
-    return {false, lastProblem};
+    return false;
+}
+
+namespace {
+
+// The first line of the file of tests waiting to be recorded.
+const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-1\n");
+
+// Each test's fields in turn, and its answers'.
+void WriteLogs(QDataStream &out, const QList<TestLog> &logs)
+{
+    out << qint64(logs.size());
+    for (const TestLog &log : logs) {
+        out << log.practice << log.otherWayRound << log.finished << log.length << log.rightCount << log.percent
+            << log.bankTitle << log.bankPath << log.finishedUtc << qint64(log.answers.size());
+        for (const LoggedAnswer &a : log.answers)
+            out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound;
+    }
+}
+
+QList<TestLog> ReadLogs(QDataStream &in)
+{
+    QList<TestLog> logs;
+    qint64 count = 0;
+    in >> count;
+    for (qint64 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        TestLog &log = logs.emplace_back();
+        qint64 answers = 0;
+        in >> log.practice >> log.otherWayRound >> log.finished >> log.length >> log.rightCount >> log.percent
+            >> log.bankTitle >> log.bankPath >> log.finishedUtc >> answers;
+        for (qint64 j = 0; j < answers && in.status() == QDataStream::Ok; ++j) {
+            LoggedAnswer &a = log.answers.emplace_back();
+            in >> a.question >> a.rightAnswer >> a.typed >> a.right >> a.otherWayRound;
+        }
+    }
+    return logs;
+}
+
+} // namespace
+
+void SqliteHistory::keepWaiting()
+{
+    const QString file = path + QStringLiteral(".waiting");
+    if (waiting.isEmpty()) {
+        QFile::remove(file);
+        return;
+    }
+    QByteArray bytes = kWaitingMagic;
+    {
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(QDataStream::Qt_6_4);
+        WriteLogs(out, waiting);
+    }
+    // A disk that refused the history may refuse this too: the tests are
+    // kept in memory all the same.
+    SaveWholeFile(file, bytes, nullptr);
+}
+
+void SqliteHistory::readWaiting()
+{
+    if (waitingRead)
+        return;
+    waitingRead = true;
+    const QString file = path + QStringLiteral(".waiting");
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return;
+    QList<TestLog> earlier;
+    bool read = in.read(kWaitingMagic.size()) == kWaitingMagic;
+    if (read) {
+        QDataStream stream(&in);
+        stream.setVersion(QDataStream::Qt_6_4);
+        earlier = ReadLogs(stream);
+        read = stream.status() == QDataStream::Ok && stream.atEnd();
+    }
+    if (!read) {
+        // Not this program's, or not whole: kept for a person to look at,
+        // out of the way of the next one.
+        in.close();
+        QFile::rename(file, file + QStringLiteral(".unreadable-") + QDate::currentDate().toString(Qt::ISODate));
+        return;
+    }
+    waiting = earlier + waiting;
+}
+
+HistoryOutcome SqliteHistory::record(const TestLog &log)
+{
+    // The tests that could not be recorded before go first, in their order.
+    readWaiting();
+    const qsizetype waitingBefore = waiting.size();
+    waiting << log;
+    int recorded = 0;
+    while (!waiting.isEmpty() && recordOne(waiting.first())) {
+        waiting.removeFirst();
+        ++recorded;
+    }
+    if (!waiting.isEmpty() || waitingBefore > 0)
+        keepWaiting();
+    if (!waiting.isEmpty()) {
+        lastProblem += QLatin1Char(' ')
+                       + QCoreApplication::translate("History",
+                                                     "It is kept and will be recorded with the next test.");
+        return {false, lastProblem, recorded};
+    }
+    HistoryOutcome outcome{true, setAsideNotice, recorded - 1};
+    setAsideNotice.clear();
+    return outcome;
 }
 
 QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
 {
     QList<HistoryEntry> entries;
+    setAsideIfCheckFails(false);
     if (!open())
         return entries;
     QSqlQuery query(QSqlDatabase::database(connection, false));
@@ -611,6 +803,7 @@ QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
 QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
 {
     QList<HardWord> words;
+    setAsideIfCheckFails(false);
     if (!open())
         return words;
     QSqlQuery query(QSqlDatabase::database(connection, false));
@@ -639,6 +832,7 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
 
 QHash<CardKey, CardMemory> SqliteHistory::memories(const QList<CardKey> &cards)
 {
+    setAsideIfCheckFails(false);
     if (!open())
         return {};
     QSqlError error;

@@ -21,12 +21,28 @@
 //
 // A file that SQLite says is not a database (or is damaged), or that ends
 // inside a page, is renamed aside with the date and a new history started;
-// nothing is deleted. A write refused as read-only is tried once more on a
-// connection opened afresh, so a file the user has made writable again is
-// written at once.
+// nothing is deleted. The renaming comes before the connection is closed:
+// SQLite writes its log back into a database as the last connection to it
+// closes, but not into one that has moved. Once a file is open, SQLite's
+// quick_check reads all of it on a thread of its own, with a connection of
+// its own (over a big history it takes about a tenth of a second, so the
+// window is never kept waiting for it); the next recording waits for its
+// verdict before writing, and a damaged file is set aside then.
+//
+// A write-ahead log that another database wrote (write_ahead_log.h) is
+// renamed aside before SQLite can read it into the history.
+//
+// A write refused as read-only is tried once more on a connection opened
+// afresh, so a file the user has made writable again is written at once. A
+// test that cannot be recorded (a full disk, a file that cannot be written)
+// is kept and recorded before the next one: in memory, and in a small file
+// beside the history (history.sqlite.waiting, written whole or not at all)
+// so that it outlives the run where the disk takes it.
 #pragma once
 
 #include "engine/history.h"
+
+#include <future>
 
 class QSqlError;
 
@@ -49,6 +65,16 @@ private:
     bool tryOpen(QSqlError &error, bool &damaged);
     void close();
     bool setAside();
+    bool setForeignLogAside(QSqlError &error);
+    // When the check of the open file has found it damaged (waiting for its
+    // verdict when `wait`): sets the file aside and closes it, so the next
+    // use starts a new one. False when the file could not be set aside.
+    bool setAsideIfCheckFails(bool wait);
+    bool recordOne(const TestLog &log);
+    // The tests waiting to be recorded, kept beside the history or, once
+    // none is, removed from it.
+    void keepWaiting();
+    void readWaiting();
     bool write(const TestLog &log, QSqlError &error);
     QString failed(const char *text, const QSqlError &error) const;
 
@@ -57,4 +83,7 @@ private:
     bool isOpen = false;
     QString lastProblem;
     QString setAsideNotice; // told with the next recording
+    std::future<QString> check; // what quick_check found wrong; empty: nothing
+    QList<TestLog> waiting;     // not recorded yet, oldest first
+    bool waitingRead = false;   // the file of an earlier run, once
 };

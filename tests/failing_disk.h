@@ -42,15 +42,15 @@ private:
     void (*oldHandler)(int) = SIG_DFL;
 };
 
-// A 64 KiB tmpfs mounted on a temporary folder; fill() takes every free byte.
-// mounted() is false where this user cannot mount.
+// A small tmpfs (64 KiB unless told) mounted on a temporary folder; fill()
+// takes every free byte. mounted() is false where this user cannot mount.
 class SmallTmpfs {
 public:
-    SmallTmpfs()
+    explicit SmallTmpfs(const QString &size = QStringLiteral("64k"))
     {
         if (geteuid() == 0 && folder.isValid())
             ok = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                             QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                             QStringLiteral("-o"), QStringLiteral("size=") + size,
                                                              QStringLiteral("tmpfs"), folder.path()})
                  == 0;
     }

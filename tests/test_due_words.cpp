@@ -62,6 +62,15 @@ QStringList Questions(const QList<AskedWord> &words)
     return questions;
 }
 
+// Keys as text, so that a difference shows.
+QStringList Written(const QList<CardKey> &keys)
+{
+    QStringList written;
+    for (const CardKey &key : keys)
+        written << key.question + u'>' + key.answer + (key.otherWayRound ? QStringLiteral(" (other way)") : QString());
+    return written;
+}
+
 // A bank of the given questions, each answered "A" and the question.
 void Bank(TestQuiz &t, const QStringList &questions, int length = 10)
 {
@@ -77,6 +86,8 @@ void Bank(TestQuiz &t, const QStringList &questions, int length = 10)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(CardKey)
 
 class TestDueWords : public QObject {
     Q_OBJECT
@@ -131,6 +142,12 @@ private slots:
         QTest::newRow("the longest overdue first") << "0 -2 -1 -9" << 10 << QStringList{"q4", "q2", "q3", "q1"};
         QTest::newRow("on one due day, the less stable first") << "0/10 0/2 0/40" << 10 << QStringList{"q2", "q1", "q3"};
         QTest::newRow("equal ones keep the bank's order") << "0 -1 0" << 10 << QStringList{"q2", "q1", "q3"};
+        // Past 16 the library's sort stops keeping equal ones in order.
+        QStringList twenty;
+        for (int k = 1; k <= 20; ++k)
+            twenty << QStringLiteral("q%1").arg(k);
+        QTest::newRow("twenty due on one day keep the bank's order")
+            << QStringLiteral("0 ").repeated(20).trimmed() << 30 << twenty;
         QTest::newRow("new and later cards are not due") << "- 1 0 7 -" << 10 << QStringList{"q3"};
         QTest::newRow("no more than the test length") << "-1 -2 -3 -4" << 2 << QStringList{"q4", "q3"};
         QTest::newRow("nothing due") << "1 2 -" << 10 << QStringList{};
@@ -171,13 +188,17 @@ private slots:
     {
         QTest::addColumn<bool>("otherWayRound");
         QTest::addColumn<QStringList>("asked"); // question > right answer
-        QTest::newRow("the usual way") << false << QStringList{"hond>Ahond", "kat>Akat"};
-        QTest::newRow("the other way round") << true << QStringList{"Ahond>hond", "Akat>kat"};
+        QTest::addColumn<QList<CardKey>>("keys");
+        QTest::newRow("the usual way") << false << QStringList{"hond>Ahond", "kat>Akat"}
+                                       << QList<CardKey>{{"hond", "ahond", false}, {"kat", "akat", false}};
+        QTest::newRow("the other way round") << true << QStringList{"Ahond>hond", "Akat>kat"}
+                                             << QList<CardKey>{{"ahond", "hond", true}, {"akat", "kat", true}};
     }
     void cardsOfBank()
     {
         QFETCH(bool, otherWayRound);
         QFETCH(QStringList, asked);
+        QFETCH(QList<CardKey>, keys);
         TestQuiz t;
         // "hond" twice, "Hond" differs from it only in letter case.
         Bank(t, {"hond", "kat", "hond", "Hond"});
@@ -189,6 +210,13 @@ private slots:
         }
         // The third and fourth are the first card again (letter case aside).
         QCOMPARE(seen, asked);
+        // Each way round a card of its own: a word asked the other way round
+        // is not due because the usual way is.
+        QCOMPARE(Written(KeysOf(CardsOfBank(t.quiz))), Written(keys));
+        MemoryHistory history;
+        t.quiz.history = &history;
+        history.known.insert(CardKey{"hond", "ahond", false}, MemoryDueOn(kToday));
+        QCOMPARE(DueWordCount(t.quiz, kToday), otherWayRound ? 0 : 1);
     }
 
     // Practise Due Words starts a round of the due words, most overdue first,

@@ -5,9 +5,12 @@
 // engine/history.h; and a file that cannot be opened, read or written gives
 // a reason naming it, loses nothing and leaves the store working.
 #include "history/lazy_history.h"
+#include "tests/failing_disk.h"
 #include "tests/hardest_first.h"
 #include "tests/history_fixtures.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -65,6 +68,80 @@ void Write(const QString &path, const QByteArray &bytes)
 
 const QByteArray kShoppingList = QByteArray("Bread, cheese, 2 kg of apples. This is not a database.\n").repeated(100);
 
+// A file's bytes as a hazard's setUp left it, for its kept() to compare.
+QByteArray &Before()
+{
+    static QByteArray bytes;
+    return bytes;
+}
+
+QString Today()
+{
+    return QDate::currentDate().toString(Qt::ISODate);
+}
+
+// `tests` more tests of 30 answers recorded into the history, which is
+// closed again.
+void RecordMany(const QString &path, int tests, const QString &tag = QStringLiteral("many"))
+{
+    LazyHistory history(kProgramFolder, path);
+    QList<bool> rights;
+    for (int i = 0; i < 30; ++i)
+        rights << (i % 4 != 0);
+    for (int n = 0; n < tests; ++n)
+        QVERIFY(history.record(MakeLog(tag + QString::number(n), rights)).recorded);
+}
+
+// Leaves beside the history the write-ahead log another history had when
+// its program stopped: one of `tests` tests, made as the program makes it.
+void PutForeignLog(const QString &folder, const QString &path, int tests)
+{
+    const QString other = folder + QStringLiteral("/other/history.sqlite");
+    LazyHistory history(kProgramFolder, other);
+    for (int n = 0; n < tests; ++n)
+        QVERIFY(history.record(MakeLog(QStringLiteral("other%1").arg(n), {true, false, true})).recorded);
+    // Copied while that history is still open: closing it would write the
+    // log back into its file and remove it.
+    QVERIFY(QFileInfo(other + "-wal").size() > 0);
+    QVERIFY(QFile::copy(other + "-wal", path + "-wal"));
+    Before() = Read(path + "-wal");
+}
+
+// The count of tests in the history file, read past the store.
+int TestsIn(const QString &path)
+{
+    const QList<QStringList> rows = Sql(path, QStringLiteral("SELECT COUNT(*) FROM tests"));
+    return rows.size() == 1 && rows[0].size() == 1 ? rows[0][0].toInt() : -1;
+}
+
+// Pages of the file overwritten with random bytes, the same pages each run:
+// pages of the answers of the first tests RecordMany recorded (in the first
+// half of the file, which grows at its end), which no later recording reads
+// or writes.
+void OverwritePages(const QString &path, int pages)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QByteArray bytes = file.readAll();
+    QList<qint64> old;
+    for (qint64 page = 1; page < bytes.size() / 4096 / 2; ++page) {
+        const QByteArray content = bytes.mid(page * 4096, 4096);
+        if (content.at(0) == '\x0D' && content.contains("many")) // a leaf of a table's rows
+            old << page;
+    }
+    QVERIFY2(old.size() >= pages, qPrintable(QString::number(old.size())));
+    QRandomGenerator random(20261214);
+    QSet<qint64> chosen;
+    while (chosen.size() < pages)
+        chosen.insert(old[random.bounded(old.size())]);
+    for (const qint64 page : std::as_const(chosen)) {
+        QByteArray noise(4096, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        file.seek(page * 4096);
+        file.write(noise);
+    }
+}
+
 // A way the history file can be unusable. `setUp` spoils it (after one test
 // was recorded, when `earlier`), the next recording is made, then `repair`
 // puts it right and one more recording must work.
@@ -88,27 +165,28 @@ const QList<Hazard> &Hazards()
          [](const QString &, const QString &path) { QDir().mkdir(path); }, false, false,
          {"The history file %f could not be opened: "},
          [](const QString &, const QString &path) { return QFileInfo(path).isDir(); },
-         [](const QString &, const QString &path) { QDir().rmdir(path); }, 1},
+         [](const QString &, const QString &path) { QDir().rmdir(path); }, 2},
         {"folder for it is a file", "data/history.sqlite", false,
          [](const QString &folder, const QString &) { Write(folder + "/data", "mine"); }, false, false,
          {"The history file %f could not be opened: "},
          [](const QString &folder, const QString &) { return Read(folder + "/data") == "mine"; },
-         [](const QString &folder, const QString &) { QFile::remove(folder + "/data"); }, 1},
+         [](const QString &folder, const QString &) { QFile::remove(folder + "/data"); }, 2},
         {"read-only file", "history.sqlite", true,
          [](const QString &folder, const QString &path) { Chmod(folder, kAll); Chmod(path, kReadOnly); }, true, false,
-         {"The test could not be recorded in the history file %f: "},
+         {"The test could not be recorded in the history file %f: ",
+          "It is kept and will be recorded with the next test."},
          [](const QString &, const QString &path) { return QFileInfo(path).size() > 0; },
-         [](const QString &, const QString &path) { Chmod(path, kNormal); }, 2},
+         [](const QString &, const QString &path) { Chmod(path, kNormal); }, 3},
         {"unreadable file", "history.sqlite", true,
          [](const QString &folder, const QString &path) { Chmod(folder, kAll); Chmod(path, {}); }, true, false,
          {"The history file %f could not be opened: "},
          [](const QString &, const QString &path) { return QFileInfo(path).size() > 0; },
-         [](const QString &, const QString &path) { Chmod(path, kNormal); }, 2},
+         [](const QString &, const QString &path) { Chmod(path, kNormal); }, 3},
         {"read-only folder, no file yet", "history.sqlite", false,
          [](const QString &folder, const QString &) { Chmod(folder, kReadOnly | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther); },
          true, false, {"The history file %f could not be opened: "},
          [](const QString &, const QString &path) { return !QFile::exists(path); },
-         [](const QString &folder, const QString &) { Chmod(folder, kAll); }, 1},
+         [](const QString &folder, const QString &) { Chmod(folder, kAll); }, 2},
         {"not a database", "history.sqlite", false,
          [](const QString &, const QString &path) { Write(path, kShoppingList); }, false, true,
          {"The history file %f was damaged. It is kept as %f.damaged-%d, and a new history was started."},
@@ -153,6 +231,62 @@ const QList<Hazard> &Hazards()
          nullptr, 0},
         {"empty file", "history.sqlite", false, [](const QString &, const QString &path) { Write(path, ""); }, false,
          true, {}, [](const QString &, const QString &) { return true; }, [](const QString &, const QString &) {}, 2},
+        // A restored backup leaves the log of another history beside this
+        // one: read into this history, it would replace its pages with that
+        // one's, and cut the file to that one's size.
+        {"another history's log beside a big one", "history.sqlite", true,
+         [](const QString &folder, const QString &path) {
+             RecordMany(path, 200);
+             PutForeignLog(folder, path, 1);
+         },
+         false, true,
+         {"The log file %f-wal beside the history file was written for another database. It is kept as "
+          "%f.foreign-%d-wal, and the history was opened without it."},
+         [](const QString &, const QString &path) {
+             return Read(path + ".foreign-" + Today() + "-wal") == Before() && TestsIn(path) == 202;
+         },
+         [](const QString &, const QString &) {}, 203},
+        {"a bigger history's log beside a small one", "history.sqlite", true,
+         [](const QString &folder, const QString &path) { PutForeignLog(folder, path, 40); }, false, true,
+         {"It is kept as %f.foreign-%d-wal, and the history was opened without it."},
+         [](const QString &, const QString &path) {
+             return Read(path + ".foreign-" + Today() + "-wal") == Before() && TestsIn(path) == 2;
+         },
+         [](const QString &, const QString &) {}, 3},
+        // Damage found with a log of the history's own beside it, as a
+        // killed program leaves it: the file is set aside as it was, the log
+        // not written back into it.
+        {"damaged, with a log of its own", "history.sqlite", true,
+         [](const QString &folder, const QString &path) {
+             RecordMany(path, 200);
+             {
+                 LazyHistory history(kProgramFolder, path);
+                 for (int n = 0; n < 5; ++n)
+                     QVERIFY(history.record(MakeLog(QStringLiteral("logged%1").arg(n), {true, false})).recorded);
+                 QVERIFY(QFile::copy(path + "-wal", folder + "/kept-wal"));
+             }
+             QVERIFY(!QFile::exists(path + "-wal"));
+             OverwritePages(path, 20);
+             QVERIFY(QFile::rename(folder + "/kept-wal", path + "-wal"));
+             Before() = Read(path);
+         },
+         false, true, {"The history file %f was damaged. It is kept as %f.damaged-%d, and a new history was started."},
+         [](const QString &, const QString &path) {
+             const QString aside = path + ".damaged-" + Today();
+             return Read(aside) == Before() && QFileInfo(aside + "-wal").size() > 0;
+         },
+         [](const QString &, const QString &) {}, 2},
+        // Pages overwritten where the next recording does not go: only a
+        // check of the whole file sees them.
+        {"pages overwritten in a big history", "history.sqlite", true,
+         [](const QString &, const QString &path) {
+             RecordMany(path, 200);
+             OverwritePages(path, 20);
+             Before() = Read(path);
+         },
+         false, true, {"The history file %f was damaged. It is kept as %f.damaged-%d, and a new history was started."},
+         [](const QString &, const QString &path) { return Read(path + ".damaged-" + Today()) == Before(); },
+         [](const QString &, const QString &) {}, 2},
     };
     return hazards;
 }
@@ -336,8 +470,70 @@ private slots:
         const HistoryOutcome repaired = history.record(MakeLog("third", {true}));
         QVERIFY2(repaired.recorded, qPrintable(repaired.message));
         QCOMPARE(repaired.message, QString()); // a file set aside is told once
+        // The test that could not be recorded is, before this one.
+        QCOMPARE(repaired.caughtUp, h.recorded ? 0 : 1);
         QCOMPARE(history.tests(QString()).size(), h.testsAfter);
         QCOMPARE(history.problem(), QString());
+        QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
+    }
+
+    // A test recorded onto a disk that refuses the bytes is kept, and
+    // recorded before the next one once there is room again; the next one is
+    // not recorded alone. Kept in a file beside the history where the disk
+    // takes that, it outlives the run.
+    void refusedByTheDisk_data()
+    {
+        QTest::addColumn<bool>("fullDisk"); // else a file-size limit
+        QTest::addColumn<bool>("restarted"); // the program, before the next test
+        QTest::newRow("full disk") << true << false;
+        QTest::newRow("file-size limit") << false << false;
+        QTest::newRow("file-size limit, then a new run") << false << true;
+    }
+    void refusedByTheDisk()
+    {
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, restarted);
+        SmallTmpfs tmpfs(QStringLiteral("1m"));
+        QTemporaryDir temporary;
+        if (fullDisk && !tmpfs.mounted())
+            QSKIP("mounting a small tmpfs needs root");
+        const QString path = (fullDisk ? tmpfs.path() : temporary.path()) + "/history.sqlite";
+        std::optional<LazyHistory> history(std::in_place, kProgramFolder, path);
+        QVERIFY(history->record(MakeLog("first", {true, false})).recorded);
+        HistoryOutcome refused;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk)
+                tmpfs.fill();
+            else
+                limit.emplace(rlim_t(QFileInfo(path + "-wal").size()));
+            refused = history->record(MakeLog("refused", QList<bool>(30, true)));
+        }
+        if (fullDisk)
+            QVERIFY(QFile::remove(tmpfs.filePath("filler")));
+        QCOMPARE(QFile::exists(path + ".waiting"), !fullDisk);
+        if (restarted)
+            history.emplace(kProgramFolder, path);
+        QVERIFY(!refused.recorded);
+        QVERIFY2(refused.message.startsWith("The test could not be recorded in the history file "
+                                            + QDir::toNativeSeparators(path) + ": ")
+                     && refused.message.endsWith(" It is kept and will be recorded with the next test."),
+                 qPrintable(refused.message));
+
+        const HistoryOutcome next = history->record(MakeLog("next", {false}));
+        QVERIFY2(next.recorded, qPrintable(next.message));
+        QCOMPARE(next.message, QString());
+        QCOMPARE(next.caughtUp, 1);
+        QVERIFY(!QFile::exists(path + ".waiting"));
+        QCOMPARE(Sql(path, "SELECT a.question FROM answers a JOIN tests t ON t.id = a.test_id"
+                           " WHERE a.position = 1 ORDER BY t.id"),
+                 (QList<QStringList>{{"first q1"}, {"refused q1"}, {"next q1"}}));
+        QCOMPARE(Sql(path, "SELECT COUNT(*) FROM answers"), (QList<QStringList>{{"33"}}));
+        // Recorded once: the next recording has nothing more to catch up.
+        const HistoryOutcome after = history->record(MakeLog("after", {true}));
+        QVERIFY(after.recorded);
+        QCOMPARE(after.caughtUp, 0);
+        QCOMPARE(history->tests(QString()).size(), 4);
         QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
     }
 

@@ -173,37 +173,62 @@ private slots:
         QCOMPARE(history.problem(), QString());
     }
 
-    // Which answers are reviews of a card, whatever else differs.
+    // Which answers are reviews of a card, whatever else differs: recorded
+    // one by one, and replayed from a first-version history of the same
+    // logs when it is opened, the memories are the ones the reviews written
+    // out here give.
     void reviewsOfACard_data()
     {
+        QTest::addColumn<bool>("migrated");
         QTest::addColumn<QList<TestLog>>("logs");
         QTest::addColumn<CardKey>("card");
         QTest::addColumn<QList<Step>>("reviews");
         const QDateTime day = Local(kDay);
-        QTest::newRow("never answered") << QList<TestLog>{Log({Answer("huis", "house", true)}, day)}
-                                        << Key("kat", "cat") << QList<Step>{};
-        QTest::newRow("asked twice in one test: the second on the same day")
+        // Each row twice: recorded, and migrated.
+        struct Rows {
+            QByteArray name;
+            QList<TestLog> logs;
+            CardKey card;
+            QList<Step> reviews;
+            Rows &operator<<(const QList<TestLog> &l) { logs = l; return *this; }
+            Rows &operator<<(const CardKey &c) { card = c; return *this; }
+            Rows &operator<<(const QList<Step> &r)
+            {
+                reviews = r;
+                for (const bool migrated : {false, true})
+                    QTest::newRow((name + (migrated ? " (migrated)" : " (recorded)")).constData())
+                        << migrated << logs << card << reviews;
+                return *this;
+            }
+        };
+        const auto row = [](const char *name) { return Rows{name, {}, {}, {}}; };
+        row("never answered") << QList<TestLog>{Log({Answer("huis", "house", true)}, day)} << Key("kat", "cat")
+                              << QList<Step>{};
+        row("finished at 23:30, on the next UTC day: its local day")
+            << QList<TestLog>{Log({Answer("huis", "house", false)}, Local(kDay, QTime(23, 30)))} << Key("huis", "house")
+            << QList<Step>{{false, kDay}};
+        row("asked twice in one test: the second on the same day")
             << QList<TestLog>{Log({Answer("huis", "house", false), Answer("kat", "cat", true), Answer("huis", "house", true)}, day)}
             << Key("huis", "house") << QList<Step>{{false, kDay}, {true, kDay}};
-        QTest::newRow("later tests on later days")
+        row("later tests on later days")
             << QList<TestLog>{Log({Answer("huis", "house", true)}, day),
                               Log({Answer("huis", "house", false)}, Local(kDay.addDays(4))),
                               Log({Answer("huis", "house", true)}, Local(kDay.addDays(5), QTime(23, 59)))}
             << Key("huis", "house") << QList<Step>{{true, kDay}, {false, kDay.addDays(4)}, {true, kDay.addDays(5)}};
-        QTest::newRow("the same pair from two bank files is one card")
+        row("the same pair from two bank files is one card")
             << QList<TestLog>{Log({Answer("huis", "house", true)}, day, "/banks/dutch.txt"),
                               Log({Answer("huis", "house", true)}, Local(kDay.addDays(3)), "/usb/Dutch words.txt")}
             << Key("huis", "house") << QList<Step>{{true, kDay}, {true, kDay.addDays(3)}};
-        QTest::newRow("letter case and Unicode form aside")
+        row("letter case and Unicode form aside")
             << QList<TestLog>{Log({Answer("Café", "Coffee shop", true)}, day),
                               Log({Answer(QString::fromUtf8("cafe\xcc\x81"), "COFFEE SHOP", false)}, Local(kDay.addDays(2)))}
             << Key(QString::fromUtf8("caf\xc3\xa9"), "coffee shop") << QList<Step>{{true, kDay}, {false, kDay.addDays(2)}};
         const QList<TestLog> bothWays = {Log({Answer("huis", "house", true)}, day),
                                          Log({Answer("house", "huis", false, true)}, Local(kDay.addDays(1)))};
-        QTest::newRow("asked the usual way") << bothWays << Key("huis", "house") << QList<Step>{{true, kDay}};
-        QTest::newRow("the other way round is a card of its own")
+        row("asked the usual way") << bothWays << Key("huis", "house") << QList<Step>{{true, kDay}};
+        row("the other way round is a card of its own")
             << bothWays << Key("house", "huis", true) << QList<Step>{{false, kDay.addDays(1)}};
-        QTest::newRow("practice rounds count, each answer its own way")
+        row("practice rounds count, each answer its own way")
             << QList<TestLog>{Log({Answer("huis", "house", false)}, day),
                               Log({Answer("house", "huis", true, true), Answer("huis", "house", true)}, Local(kDay.addDays(1)),
                                   "/banks/dutch.txt", true)}
@@ -211,18 +236,23 @@ private slots:
         TestLog ended = Log({Answer("huis", "house", false), Answer("kat", "cat", true)}, day);
         ended.finished = false;
         ended.length = 10;
-        QTest::newRow("a test ended early: the answers given count")
+        row("a test ended early: the answers given count")
             << QList<TestLog>{ended} << Key("kat", "cat") << QList<Step>{{true, kDay}};
     }
     void reviewsOfACard()
     {
+        QFETCH(bool, migrated);
         QFETCH(QList<TestLog>, logs);
         QFETCH(CardKey, card);
         QFETCH(QList<Step>, reviews);
         QTemporaryDir folder;
-        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        const QString path = folder.filePath("history.sqlite");
+        if (migrated)
+            QCOMPARE(WriteVersion1History(path, logs), QString());
+        LazyHistory history(kProgramFolder, path);
         for (const TestLog &log : logs)
-            QVERIFY(history.record(log).recorded);
+            if (!migrated)
+                QVERIFY(history.record(log).recorded);
         const QHash<CardKey, CardMemory> memories = history.memories({card});
         QCOMPARE(memories.contains(card), !reviews.isEmpty());
         CardMemory expected;

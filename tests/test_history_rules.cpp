@@ -5,6 +5,7 @@
 #include "engine/history.h"
 #include "tests/fakes.h"
 #include "tests/hardest_first.h"
+#include "windows/translations.h"
 
 #include <QtTest>
 
@@ -48,6 +49,9 @@ HardWord Word(const char *question, int wrong, int asked)
 class TestHistoryRules : public QObject {
     Q_OBJECT
 private slots:
+    // English plural forms, as the program shows them.
+    void initTestCase() { InstallTranslations(QLocale(QLocale::English)); }
+
     void runningAverages_data()
     {
         QTest::addColumn<QList<int>>("percents");
@@ -123,6 +127,17 @@ private slots:
         QTest::newRow("a file set aside is told")
             << HistoryOutcome{true, QStringLiteral("kept as /x.damaged")} << false
             << QStringLiteral("kept as /x.damaged") << true;
+        // Good news after a failure: said even after one was shown.
+        QTest::newRow("an earlier test recorded at last")
+            << HistoryOutcome{true, {}, 1} << true
+            << QStringLiteral("1 earlier test that could not be recorded then is recorded now.") << true;
+        QTest::newRow("earlier tests recorded at last, first message")
+            << HistoryOutcome{true, QStringLiteral("kept as /x.damaged"), 2} << false
+            << QStringLiteral("kept as /x.damaged\n2 earlier tests that could not be recorded then are recorded now.")
+            << true;
+        QTest::newRow("earlier tests recorded, this one not")
+            << HistoryOutcome{false, failed, 3} << true
+            << QStringLiteral("3 earlier tests that could not be recorded then are recorded now.") << true;
     }
     void message()
     {

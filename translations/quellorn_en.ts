@@ -4,6 +4,16 @@
 <!-- English is the language of the sources: only the plural forms are here. -->
 <TS version="2.1" language="en_US">
 <context>
+    <name>History</name>
+    <message numerus="yes">
+        <source>%n earlier test(s) that could not be recorded then are recorded now.</source>
+        <translation>
+            <numerusform>%n earlier test that could not be recorded then is recorded now.</numerusform>
+            <numerusform>%n earlier tests that could not be recorded then are recorded now.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Quiz</name>
     <message numerus="yes">
         <source>in %n day(s)</source>

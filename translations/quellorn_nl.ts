@@ -137,6 +137,29 @@
         <source>The Progress window could not be loaded: %1</source>
         <translation>Het venster Voortgang kon niet worden geladen: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n earlier test(s) that could not be recorded then are recorded now.</source>
+        <translation>
+            <numerusform>%n eerdere toets die toen niet kon worden opgeslagen, is nu opgeslagen.</numerusform>
+            <numerusform>%n eerdere toetsen die toen niet konden worden opgeslagen, zijn nu opgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the log file beside it was written for another database and could not be set aside</source>
+        <translation>het logbestand ernaast is door een andere database geschreven en kon niet opzij worden gezet</translation>
+    </message>
+    <message>
+        <source>The log file %1 beside the history file was written for another database. It is kept as %2, and the history was opened without it.</source>
+        <translation>Het logbestand %1 naast het geschiedenisbestand is door een andere database geschreven. Het is bewaard als %2 en de geschiedenis is zonder dit bestand geopend.</translation>
+    </message>
+    <message>
+        <source>The history file %1 is damaged: %2.</source>
+        <translation>Het geschiedenisbestand %1 is beschadigd: %2.</translation>
+    </message>
+    <message>
+        <source>It is kept and will be recorded with the next test.</source>
+        <translation>Hij wordt bewaard en samen met de volgende toets opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
