@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 BankRead ReadBankBytes(QuizState &state, const std::optional<QByteArray> &bytes,
@@ -41,11 +43,11 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path, const std::optional<QBy
 }
 
 // The list the learner makes of a file of another format in the import
-// preview, cut to what a bank holds; nothing when the list cannot be used
-// (which is said) or the learner declines it.
+// preview, cut to what a bank holds; nothing when the list cannot be used or
+// gives no pairs (which is said) or the learner declines it.
 std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const ImportedTable &table)
 {
-    if (const QString refusal = ImportRefusal(table); !refusal.isEmpty()) {
+    if (const QString refusal = ImportRefusal(table, path); !refusal.isEmpty()) {
         quiz.windows.messageBox(refusal);
         return std::nullopt;
     }
@@ -59,6 +61,11 @@ std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const Impo
         RememberImportChoices(path, choices);
     }
     WordList list = ListFromTable(table, choices);
+    // The chosen columns may leave every row out.
+    if (list.pairs.isEmpty()) {
+        quiz.windows.messageBox(NoPairsReason(path));
+        return std::nullopt;
+    }
     if (list.pairs.size() > kMaxBankFilePairs) {
         quiz.windows.messageBox(TooManyPairsMessage(int(list.pairs.size())));
         list.pairs.resize(kMaxBankFilePairs);
@@ -78,9 +85,21 @@ QString OneLanguageReason()
     return Quiz::tr("This list has words in one language only: there are no answers to ask for.");
 }
 
-QString ImportRefusal(const ImportedTable &table)
+QString NoPairsReason(const QString &path)
 {
-    return ColumnsWithWords(table) == 1 ? OneLanguageReason() : QString();
+    return Quiz::tr("No word pairs could be read from %1.").arg(QDir::toNativeSeparators(path));
+}
+
+QString ImportRefusal(const ImportedTable &table, const QString &path)
+{
+    switch (ColumnsWithWords(table)) {
+    case 0:
+        return NoPairsReason(path);
+    case 1:
+        return OneLanguageReason();
+    default:
+        return QString();
+    }
 }
 
 QString TooManyPairsMessage(int pairs)
@@ -129,6 +148,19 @@ BankFile BankFileFromBytes(QByteArrayView bytes)
         }
         file.list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
     }
+}
+
+OwnFormatCheck CheckOwnFormat(QByteArrayView bytes)
+{
+    if (BankFileFromBytes(bytes).end == BankFileEnd::EndLine)
+        return OwnFormatCheck::BankFile;
+    if (!CanBeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))))
+        return OwnFormatCheck::NotText;
+    // Rows as the tab-separated reader reads them: a spreadsheet cell of two
+    // lines is one field, and the line it breaks is no row without a tab.
+    const QList<QStringList> rows = ReadTsvTable(bytes).rows;
+    const auto tabbed = std::count_if(rows.begin(), rows.end(), [](const QStringList &row) { return row.size() > 1; });
+    return tabbed * 3 > rows.size() * 2 ? OwnFormatCheck::TabSeparated : OwnFormatCheck::BankFile;
 }
 
 BankRead AddToBank(QuizState &state, const BankFile &file, std::array<QString, kBankSlots + 1> *written)

@@ -45,6 +45,22 @@ struct BankFile {
 
 // Every record up to the end line, however many there are.
 BankFile BankFileFromBytes(QByteArrayView bytes);
+
+// What a file is that no other format claims by its name or first bytes
+// (DetectWordListFormat gives ProgramText), judged by all its bytes. The one
+// decision between the program's own format and the others: ImportTable asks
+// it for the Load menu, the word-list editor and --convert alike.
+enum class OwnFormatCheck {
+    BankFile,     // read by the bank reader, as always
+    TabSeparated, // rows of a spreadsheet or the clipboard: read as a .tsv is
+    NotText,      // binary bytes (CanBeText): no list can be read from it
+};
+// A file whose walk reaches the end line is a bank file, whatever else it
+// holds. Of the others, bytes that cannot be text are not text, and a file
+// is tab-separated when more than two in three of its rows, as ReadTsvTable
+// reads them, hold a tab: a bank file's marker lines never let it come so
+// far. Anything else stays a bank file, read as far as it goes.
+OwnFormatCheck CheckOwnFormat(QByteArrayView bytes);
 // Adds the file's records to the state after those already there, taking at
 // most kMaxMarkerReads markers (the end line is one) and kBankSlots slots.
 // `written`, when given, receives each record's answer as the file writes it,
@@ -60,9 +76,13 @@ QString BankFilters();
 QString BankError();
 // Why a word list whose words are all in one column (one language) is refused.
 QString OneLanguageReason();
-// Why a list of another format cannot be used at all (OneLanguageReason);
-// empty when it can. The Load menu and the word-list editor both ask here.
-QString ImportRefusal(const ImportedTable &table);
+// Why the list at `path` gives no word pairs: said for a list of another
+// format, whose file may hold anything, never for the program's own.
+QString NoPairsReason(const QString &path);
+// Why a list of another format at `path` cannot be used at all: no words
+// (NoPairsReason) or words in one column only (OneLanguageReason); empty when
+// it can. The Load menu and the word-list editor both ask here.
+QString ImportRefusal(const ImportedTable &table, const QString &path);
 // What a list of more pairs than a bank holds is told: only the first
 // kMaxBankFilePairs are used.
 QString TooManyPairsMessage(int pairs);

@@ -29,6 +29,19 @@ QString DecodeText(QByteArrayView bytes)
     return windows1252.decode(bytes);
 }
 
+bool CanBeText(QByteArrayView bytes)
+{
+    constexpr QByteArrayView kTextControls("\t\n\v\f\r\x1a");
+    qsizetype controls = 0;
+    for (const char c : bytes) {
+        if (c == 0)
+            return false;
+        if (uchar(c) < 0x20 && kTextControls.indexOf(c) < 0)
+            ++controls;
+    }
+    return controls * 20 <= bytes.size();
+}
+
 QStringList SplitLines(const QString &text)
 {
     QStringList lines;

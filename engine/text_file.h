@@ -25,6 +25,12 @@
 inline constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
 
 QString DecodeText(QByteArrayView bytes);
+// Whether the bytes can be text at all, in either encoding: no NUL (UTF-16
+// and binary files have them; the word-list readers stop at one too), and no
+// more than one character in twenty a control character other than tab, the
+// line ends, vertical tab, form feed and the Ctrl-Z that old DOS files end
+// with. Any picture, archive or random bytes hold about one in ten.
+bool CanBeText(QByteArrayView bytes);
 QStringList SplitLines(const QString &text);
 // The lines of a file's bytes, cut at kMaxTextFileBytes as a read would cut them.
 QStringList TextLines(QByteArrayView bytes);

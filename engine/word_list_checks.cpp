@@ -3,18 +3,34 @@
 
 #include "engine/answer.h"
 #include "engine/separated_fields.h"
+#include "engine/word_lists.h"
 
 #include <QHash>
 
 namespace {
 
-// A field from `at` to the separator (none: the line's end), `at` left on it.
-QString TakeField(const QString &line, qsizetype &at, std::optional<QChar> separator)
+// A field read as a file's field is (ReadField, with quotes), except that a
+// quote that never closes runs to the line's end, as typed, instead of taking
+// the rest of the text with it.
+QString TakeField(QStringView text, qsizetype &at, std::optional<QChar> separator)
 {
+    const qsizetype from = at;
     QString field;
-    // An unclosed quote runs to the line's end, as typed.
-    ReadField(line, at, separator, true, &field);
+    if (ReadField(text, at, separator, true, &field))
+        return field;
+    qsizetype lineEnd = from;
+    while (lineEnd < text.size() && !IsLineEnd(text[lineEnd]))
+        ++lineEnd;
+    at = from;
+    field.clear();
+    ReadField(text.first(lineEnd), at, separator, true, &field);
     return field;
+}
+
+void SkipBlanks(QStringView text, qsizetype &at)
+{
+    while (at < text.size() && text[at].isSpace() && !IsLineEnd(text[at]))
+        ++at;
 }
 
 QString Quoted(const QString &field)
@@ -71,33 +87,34 @@ QList<RowWarning> WordListWarnings(const WordList &list)
 QList<WordPair> PairsFromText(const QString &text)
 {
     QList<WordPair> pairs;
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(u'\r', u'\n');
-    for (const QString &line : lines.split(u'\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        const bool tabs = line.contains(u'\t');
-        const QChar separator = tabs ? u'\t' : u',';
-        qsizetype at = 0;
-        if (!tabs)
-            while (at < line.size() && line.at(at).isSpace())
-                ++at;
+    const QStringView all(text);
+    qsizetype at = 0;
+    while (at < all.size()) {
+        const qsizetype start = at;
         WordPair pair;
-        pair.question = TakeField(line, at, separator);
-        if (at < line.size()) {
-            ++at; // the separator
-            if (!tabs)
-                while (at < line.size() && line.at(at).isSpace())
-                    ++at;
-            // Comma lines: everything after the first comma is the answer.
-            pair.answer = TakeField(line, at, tabs ? std::optional(separator) : std::nullopt);
+        pair.question = TakeField(all, at, u'\t');
+        if (at < all.size() && all[at] == u'\t') {
+            ++at;
+            pair.answer = TakeField(all, at, u'\t');
+            while (at < all.size() && all[at] == u'\t') {
+                ++at;
+                TakeField(all, at, u'\t');
+            }
+        } else {
+            // No tab: read again as a typed line, split at its first comma.
+            at = start;
+            SkipBlanks(all, at);
+            pair.question = TakeField(all, at, u',');
+            if (at < all.size() && all[at] == u',') {
+                ++at;
+                SkipBlanks(all, at);
+                pair.answer = TakeField(all, at, std::nullopt);
+            }
         }
-        if (!tabs) {
-            pair.question = pair.question.trimmed();
-            pair.answer = pair.answer.trimmed();
-        }
-        pairs.append(pair);
+        at = SkipLineEnd(all, at);
+        pair = {CleanField(pair.question), CleanField(pair.answer)};
+        if (!pair.question.isEmpty() || !pair.answer.isEmpty())
+            pairs.append(pair);
     }
     return pairs;
 }

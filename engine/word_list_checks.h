@@ -32,14 +32,18 @@ struct RowWarning {
 QList<RowWarning> WordListWarnings(const WordList &list);
 bool HasBlankAtEnds(const QString &text);
 
-// Rows pasted from a spreadsheet or typed as text, one pair a line; blank
-// lines are skipped. A line with a tab is split at its first tab and a third
-// cell is left out (a spreadsheet's further columns); otherwise a line is
-// split at its first comma, and blanks around the comma are dropped, as lists
-// are typed ("huis, house"). A field in double quotes may hold the separator
-// ("" is one quote). A line without a separator is a question without an answer.
+// Rows pasted from a spreadsheet or typed as text, read by the rules a file
+// of separated text is read by (separated_fields.h) and cleaned as its fields
+// are (CleanField): a field in double quotes may hold the separator and line
+// breaks ("" is one quote), so a spreadsheet cell of two lines stays one
+// field; rows with nothing in them are skipped. A row with a tab outside
+// quotes is split at its tabs and a third cell is left out (a spreadsheet's
+// further columns); otherwise it is a typed line, split at its first comma
+// ("huis, house"), and the answer keeps any later comma. A quote that never
+// closes runs to the line's end, as typed. A row without a separator is a
+// question without an answer.
 QList<WordPair> PairsFromText(const QString &text);
 // The rows as copied: question, tab, answer, a line feed after each; a field
 // holding a tab or starting with a quote is quoted, so PairsFromText reads
-// the rows back as they were.
+// the rows back as a file of them would be read.
 QString TextFromPairs(const QList<WordPair> &pairs);

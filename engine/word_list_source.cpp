@@ -17,12 +17,19 @@ std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QS
         *imported = table.has_value();
     if (!table)
         return BankFileFromBytes(*bytes).list;
-    if (const QString refusal = ImportRefusal(*table); !refusal.isEmpty()) {
+    QString refusal = ImportRefusal(*table, path);
+    WordList list;
+    if (refusal.isEmpty()) {
+        list = ListFromTable(*table, rememberedChoices ? ImportChoicesFor(path, *table) : ProposedChoices(*table));
+        if (list.pairs.isEmpty())
+            refusal = NoPairsReason(path);
+    }
+    if (!refusal.isEmpty()) {
         if (problem)
             *problem = refusal;
         return std::nullopt;
     }
-    return ListFromTable(*table, rememberedChoices ? ImportChoicesFor(path, *table) : ProposedChoices(*table));
+    return list;
 }
 
 bool EditedAsCopy(const QString &path, const QString &defaultListPath, bool otherFormat)

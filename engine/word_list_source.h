@@ -10,8 +10,9 @@
 #include <optional>
 
 // Nothing when the file cannot be opened or read at all (ReadTextFile: only
-// an ordinary file is read) or holds words in one language only, and then
-// `problem`, if given, receives why. `imported` tells whether the file was
+// an ordinary file is read), or is of another format and gives no pairs or
+// words in one language only (ImportRefusal), and then `problem`, if given,
+// receives why. `imported` tells whether the file was
 // of another format than the program's own; its columns are those the import
 // preview last chose for it when `rememberedChoices` is given, else those
 // proposed (ProposedChoices). Every pair is kept, however many.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/word_lists.h"
 
+#include "engine/bank.h"
 #include "engine/html_text.h"
 #include "engine/separated_fields.h"
 #include "engine/text_file.h"
@@ -960,9 +961,22 @@ QString TitleFromFileName(const QString &path)
 std::optional<ImportedTable> ImportTable(const QString &path, QByteArrayView bytes)
 {
     const WordListFormat format = DetectWordListFormat(path, bytes.first(qMin(bytes.size(), kWordListDetectBytes)));
-    if (format == WordListFormat::ProgramText)
-        return std::nullopt;
-    ImportedTable table = ReadWordTable(format, bytes);
+    ImportedTable table;
+    if (format == WordListFormat::ProgramText) {
+        switch (CheckOwnFormat(bytes)) {
+        case OwnFormatCheck::BankFile:
+            return std::nullopt;
+        case OwnFormatCheck::TabSeparated:
+            table = ReadTsvTable(bytes);
+            break;
+        case OwnFormatCheck::NotText:
+            // Nothing of it is read: its "rows" would be bytes.
+            table = FailedTable(WordListFormat::Tsv);
+            break;
+        }
+    } else {
+        table = ReadWordTable(format, bytes);
+    }
     if (table.title.isEmpty())
         table.title = TitleFromFileName(path);
     return table;

@@ -152,6 +152,9 @@ QString TitleFromFileName(const QString &path);
 
 // A file of another format than the program's own, read as a table whose
 // title falls back to the file's name; nothing for the program's own format.
+// A file DetectWordListFormat leaves to the program's own format is judged
+// by all its bytes (CheckOwnFormat): tab-separated rows are read as a .tsv,
+// and bytes that are no text give a failed table without rows.
 std::optional<ImportedTable> ImportTable(const QString &path, QByteArrayView bytes);
 // ImportTable with the proposed choices.
 std::optional<WordListRead> ImportWordList(const QString &path, QByteArrayView bytes);

@@ -278,11 +278,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Compare(state, windows, model, "start-up load");
 
     // A chosen file that another program wrote (a flashcard export's
-    // "#separator:" header, a KVTML document) is imported, not read as a
-    // bank: the word-list targets fuzz those readers, and this model knows
-    // bank files only.
-    const QByteArrayView detected = QByteArrayView(chosen).first(qMin<qsizetype>(chosen.size(), kWordListDetectBytes));
-    if (DetectWordListFormat(chosenPath, detected) == WordListFormat::ProgramText) {
+    // "#separator:" header, a KVTML document, rows with tabs, bytes that are
+    // no text) is imported or refused, not read as a bank: the word-list
+    // targets fuzz those readers, and this model knows bank files only.
+    if (!ImportTable(chosenPath, chosen)) {
         const qint16 lengthBefore = state.questionsPerTest;
         windows.messages.clear(); // the menu ticks stay as the start-up load left them
         model.messages.clear();

@@ -3,6 +3,7 @@
 #include "engine/bank.h"
 #include "tests/bank_files.h"
 #include "tests/fakes.h"
+#include "tests/junk_bytes.h"
 
 #include <QtTest>
 
@@ -90,6 +91,52 @@ private slots:
         if (records > 0)
             QCOMPARE(walked.list.pairs.last(), (WordPair{QStringLiteral("q%1").arg(records),
                                                          QStringLiteral("a%1").arg(records)}));
+    }
+
+    // Own format or not, for a file no other format claims by its name or
+    // first bytes. A bank file, however broken, stays one.
+    void checkOwnFormat_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("check");
+
+        const auto bank = int(OwnFormatCheck::BankFile), tabs = int(OwnFormatCheck::TabSeparated),
+                   notText = int(OwnFormatCheck::NotText);
+        QByteArray tabRows;
+        for (const char *row : {"de eend\tthe duck", "de vis\tthe fish", "de kat\tthe cat", "de hond\tthe dog"})
+            tabRows += QByteArray(row) + "\r\n";
+        QTest::newRow("three records") << BankText("My words", Records(3)) << bank;
+        QTest::newRow("no records") << BankText("t", {}) << bank;
+        QTest::newRow("no end line") << BankText("t", Records(4), false) << bank;
+        QTest::newRow("ends inside a record") << BankText("t", Records(2), false) + "*\r\nq3\r\n" << bank;
+        QTest::newRow("header only") << QByteArray("1\r\n2\r\n3\r\n") << bank;
+        QTest::newRow("empty file") << QByteArray() << bank;
+        QTest::newRow("a line of text") << QByteArray("just a line\n") << bank;
+        QTest::newRow("Windows-1252") << BankText("t", {}) .replace("t\r\n", "\xe9\x80\x81\r\n") << bank;
+        QTest::newRow("tabs in every question and answer")
+            << BankText("t", {{"de\teend", "the\tduck"}, {"de\tvis", "the\tfish"}}) << bank;
+        QTest::newRow("tabs in every question and answer, no end line")
+            << BankText("t", {{"de\teend", "the\tduck"}, {"de\tvis", "the\tfish"}}, false) << bank;
+        QTest::newRow("tab rows after a bank header, with an end line")
+            << BankText("t", {}, false) + tabRows.repeated(3) + "END OF FILE\r\n" << bank;
+        QTest::newRow("binary bytes with an end line where a marker stands")
+            << QByteArray("\x01\x02\0\r\n\r\n\r\n\x03\r\n\r\nEND OF FILE\r\n", 27) << bank;
+        QTest::newRow("tab rows") << tabRows << tabs;
+        QTest::newRow("tab rows, LF only") << QByteArray(tabRows).replace("\r\n", "\n") << tabs;
+        QTest::newRow("one tab row") << QByteArray("de eend\tthe duck") << tabs;
+        QTest::newRow("tab rows under a title, blank lines between")
+            << "Dieren\r\n\r\n" + QByteArray(tabRows).replace("\r\n", "\r\n\r\n") << tabs;
+        QTest::newRow("tab rows, a cell of two lines in each")
+            << QByteArray("\"de vork\nhet mes\"\tfork and knife\n\"de lepel\nde pan\"\tspoon and pan\n") << tabs;
+        QTest::newRow("tab on two lines in three") << QByteArray("a\tb\r\nc\td\r\ne\r\n") << bank;
+        QTest::newRow("random bytes") << JunkBytes(3000) << notText;
+        QTest::newRow("random bytes without a NUL") << JunkBytes(3000, false) << notText;
+        QTest::newRow("UTF-16 tab rows") << QByteArray("\xff\xfe" "a\0\t\0b\0\r\0\n\0", 12) << notText;
+    }
+    void checkOwnFormat()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(int(CheckOwnFormat(file)), "check");
     }
 
     void readKeepsTitleAndRecords()

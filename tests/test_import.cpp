@@ -3,14 +3,20 @@
 // another format loads exactly as the program's own file with the same title
 // and records would, record limit, top-up and messages included.
 #include "engine/bank.h"
+#include "engine/convert.h"
 #include "engine/direction.h"
 #include "engine/preferences.h"
+#include "engine/word_list_file.h"
 #include "engine/word_list_source.h"
 #include "tests/fakes.h"
+#include "tests/junk_bytes.h"
 #include "tests/read_on_thread.h"
+#include "tests/word_list_fixtures.h"
 
 #include <QtTest>
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(WordList)
 
 namespace {
 
@@ -97,6 +103,10 @@ private slots:
                                                            QStringLiteral("Antwoord %1").arg(i)});
                                           return rest;
                                       }());
+        // A spreadsheet's or the clipboard's rows in a .txt: no bank file.
+        for (int n : {25, 15})
+            QTest::addRow("tab-separated .txt, %d records", n)
+                << "words.txt" << Tsv(n) << Own("words", n, "Vraag %1", "Antwoord %1");
         QTest::newRow("flashcard export with html")
             << "deck.txt" << QByteArray("#separator:tab\n#html:true\n") + Tsv(30).replace("Antwoord", "<b>Antwoord</b>")
             << Own("deck", 30, "Vraag %1", "Antwoord %1");
@@ -143,6 +153,7 @@ private slots:
         QTest::newRow("own list") << "own.txt" << own << false;
         QTest::newRow("default list") << QString(kDefaultBankName) << own << true;
         QTest::newRow("tab-separated list") << "words.tsv" << QByteArray("the cat\tDe Kat\n") << true;
+        QTest::newRow("tab-separated .txt") << "words.txt" << Tsv(3) << true;
         QTest::newRow("kvtml list") << "kleuren.kvtml" << Kvtml(3) << true;
         QTest::newRow("own list named like the default one, elsewhere")
             << QStringLiteral("lists/%1").arg(kDefaultBankName) << own << false;
@@ -262,6 +273,17 @@ private slots:
             << true << QStringList{"This list has words in one language only: there are no answers to ask for."};
         QTest::newRow("one column") << "apples.csv" << QByteArray("apple\npear\n") << true
                                     << QStringList{"This list has words in one language only: there are no answers to ask for."};
+        // %1: the file's path.
+        const QStringList noPairs{"No word pairs could be read from %1."};
+        QTest::newRow("empty csv") << "leeg.csv" << QByteArray() << true << noPairs;
+        QTest::newRow("csv of blank fields") << "leeg.csv" << QByteArray(" , \r\n,\r\n") << true << noPairs;
+        QTest::newRow("header row only") << "kop.csv" << QByteArray("question,answer\r\n") << true << noPairs;
+        QTest::newRow("every row without an answer")
+            << "half.tsv" << QByteArray("appel\t\r\n\tapple\r\n") << true << noPairs;
+        QTest::newRow("random bytes named .txt") << "junk.txt" << JunkBytes(3000) << true << noPairs;
+        QTest::newRow("random bytes without a NUL, named .txt")
+            << "junk.txt" << JunkBytes(3000, false) << true << noPairs;
+        QTest::newRow("random bytes, no extension") << "junk" << JunkBytes(3000) << true << noPairs;
     }
     void declinedOrRefusedListLoadsNothing()
     {
@@ -272,6 +294,7 @@ private slots:
         TestQuiz t;
         t.write("dutch.txt", BankText("Default", Records(25, "d")));
         t.write(name, bytes);
+        messages.replaceInStrings(QStringLiteral("%1"), QDir::toNativeSeparators(t.path(name)));
         LoadDefaultBank(t.quiz);
         const QuizState before = t.state;
         t.windows.acceptImport = accept;
@@ -288,6 +311,66 @@ private slots:
             QVERIFY(!ReadWordListFile(t.path(name), nullptr, &problem));
             QCOMPARE(problem, messages.first());
         }
+    }
+
+    // The Load menu, the word-list editor and --convert take a .txt as the
+    // same format: rows with tabs as tab-separated text, edited as a copy;
+    // bytes that are no text as no list at all.
+    void txtOfAnotherFormat_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<WordList>("list"); // no title: nothing can be read
+        QTest::newRow("tab rows")
+            << QByteArray("de eend\tthe duck\r\nde vis\tthe fish\r\nde kat\tthe cat\r\n")
+            << WordList{"dieren", {{"de eend", "the duck"}, {"de vis", "the fish"}, {"de kat", "the cat"}}};
+        QTest::newRow("tab rows, a cell of two lines, no last line end")
+            << QByteArray("\"de vork\nhet mes\"\tfork and knife\nde lepel\tthe spoon")
+            << WordList{"dieren", {{"de vork het mes", "fork and knife"}, {"de lepel", "the spoon"}}};
+        QTest::newRow("random bytes") << JunkBytes(3000) << WordList{};
+    }
+    void txtOfAnotherFormat()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(WordList, list);
+        TestQuiz t;
+        t.write("dutch.txt", BankText("Default", Records(25, "d")));
+        t.write("dieren.txt", bytes);
+        const QString path = t.path("dieren.txt");
+        const QString noPairs = QStringLiteral("No word pairs could be read from %1.").arg(QDir::toNativeSeparators(path));
+
+        LoadDefaultBank(t.quiz);
+        t.windows.fileDialogAnswers = {path};
+        LoadChosenBank(t.quiz);
+        QCOMPARE(t.windows.importChoices.size(), list.title.isEmpty() ? 0 : 1); // the preview was shown
+        if (list.title.isEmpty()) {
+            QCOMPARE(t.windows.messages, QStringList{noPairs});
+            QCOMPARE(t.state.bankTitle, QStringLiteral("Default"));
+        } else {
+            QCOMPARE(LoadedBankPath(t.quiz), path);
+            QCOMPARE(t.state.bankQuestions[2], list.pairs.at(1).question);
+            QCOMPARE(AnswerAsWritten(t.quiz, 2), list.pairs.at(1).answer);
+            QCOMPARE(t.windows.messages, QStringList{"You must have at least 20 Questions"});
+        }
+
+        bool imported = false;
+        QString problem;
+        const std::optional<WordList> edited = ReadWordListFile(path, &imported, &problem, true);
+        QString reason;
+        const std::optional<QByteArray> converted = ConvertedWordList(path, &reason);
+        if (list.title.isEmpty()) {
+            QVERIFY(!edited);
+            QCOMPARE(problem, noPairs);
+            QVERIFY(!converted);
+            QCOMPARE(reason, noPairs);
+        } else {
+            QVERIFY(edited);
+            QCOMPARE(*edited, list);
+            QVERIFY(imported);
+            QVERIFY(EditedAsCopy(path, t.quiz.programFile(kDefaultBankName), imported));
+            QVERIFY(converted);
+            QCOMPARE(*converted, BankFileBytes(list));
+        }
+        QCOMPARE(FileBytes(path), bytes);
     }
 
     void brokenListKeepsWhatWasRead()

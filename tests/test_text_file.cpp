@@ -4,6 +4,7 @@
 #include "engine/answer.h"
 #include "engine/text_file.h"
 
+#include "tests/junk_bytes.h"
 #include "tests/read_on_thread.h"
 
 #include <QtTest>
@@ -66,6 +67,29 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
         QCOMPARE(DecodeText(bytes), text);
+    }
+
+    void canBeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("UTF-8 lines") << QByteArray("de eend\tthe duck\r\n\xc3\xa9\xc3\xa9n\r\n") << true;
+        QTest::newRow("Windows-1252, the bytes it leaves undefined too")
+            << QByteArray("\xe9\xe9n \x80\r\n\x81\x8d\x8f\x90\x9d\r\n") << true;
+        QTest::newRow("vertical tab, form feed, Ctrl-Z at the end")
+            << QByteArray("one\vtwo\r\n\fpage\r\n\x1a") << true;
+        QTest::newRow("a stray control in a line") << QByteArray("de eend\x02\tthe duck\r\nde vis\tthe fish\r\n") << true;
+        QTest::newRow("one NUL") << QByteArray("de eend\0\tthe duck\r\n", 20) << false;
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfeh\0u\0i\0s\0", 10) << false;
+        QTest::newRow("controls in every tenth byte") << QByteArray("abcdefghi\x01").repeated(30) << false;
+        QTest::newRow("random bytes") << JunkBytes(3000) << false;
+        QTest::newRow("random bytes without a NUL") << JunkBytes(3000, false) << false;
+    }
+    void canBeText()
+    {
+        QFETCH(QByteArray, bytes);
+        QTEST(CanBeText(bytes), "text");
     }
 
     void answerForm_data()

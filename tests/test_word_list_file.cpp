@@ -6,6 +6,7 @@
 #include "tests/bank_files.h"
 #include "engine/word_list_checks.h"
 #include "engine/word_list_file.h"
+#include "engine/word_lists.h"
 #include "tests/fakes.h"
 #include "tests/word_list_fixtures.h"
 
@@ -170,7 +171,7 @@ private slots:
         QTest::newRow("tabs") << "house\thuis\ntree\tboom\n" << QList<WordPair>{{"house", "huis"}, {"tree", "boom"}};
         QTest::newRow("CR LF and no last line end")
             << "house\thuis\r\ntree\tboom" << QList<WordPair>{{"house", "huis"}, {"tree", "boom"}};
-        QTest::newRow("tab cells as they are") << " house \t huis " << QList<WordPair>{{" house ", " huis "}};
+        QTest::newRow("tab cells cleaned as a file's") << " house \t huis  of\u00a0home " << QList<WordPair>{{"house", "huis of home"}};
         QTest::newRow("further columns left out") << "house\thuis\tnote\tmore" << QList<WordPair>{{"house", "huis"}};
         QTest::newRow("tab wins over comma") << "a, b\tc, d" << QList<WordPair>{{"a, b", "c, d"}};
         QTest::newRow("commas, blanks dropped")
@@ -178,12 +179,24 @@ private slots:
         QTest::newRow("answer keeps later commas") << "the, de, het" << QList<WordPair>{{"the", "de, het"}};
         QTest::newRow("quoted fields")
             << "\"one, two\",\"een, \"\"twee\"\"\"\n\"a\tb\"\tc"
-            << QList<WordPair>{{"one, two", "een, \"twee\""}, {"a\tb", "c"}};
+            << QList<WordPair>{{"one, two", "een, \"twee\""}, {"a b", "c"}};
+        QTest::newRow("spreadsheet cell of two lines")
+            << "\"de vork\nhet mes\"\tfork and knife\r\nde lepel\tthe spoon\r\n"
+            << QList<WordPair>{{"de vork het mes", "fork and knife"}, {"de lepel", "the spoon"}};
+        QTest::newRow("quoted answer of two lines, CR LF")
+            << "het mes\t\"the knife,\r\nsharp\"\r\n" << QList<WordPair>{{"het mes", "the knife, sharp"}};
+        QTest::newRow("typed line with a quoted field of two lines")
+            << "\"de vork,\nhet mes\", fork and knife" << QList<WordPair>{{"de vork, het mes", "fork and knife"}};
+        QTest::newRow("a quote closing lines later takes them in")
+            << "\"one, two\nthree,3\n\"a\tb" << QList<WordPair>{{"one, two three,3 a", "b"}};
         QTest::newRow("unclosed quote runs to the line's end")
-            << "\"one, two\nthree,3\n\"a\tb" << QList<WordPair>{{"one, two", ""}, {"three", "3"}, {"a\tb", ""}};
+            << "\"one, two\nthree,3\na\tb\n" << QList<WordPair>{{"one, two", ""}, {"three", "3"}, {"a", "b"}};
+        QTest::newRow("unclosed quote in a tab row")
+            << "x\t\"never\ny\tz" << QList<WordPair>{{"x", "never"}, {"y", "z"}};
         QTest::newRow("text after a closing quote kept") << "\"ab\"c, d\n\"x\"y\tz"
                                                          << QList<WordPair>{{"abc", "d"}, {"xy", "z"}};
-        QTest::newRow("blank lines skipped") << "\n  \nhouse,huis\n\n" << QList<WordPair>{{"house", "huis"}};
+        QTest::newRow("blank lines and rows skipped")
+            << "\n  \nhouse,huis\n\n\t\n \t \n" << QList<WordPair>{{"house", "huis"}};
         QTest::newRow("no separator") << "house" << QList<WordPair>{{"house", ""}};
         QTest::newRow("empty question") << "\thuis" << QList<WordPair>{{"", "huis"}};
         QTest::newRow("nothing") << "" << QList<WordPair>{};
@@ -194,14 +207,37 @@ private slots:
         QTEST(PairsFromText(text), "pairs");
     }
 
-    void copiedRowsPasteBackAsTheyWere()
+    // Rows as a file's fields are read paste back as they were; others come
+    // back cleaned as a file's fields are.
+    void copiedRowsPasteBackAsAFileReadsThem()
     {
-        const QList<WordPair> pairs = {{"house", "huis"},   {" blanks ", " kept "}, {"a, b", "c, d"},
-                                       {"tab\there", "x"},  {"\"quoted\"", "y\""},  {"q", ""},
-                                       {"", "no question"}};
+        const QList<WordPair> pairs = {{"house", "huis"}, {"a, b", "c, d"}, {"\"quoted\"", "y\""},
+                                       {"q", ""},         {"", "no question"}};
         const QString text = TextFromPairs(pairs);
         QCOMPARE(text.left(11), QStringLiteral("house\thuis\n"));
         QCOMPARE(PairsFromText(text), pairs);
+        QCOMPARE(PairsFromText(TextFromPairs({{" blanks ", " dropped "}, {"tab\there", "x"}})),
+                 (QList<WordPair>{{"blanks", "dropped"}, {"tab here", "x"}}));
+    }
+
+    // Tab-separated text pastes as the same text in a .tsv file is read.
+    void pastedRowsReadAsATsvFile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("spreadsheet rows") << "de eend\tthe duck\r\nde vis\tthe fish\r\n";
+        QTest::newRow("cell of two lines") << "\"de vork\nhet mes\"\tfork and knife\nde lepel\tspoon";
+        QTest::newRow("quotes doubled, blanks") << "\"zeg \"\"ja\"\"\"\t  say   yes \n\"a\tb\"\tc\td";
+        QTest::newRow("empty cells") << "\tonly an answer\nonly a question\t\n\t\n";
+    }
+    void pastedRowsReadAsATsvFile()
+    {
+        QFETCH(QString, text);
+        const ImportedTable table = ReadTsvTable(text.toUtf8());
+        QVERIFY(table.ok);
+        QList<WordPair> asFile;
+        for (const QStringList &row : table.rows)
+            asFile.append({row.value(0), row.value(1)});
+        QCOMPARE(PairsFromText(text), asFile);
     }
 };
 

@@ -328,6 +328,22 @@ private slots:
         QCOMPARE(t.answers(), (QStringList{"huis", "c", "boom", "huis", "c"}));
     }
 
+    // A spreadsheet cell of two lines, as a spreadsheet copies it (quoted),
+    // pastes as one cell, and cells come cleaned as a file's fields.
+    void pastedSpreadsheetCellsStayWhole()
+    {
+        Editing t(Words({{"house", "huis"}}));
+        STEP_ACTIVE(t);
+        t.table()->setFocus();
+        QGuiApplication::clipboard()->setText(
+            "\"de vork\nhet mes\"\tfork and knife\r\nde  lepel \t the spoon\r\n");
+        Editing::press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t.questions(), (QStringList{"house", "de vork het mes", "de lepel"}));
+        QCOMPARE(t.answers(), (QStringList{"huis", "fork and knife", "the spoon"}));
+        QCOMPARE(t.editor->statusBar()->currentMessage(), QStringLiteral("Pasted 2 rows at the end"));
+        QVERIFY(!t.warningLine().contains("empty"));
+    }
+
     void warningsInTheWindow()
     {
         Editing t(Words({{"house", "huis"}, {"tree", ""}, {"house", "woning "}}));
