@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QMap>
-#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
