@@ -125,28 +125,41 @@ QString BankFilters()
 
 BankFile BankFileFromBytes(QByteArrayView bytes)
 {
-    const QStringList lines = TextLines(bytes);
+    // Line by line: only the title and the records are kept, so a file of
+    // millions of empty lines costs no list of them.
+    const QString text = DecodeText(CappedBytes(bytes));
+    LineWalk lines(text);
     BankFile file;
-    file.hasTitle = lines.size() >= 4;
-    file.list.title = lines.value(3);
-    if (lines.size() < 5) {
+    int header = 0;
+    for (; header < 5; ++header) {
+        const std::optional<QStringView> line = lines.next();
+        if (!line)
+            break;
+        if (header == 3)
+            file.list.title = line->toString();
+    }
+    file.hasTitle = header >= 4;
+    if (header < 5) {
         file.end = BankFileEnd::ShortHeader;
         return file;
     }
-    for (qsizetype at = 5;; at += 3) {
-        if (at >= lines.size()) {
+    for (;;) {
+        const std::optional<QStringView> marker = lines.next();
+        if (!marker) {
             file.end = BankFileEnd::NoEndLine;
             return file;
         }
-        if (lines.at(at) == kBankEndLine) {
+        if (*marker == kBankEndLine) {
             file.end = BankFileEnd::EndLine;
             return file;
         }
-        if (at + 2 >= lines.size()) {
+        const std::optional<QStringView> question = lines.next();
+        const std::optional<QStringView> answer = question ? lines.next() : std::nullopt;
+        if (!answer) {
             file.end = BankFileEnd::HalfRecord;
             return file;
         }
-        file.list.pairs.append({lines.at(at + 1), lines.at(at + 2)});
+        file.list.pairs.append({question->toString(), answer->toString()});
     }
 }
 

@@ -42,32 +42,44 @@ bool CanBeText(QByteArrayView bytes)
     return controls * 20 <= bytes.size();
 }
 
+LineWalk::LineWalk(QStringView whole) : text(whole), crEnds(whole.contains(u'\r'))
+{
+}
+
+std::optional<QStringView> LineWalk::next()
+{
+    if (at >= text.size())
+        return std::nullopt;
+    const qsizetype end = text.indexOf(crEnds ? u'\r' : u'\n', at);
+    if (end < 0) {
+        const QStringView line = text.sliced(at);
+        at = text.size();
+        return line;
+    }
+    const QStringView line = text.sliced(at, end - at);
+    at = end + 1;
+    if (crEnds && at < text.size() && text.at(at) == u'\n')
+        ++at;
+    return line;
+}
+
 QStringList SplitLines(const QString &text)
 {
     QStringList lines;
-    if (text.isEmpty())
-        return lines;
-    const bool crEnds = text.contains(u'\r');
-    const QChar end = crEnds ? u'\r' : u'\n';
-    lines.reserve(text.count(end) + 1);
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype at = text.indexOf(end, start);
-        if (at < 0) {
-            lines.append(text.mid(start));
-            break;
-        }
-        lines.append(text.mid(start, at - start));
-        start = at + 1;
-        if (crEnds && start < text.size() && text.at(start) == u'\n')
-            ++start;
-    }
+    LineWalk walk(text);
+    while (const std::optional<QStringView> line = walk.next())
+        lines.append(line->toString());
     return lines;
+}
+
+QByteArrayView CappedBytes(QByteArrayView bytes)
+{
+    return bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes));
 }
 
 QStringList TextLines(QByteArrayView bytes)
 {
-    return SplitLines(DecodeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))));
+    return SplitLines(DecodeText(CappedBytes(bytes)));
 }
 
 namespace {
@@ -94,6 +106,13 @@ QString NotOrdinaryProblem(const QString &path, mode_t mode)
     if (S_ISDIR(mode))
         return Quiz::tr("%1 is a folder, not a file.").arg(shown);
     return Quiz::tr("%1 is not an ordinary file, so it cannot be read.").arg(shown);
+}
+
+QString TooLargeProblem(const QString &path)
+{
+    return Quiz::tr("%1 is too large: files of more than %L2 MiB are not read.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(kMaxTextFileBytes / (1024 * 1024));
 }
 
 } // namespace
@@ -129,15 +148,18 @@ std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
         return refuse(ReadProblem(path, errno));
     if (!S_ISREG(info.st_mode))
         return refuse(NotOrdinaryProblem(path, info.st_mode));
+    if (info.st_size > kMaxTextFileBytes)
+        return refuse(TooLargeProblem(path));
 
     // An ordinary file is read the same with O_NONBLOCK set. In pieces: the
     // size from fstat may be out of date by the time of the read, and setting
-    // aside the whole cap for every file would be wasteful.
+    // aside the whole cap for every file would be wasteful. One byte past the
+    // cap tells a file that is too large.
     constexpr qsizetype kPiece = 64 * 1024;
     QByteArray bytes;
-    while (bytes.size() < kMaxTextFileBytes) {
+    while (bytes.size() <= kMaxTextFileBytes) {
         const qsizetype had = bytes.size();
-        const qsizetype want = qMin<qsizetype>(kPiece, kMaxTextFileBytes - had);
+        const qsizetype want = qMin<qsizetype>(kPiece, kMaxTextFileBytes + 1 - had);
         bytes.resize(had + want);
         const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
         if (got < 0) {
@@ -151,6 +173,8 @@ std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
         if (got == 0)
             break;
     }
+    if (bytes.size() > kMaxTextFileBytes)
+        return refuse(TooLargeProblem(path));
     if (problem)
         problem->clear();
     return bytes;

@@ -20,8 +20,9 @@
 #include <QStringList>
 #include <optional>
 
-// Files are read whole, but never more than this: a larger file is read up to
-// here, as if it ended there. No bank or settings file comes near it.
+// Files are read whole, but never more than this: a larger file is refused
+// with the limit named rather than read in part. No bank or settings file
+// comes near it.
 inline constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
 
 QString DecodeText(QByteArrayView bytes);
@@ -31,12 +32,30 @@ QString DecodeText(QByteArrayView bytes);
 // line ends, vertical tab, form feed and the Ctrl-Z that old DOS files end
 // with. Any picture, archive or random bytes hold about one in ten.
 bool CanBeText(QByteArrayView bytes);
+
+// The lines of decoded text one at a time, for a reader that keeps only some
+// of them: a file of millions of short lines then costs no list of them.
+class LineWalk {
+public:
+    explicit LineWalk(QStringView text);
+    // The next line, or nothing after the last.
+    std::optional<QStringView> next();
+
+private:
+    QStringView text;
+    qsizetype at = 0;
+    bool crEnds;
+};
+
 QStringList SplitLines(const QString &text);
-// The lines of a file's bytes, cut at kMaxTextFileBytes as a read would cut them.
+// The bytes a file read would give of these: cut at kMaxTextFileBytes, for
+// bytes that never came through one.
+QByteArrayView CappedBytes(QByteArrayView bytes);
+// The lines of a file's bytes, cut at kMaxTextFileBytes (CappedBytes).
 QStringList TextLines(QByteArrayView bytes);
 
-// The file's bytes up to kMaxTextFileBytes, or nothing when it cannot be
-// opened or read. Only an ordinary file is read (through a link too): a
+// The file's bytes, or nothing when it cannot be opened or read or is larger
+// than kMaxTextFileBytes. Only an ordinary file is read (through a link too): a
 // folder, a named pipe, a socket or a device is refused without being read,
 // and without waiting on it (a pipe with no writer would block an open or a
 // read for good). When nothing is returned, `problem` (if given) receives why,

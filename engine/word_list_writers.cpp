@@ -7,7 +7,10 @@
 #include "engine/word_list_file.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QXmlStreamWriter>
+
+#include <array>
 
 namespace {
 
@@ -68,6 +71,23 @@ QString SeparatedField(QStringView field, QChar separator)
     return u'"' + text + u'"';
 }
 
+// The names the list's questions and answers are written under: its own
+// languages, or when it names none the program's own, English questions and
+// Dutch answers as the default list has them. Each with its locale code when
+// the name is a language's, as KVTML keeps it.
+struct WrittenLanguage {
+    QString name;
+    QString locale;
+};
+
+std::array<WrittenLanguage, 2> WrittenLanguages(const WordList &list)
+{
+    std::array<QString, 2> names{PlainField(list.questionLanguage), PlainField(list.answerLanguage)};
+    if (names[0].isEmpty() && names[1].isEmpty())
+        names = {QLocale::languageToString(QLocale::English), QLocale(QLocale::Dutch).nativeLanguageName()};
+    return {WrittenLanguage{names[0], LanguageCode(names[0])}, WrittenLanguage{names[1], LanguageCode(names[1])}};
+}
+
 QByteArray SeparatedBytes(const WordList &list, QChar separator)
 {
     QString text;
@@ -75,9 +95,14 @@ QByteArray SeparatedBytes(const WordList &list, QChar separator)
         text += SeparatedField(question, separator) + separator + SeparatedField(answer, separator)
                 + QStringLiteral("\r\n");
     };
-    // English in every language: the readers know the header row by these
-    // words.
-    addRecord(u"Question", u"Answer");
+    // The header row names the languages, which the readers know it by;
+    // names they would take for a pair (the same language twice, a name of
+    // no language) give way to the headings every reader knows.
+    const std::array<WrittenLanguage, 2> languages = WrittenLanguages(list);
+    if (IsHeaderRow(languages[0].name, languages[1].name))
+        addRecord(languages[0].name, languages[1].name);
+    else
+        addRecord(u"Question", u"Answer");
     for (const WordPair &pair : list.pairs)
         addRecord(pair.question, pair.answer);
     return text.toUtf8();
@@ -100,11 +125,13 @@ QByteArray KvtmlBytes(const WordList &list)
     xml.writeEndElement();
 
     xml.writeStartElement(QStringLiteral("identifiers"));
-    const QString names[] = {Quiz::tr("Question"), Quiz::tr("Answer")};
+    const std::array<WrittenLanguage, 2> languages = WrittenLanguages(list);
     for (int id = 0; id < 2; ++id) {
         xml.writeStartElement(QStringLiteral("identifier"));
         xml.writeAttribute(QStringLiteral("id"), QString::number(id));
-        xml.writeTextElement(QStringLiteral("name"), names[id]);
+        xml.writeTextElement(QStringLiteral("name"), languages[id].name);
+        if (!languages[id].locale.isEmpty())
+            xml.writeTextElement(QStringLiteral("locale"), languages[id].locale);
         xml.writeEndElement();
     }
     xml.writeEndElement();

@@ -4,15 +4,21 @@
 // save dialog's filter or the file's name, writes the bytes atomically and
 // names the path and the reason when that fails.
 //
+// A list is written with its languages (WordList::questionLanguage and
+// answerLanguage); one that names none is the program's own, English
+// questions and Dutch answers ("English", "Nederlands").
+//
 // - KVTML 2, as KDE's KWordQuiz and Parley read it: the title, two
-//   identifiers named Question and Answer (a list names no languages), and
-//   per pair an entry with translation 0 the question and 1 the answer; all
-//   entries in one lesson named after the title, so every version of those
-//   programs shows them.
+//   identifiers named after the languages, each with its locale ("en", "nl")
+//   when the name is a language's, and per pair an entry with translation 0
+//   the question and 1 the answer; all entries in one lesson named after the
+//   title, so every version of those programs shows them.
 // - Comma-separated values after RFC 4180 and tab-separated values with the
-//   same quotes (as spreadsheets write them): a header row Question / Answer
-//   first, so the readers never take a first pair for a header, CR LF line
-//   ends. Neither names a title; the readers then take the file's name.
+//   same quotes (as spreadsheets write them): a header row naming the two
+//   languages first (Question / Answer when the readers would not take the
+//   names for a header), so the readers never take a first pair for a
+//   header, CR LF line ends. Neither names a title; the readers then take
+//   the file's name.
 //
 // Every format is UTF-8 without a byte-order mark, and every field one line
 // of plain text: a line break is a blank (OneLine), and so is a control

@@ -6,14 +6,15 @@
 #include "engine/separated_fields.h"
 #include "engine/text_file.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QMap>
-#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -378,16 +379,23 @@ protected:
     KvtmlTokens &tokens;
     QString title;
     QMap<int, QString> names; // the columns' names by translation number
+    // The translation numbers the file declares as its languages, up to
+    // kMostColumns; empty when it declares none.
+    QList<int> declared;
     bool entryOpen = false;
 
 private:
     ImportedTable table(bool ok) const
     {
-        // The numbers in use, in order: each is a column.
-        QList<int> ids = names.keys();
-        for (const Translations &translations : entries) {
-            for (const auto &[id, text] : translations)
-                ids.append(id);
+        // The numbers that are columns, in order: those declared, else every
+        // one in use.
+        QList<int> ids = declared;
+        if (ids.isEmpty()) {
+            ids = names.keys();
+            for (const Translations &translations : entries) {
+                for (const auto &[id, text] : translations)
+                    ids.append(id);
+            }
         }
         std::sort(ids.begin(), ids.end());
         ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -402,7 +410,10 @@ private:
         for (const Translations &translations : entries) {
             QStringList row;
             for (const auto &[id, text] : translations) {
-                const qsizetype column = std::lower_bound(ids.cbegin(), ids.cend(), id) - ids.cbegin();
+                const auto at = std::lower_bound(ids.cbegin(), ids.cend(), id);
+                if (at == ids.cend() || *at != id)
+                    continue;
+                const qsizetype column = at - ids.cbegin();
                 if (row.size() <= column)
                     row.resize(column + 1);
                 row[column] = text;
@@ -439,7 +450,7 @@ protected:
             translations = 0;
         } else if (depth == 3 && entryOpen && (name == u"o" || name == u"t")) {
             const int id = name == u"o" ? 0 : ++translations;
-            const QString language = tokens.xml.attributes().value(QLatin1String("l")).toString();
+            const QString language = CleanField(tokens.xml.attributes().value(QLatin1String("l")));
             if (!language.isEmpty() && !names.contains(id) && id <= kMostColumns)
                 names.insert(id, LanguageName(language));
             return readTranslation(id);
@@ -478,7 +489,7 @@ protected:
             if (inEntries && name == u"entry")
                 beginEntry(false);
             if (inIdentifiers && name == u"identifier")
-                translation = IdOf(tokens.xml.attributes());
+                declare(IdOf(tokens.xml.attributes()));
             return true;
         case 4:
             if (entryOpen && name == u"deactivated")
@@ -522,6 +533,19 @@ private:
         return true;
     }
 
+    // An identifier starts: its number is a column, unless the columns are
+    // full (then its name is not read either).
+    void declare(int id)
+    {
+        translation = id;
+        if (id < 0 || declared.contains(id))
+            return;
+        if (declared.size() < kMostColumns)
+            declared.append(id);
+        else
+            translation = -1;
+    }
+
     // An identifier's name wins over its locale, whichever comes first.
     bool readIdentifierName(bool locale)
     {
@@ -531,8 +555,7 @@ private:
         text = CleanField(text);
         if (text.isEmpty() || (locale && names.contains(translation)))
             return true;
-        if (names.size() < kMostColumns || names.contains(translation))
-            names.insert(translation, locale ? LanguageName(text) : text);
+        names.insert(translation, locale ? LanguageName(text) : text);
         return true;
     }
 
@@ -642,28 +665,44 @@ bool MayStartXml(QByteArrayView bytes)
            || bytes.startsWith(QByteArrayView("\0<", 2)) || bytes.startsWith(QByteArrayView("<\0", 2));
 }
 
-// The names of languages a header row may give: each language's name in
-// English and in itself, and the Dutch names of the languages Dutch learners
-// keep lists of. Folded to lower case.
-const QSet<QString> &LanguageNames()
+// The names of languages a header row may give, with the language each
+// names: each language's name in English and in itself, and the Dutch names
+// of the languages Dutch learners keep lists of. Folded to lower case.
+const QHash<QString, QLocale::Language> &LanguagesByName()
 {
-    static const QSet<QString> names = [] {
-        QSet<QString> all{QStringLiteral("engels"), QStringLiteral("duits"), QStringLiteral("frans"), QStringLiteral("spaans"), QStringLiteral("italiaans"),
-                          QStringLiteral("portugees"), QStringLiteral("zweeds"), QStringLiteral("noors"), QStringLiteral("deens"), QStringLiteral("fins"),
-                          QStringLiteral("fries"), QStringLiteral("pools"), QStringLiteral("russisch"), QStringLiteral("grieks"), QStringLiteral("latijn"),
-                          QStringLiteral("turks"), QStringLiteral("arabisch"), QStringLiteral("chinees"), QStringLiteral("japans"), QStringLiteral("hongaars"),
-                          QStringLiteral("tsjechisch"), QStringLiteral("oekraïens"), QStringLiteral("indonesisch")};
+    static const QHash<QString, QLocale::Language> names = [] {
+        QHash<QString, QLocale::Language> all{
+            {QStringLiteral("engels"), QLocale::English}, {QStringLiteral("duits"), QLocale::German},
+            {QStringLiteral("frans"), QLocale::French}, {QStringLiteral("spaans"), QLocale::Spanish},
+            {QStringLiteral("italiaans"), QLocale::Italian}, {QStringLiteral("portugees"), QLocale::Portuguese},
+            {QStringLiteral("zweeds"), QLocale::Swedish}, {QStringLiteral("noors"), QLocale::NorwegianBokmal},
+            {QStringLiteral("deens"), QLocale::Danish}, {QStringLiteral("fins"), QLocale::Finnish},
+            {QStringLiteral("fries"), QLocale::WesternFrisian}, {QStringLiteral("pools"), QLocale::Polish},
+            {QStringLiteral("russisch"), QLocale::Russian}, {QStringLiteral("grieks"), QLocale::Greek},
+            {QStringLiteral("latijn"), QLocale::Latin}, {QStringLiteral("turks"), QLocale::Turkish},
+            {QStringLiteral("arabisch"), QLocale::Arabic}, {QStringLiteral("chinees"), QLocale::Chinese},
+            {QStringLiteral("japans"), QLocale::Japanese}, {QStringLiteral("hongaars"), QLocale::Hungarian},
+            {QStringLiteral("tsjechisch"), QLocale::Czech}, {QStringLiteral("oekraïens"), QLocale::Ukrainian},
+            {QStringLiteral("indonesisch"), QLocale::Indonesian}};
+        auto add = [&all](const QString &name, QLocale::Language language) {
+            if (!name.isEmpty() && !all.contains(name.toLower()))
+                all.insert(name.toLower(), language);
+        };
         for (int language = QLocale::AnyLanguage + 1; language <= QLocale::LastLanguage; ++language) {
             const auto known = QLocale::Language(language);
-            all.insert(QLocale::languageToString(known).toLower());
+            add(QLocale::languageToString(known), known);
             const QLocale locale(known);
             if (locale.language() == known)
-                all.insert(locale.nativeLanguageName().toLower());
+                add(locale.nativeLanguageName(), known);
         }
-        all.remove(QString());
         return all;
     }();
     return names;
+}
+
+bool IsLanguageName(QStringView name)
+{
+    return LanguagesByName().contains(name.toString().toLower());
 }
 
 } // namespace
@@ -684,7 +723,13 @@ bool IsHeaderRow(QStringView question, QStringView answer)
         if (first == asked && second == answered)
             return true;
     }
-    return first != second && LanguageNames().contains(first) && LanguageNames().contains(second);
+    return first != second && IsLanguageName(first) && IsLanguageName(second);
+}
+
+QString LanguageCode(QStringView name)
+{
+    const auto found = LanguagesByName().constFind(name.toString().toLower());
+    return found == LanguagesByName().cend() ? QString() : QLocale::languageToCode(*found);
 }
 
 WordListFormat DetectWordListFormat(const QString &fileName, QByteArrayView firstBytes)
@@ -898,10 +943,33 @@ bool ChoicesFit(const ImportedTable &table, const ImportChoices &choices)
            && choices.questionColumn != choices.answerColumn;
 }
 
+namespace {
+
+// The languages of the chosen columns: as a KVTML file names them, whatever
+// it calls them; of another format, as its column names or its header row
+// name them when both name languages (an export's "Front" names none).
+std::pair<QString, QString> ChosenLanguages(const ImportedTable &table, const ImportChoices &choices)
+{
+    auto named = [&](const QStringList &names) {
+        return std::pair{names.value(choices.questionColumn), names.value(choices.answerColumn)};
+    };
+    if (table.format == WordListFormat::Kvtml)
+        return named(table.columnNames);
+    for (const QStringList &names : {table.columnNames, choices.headerRow ? table.rows.value(0) : QStringList()}) {
+        const auto [question, answer] = named(names);
+        if (IsLanguageName(question) && IsLanguageName(answer))
+            return {question, answer};
+    }
+    return {};
+}
+
+} // namespace
+
 WordList ListFromTable(const ImportedTable &table, const ImportChoices &choices, int *leftOut)
 {
     WordList list;
     list.title = table.title;
+    std::tie(list.questionLanguage, list.answerLanguage) = ChosenLanguages(table, choices);
     int blank = 0;
     for (qsizetype at = choices.headerRow ? 1 : 0; at < table.rows.size(); ++at) {
         const QStringList &row = table.rows[at];

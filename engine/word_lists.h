@@ -90,11 +90,17 @@ QString CleanField(QStringView field);
 // them, or in Dutch: "Engels"), or they read question / answer, front / back,
 // vraag / antwoord; letter case aside.
 bool IsHeaderRow(QStringView question, QStringView answer);
+// The code of the language a header row's name names, as KVTML keeps it
+// ("nl" for "Nederlands", "Dutch" or "nederlands"); empty for a name that
+// names no language.
+QString LanguageCode(QStringView name);
 
 // KVTML 2 (<kvtml version="2.0">): information/title, and per entries/entry
-// one column per translation, in the order of the translations' identifiers
-// (identifiers/identifier/name names them, else their locale); deactivated
-// entries are skipped. KVTML 1 (any other version): the root's title
+// one column per language the file declares (identifiers/identifier), in the
+// order of their ids (its name names each, else its locale); deactivated
+// entries are skipped. A translation under an id the file does not declare is
+// no column: KDE's one-language lists repeat each word's comment under one. A
+// file that declares no language has a column per translation id in use. KVTML 1 (any other version): the root's title
 // attribute, and per <e> the <o> and then each <t> as columns, named by the
 // first entry's "l" attributes; entries marked inactive (i="1") are skipped.
 // A word is its element's own text: what elements inside it hold
@@ -135,7 +141,9 @@ ImportChoices ProposedChoices(const ImportedTable &table);
 // Whether the choices name two different columns of the table.
 bool ChoicesFit(const ImportedTable &table, const ImportChoices &choices);
 // The pairs the choices make, in the file's order: rows with a blank
-// question or answer are left out and counted in *leftOut (when given).
+// question or answer are left out and counted in *leftOut (when given). The
+// list's languages are the chosen columns' names in a KVTML file; in another
+// format, its column names or the header row's when both name languages.
 WordList ListFromTable(const ImportedTable &table, const ImportChoices &choices,
                        int *leftOut = nullptr);
 

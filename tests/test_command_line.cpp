@@ -109,6 +109,8 @@ void CommandLineTest::worksWithoutAWindow_data()
                                    << QByteArray();
     QTest::newRow("convert a missing file") << QStringList{"--convert", "weg.csv"} << 1 << QByteArray()
                                             << QByteArray("weg.csv does not exist.\n");
+    QTest::newRow("convert a file over 16 MiB") << QStringList{"--convert", "groot.csv"} << 1 << QByteArray()
+                                                << QByteArray("groot.csv is too large: files of more than 16 MiB are not read.\n");
     QTest::newRow("convert without a file") << QStringList{"--convert"} << 1 << QByteArray()
                                             << QByteArray("--convert needs a file.\n");
     QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: …") << QByteArray();
@@ -124,6 +126,8 @@ void CommandLineTest::worksWithoutAWindow()
     QFETCH(QByteArray, errors);
     Scratch scratch;
     scratch.write(QStringLiteral("huis.csv"), "huis,house\nboom,tree\n");
+    if (arguments.contains(QStringLiteral("groot.csv")))
+        scratch.write(QStringLiteral("groot.csv"), QByteArray("huis,house\n").repeated(16 * 1024 * 1024 / 11 + 1));
 
     Program program(scratch, arguments, false);
     QVERIFY(program.process.waitForFinished(kPatienceMs));

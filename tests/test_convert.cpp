@@ -90,6 +90,10 @@ void ConvertTest::refusesAListItCannotUse_data()
         << "leeg.txt" << true << BankText(QStringLiteral("Leeg"), {}) << noPairs;
     QTest::newRow("no word list") << "notes.txt" << true << QByteArray("just a line\n") << noPairs;
     QTest::newRow("line break in the name") << "twee\nregels.csv" << true << QByteArray() << noPairs;
+    // Refused whole rather than converted in part.
+    QTest::newRow("larger than 16 MiB")
+        << "groot.csv" << true << QByteArray("huis,house\r\n").repeated(16 * 1024 * 1024 / 12 + 1)
+        << "%1 is too large: files of more than 16 MiB are not read.";
 }
 
 void ConvertTest::refusesAListItCannotUse()

@@ -123,6 +123,11 @@ const QList<Hazard> &Hazards()
         {"10 MB bank without a line end",
          [](TestQuiz &t) { LoadChosen(t, QByteArray(10 * 1024 * 1024, 'x'), BankText("D", Records(25))); },
          {kBankError, kMustHave}, [](const TestQuiz &t) { return t.state.bankSize == 25; }},
+        // Refused with the reason rather than read up to the limit.
+        {"bank file larger than 16 MiB",
+         [](TestQuiz &t) { LoadChosen(t, BankText("Mine", Records(25)) + QByteArray(16 * 1024 * 1024, 'x'), BankText("D", Records(25))); },
+         {"%folder/mine.txt is too large: files of more than 16 MiB are not read.", kBankError, kMustHave},
+         [](const TestQuiz &t) { return t.state.bankSize == 25 && t.state.bankTitle == "D"; }},
         {"test with an empty bank", [](TestQuiz &t) { FillBank(t, 0, 10); StartTest(t.quiz); },
          {kNotEnough}, Untouched},
         {"test longer than the bank", [](TestQuiz &t) { FillBank(t, 12, 20); StartTest(t.quiz); },

@@ -35,6 +35,17 @@ private slots:
         QTest::newRow("blockquote") << u"zei<blockquote>ja</blockquote>nee"_s << u"zei ja nee"_s;
         QTest::newRow("empty div with a break") << u"<div><br></div>"_s << u"   "_s;
         QTest::newRow("tag names are whole") << u"a<pre>b</pre>c<param>d<bro>e<b>f"_s << u"a b cdef"_s;
+        QTest::newRow("rule") << u"een<hr>twee<HR/>drie<hr class=\"x\" />vier"_s << u"een twee drie vier"_s;
+        QTest::newRow("definition list") << u"<dl><dt>huis</dt><dd>house</dd><DT>boom<DD>tree</dl>"_s
+                                         << u"  huis  house  boom tree "_s;
+        // Every other block of HTML, in any case, opening and closing.
+        for (const char *block : {"address", "article", "aside", "caption", "center", "details", "dialog",
+                                  "dir", "fieldset", "figcaption", "figure", "footer", "form", "header",
+                                  "legend", "main", "menu", "nav", "section", "summary", "tbody", "tfoot",
+                                  "thead"}) {
+            const QString name = QString::fromLatin1(block);
+            QTest::addRow("%s", block) << u"a<%1 id=\"x\">b</%2>c"_s.arg(name, name.toUpper()) << u"a b c"_s;
+        }
 
         QTest::newRow("image") << u"kat<img src=\"kat.jpg\" alt=\"een kat\">"_s << u"kat"_s;
         QTest::newRow("image between words") << u"de <IMG SRC='x.png'/> kat"_s << u"de  kat"_s;

@@ -209,19 +209,35 @@ private slots:
         QCOMPARE(FileLines(path), std::optional<QStringList>({"a", "b"}));
     }
 
-    void hugeFileIsCut()
+    // A file past the cap is refused with the cap named, never read in part;
+    // one at the cap is read whole.
+    void hugeFileIsRefused_data()
     {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("20 MiB") << qint64(20 * 1024 * 1024) << false;
+        QTest::newRow("one byte past the cap") << kMaxTextFileBytes + 1 << false;
+        QTest::newRow("at the cap") << kMaxTextFileBytes << true;
+    }
+    void hugeFileIsRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
         QTemporaryDir dir;
         QFile file(dir.filePath("big.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray block(1024 * 1024, 'x');
-        for (int i = 0; i < 20; ++i)
-            file.write(block);
+        QCOMPARE(file.write(QByteArray(size, 'x')), size);
         file.close();
-        const auto lines = FileLines(file.fileName());
-        QVERIFY(lines);
-        QCOMPARE(lines->size(), 1);
-        QCOMPARE(lines->first().size(), kMaxTextFileBytes);
+        QString problem;
+        const std::optional<QByteArray> bytes = ReadTextFile(file.fileName(), &problem);
+        QCOMPARE(bytes.has_value(), read);
+        if (read) {
+            QCOMPARE(bytes->size(), size);
+            QVERIFY(problem.isEmpty());
+        } else {
+            QCOMPARE(problem, QStringLiteral("%1 is too large: files of more than 16 MiB are not read.")
+                                  .arg(QDir::toNativeSeparators(file.fileName())));
+        }
     }
 
     void bytesInMemoryAreCutAsAFileIs()

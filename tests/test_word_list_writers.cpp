@@ -19,6 +19,15 @@ namespace {
 
 const QString kFileTitle = QStringLiteral("Kitchen words");
 
+using QStringMap = QMap<QString, QString>;
+
+WordList Languages(WordList list, const QString &question, const QString &answer)
+{
+    list.questionLanguage = question;
+    list.answerLanguage = answer;
+    return list;
+}
+
 // The formats written, with the extension the readers know them by.
 const std::tuple<const char *, WordListFormat, QString> kWriters[] = {
     {"KVTML", WordListFormat::Kvtml, QStringLiteral("kvtml")},
@@ -86,12 +95,17 @@ private slots:
             {"many pairs", Numbered(kMaxBankFilePairs), Numbered(kMaxBankFilePairs)},
             {"empty title", untitled, untitled},
             {"line breaks and control characters are blanks", breaks, breaksRead},
+            {"languages of an import", Languages(plain, "Deutsch", "English"), Languages(plain, "Deutsch", "English")},
+            {"languages named in Dutch", Languages(plain, "Frans", "Nederlands"), Languages(plain, "Frans", "Nederlands")},
         };
         for (const auto &[writer, format, extension] : kWriters) {
             for (const auto &[name, list, read] : lists) {
                 WordList expected = read;
                 if (format != WordListFormat::Kvtml)
                     expected.title.clear();
+                // A list that names no languages is written as the program's own.
+                if (expected.questionLanguage.isEmpty())
+                    expected = Languages(expected, "English", "Nederlands");
                 QTest::addRow("%s: %s", writer, name) << format << extension << list << expected;
             }
         }
@@ -111,6 +125,9 @@ private slots:
         QVERIFY(imported);
         QVERIFY(imported->ok);
         QCOMPARE(imported->list.title, read.title);
+        // The header row is known as one, and names the languages again.
+        QCOMPARE(imported->list.questionLanguage, read.questionLanguage);
+        QCOMPARE(imported->list.answerLanguage, read.answerLanguage);
         QCOMPARE(imported->list.pairs.size(), read.pairs.size());
         for (qsizetype i = 0; i < read.pairs.size(); ++i) {
             QCOMPARE(imported->list.pairs.at(i).question, read.pairs.at(i).question);
@@ -133,25 +150,35 @@ private slots:
                                                   {" appel", "peer "},
                                                   {"two\r\nlines", "x"}});
         QTest::newRow("CSV, plain") << WordListFormat::Csv << plain
-                                    << QByteArray("Question,Answer\r\npear,peer\r\ndate,dadel \xe2\x82\xac\r\n");
+                                    << QByteArray("English,Nederlands\r\npear,peer\r\ndate,dadel \xe2\x82\xac\r\n");
         QTest::newRow("TSV, plain") << WordListFormat::Tsv << plain
-                                    << QByteArray("Question\tAnswer\r\npear\tpeer\r\ndate\tdadel \xe2\x82\xac\r\n");
-        QTest::newRow("CSV, no pairs") << WordListFormat::Csv << nothing << QByteArray("Question,Answer\r\n");
-        QTest::newRow("TSV, no pairs") << WordListFormat::Tsv << nothing << QByteArray("Question\tAnswer\r\n");
+                                    << QByteArray("English\tNederlands\r\npear\tpeer\r\ndate\tdadel \xe2\x82\xac\r\n");
+        QTest::newRow("CSV, no pairs") << WordListFormat::Csv << nothing << QByteArray("English,Nederlands\r\n");
+        QTest::newRow("TSV, no pairs") << WordListFormat::Tsv << nothing << QByteArray("English\tNederlands\r\n");
         QTest::newRow("CSV, awkward fields")
             << WordListFormat::Csv << awkward
-            << QByteArray("Question,Answer\r\n"
+            << QByteArray("English,Nederlands\r\n"
                           "\"one, two\",a;b\r\n"
                           "\"say \"\"yes\"\"\",a\tb\r\n"
                           "\" appel\",\"peer \"\r\n"
                           "two lines,x\r\n");
         QTest::newRow("TSV, awkward fields")
             << WordListFormat::Tsv << awkward
-            << QByteArray("Question\tAnswer\r\n"
+            << QByteArray("English\tNederlands\r\n"
                           "one, two\ta;b\r\n"
                           "\"say \"\"yes\"\"\"\t\"a\tb\"\r\n"
                           "\" appel\"\t\"peer \"\r\n"
                           "two lines\tx\r\n");
+        // An imported list's languages name the columns; names the readers
+        // would take for a pair give way to Question / Answer.
+        QTest::newRow("CSV, the list's languages") << WordListFormat::Csv << Languages(plain, "Deutsch", "English")
+                                                   << QByteArray("Deutsch,English\r\npear,peer\r\ndate,dadel \xe2\x82\xac\r\n");
+        QTest::newRow("TSV, languages named in Dutch") << WordListFormat::Tsv << Languages(nothing, "Frans", "Engels")
+                                                       << QByteArray("Frans\tEngels\r\n");
+        QTest::newRow("CSV, one language twice") << WordListFormat::Csv << Languages(nothing, "English", "English")
+                                                 << QByteArray("Question,Answer\r\n");
+        QTest::newRow("CSV, names of no language") << WordListFormat::Csv << Languages(nothing, "Woord", "Betekenis")
+                                                   << QByteArray("Question,Answer\r\n");
     }
     void separatedBytes()
     {
@@ -161,11 +188,30 @@ private slots:
     }
 
     // What KWordQuiz and Parley look for: the declaration and the document
-    // type first, a version 2.0 root, two named identifiers, and one lesson
-    // holding every entry.
+    // type first, a version 2.0 root, two identifiers named after the
+    // languages with their locales, and one lesson holding every entry.
+    void kvtmlAsOtherProgramsReadIt_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringMap>("names");
+        QTest::addColumn<QStringMap>("locales");
+        QTest::newRow("the program's own") << QString() << QString() << QStringMap{{"0", "English"}, {"1", "Nederlands"}}
+                                           << QStringMap{{"0", "en"}, {"1", "nl"}};
+        QTest::newRow("an imported list's") << "Deutsch" << QString::fromUtf8("français")
+                                            << QStringMap{{"0", "Deutsch"}, {"1", QString::fromUtf8("français")}}
+                                            << QStringMap{{"0", "de"}, {"1", "fr"}};
+        QTest::newRow("named in English and in Dutch") << "Dutch" << "Engels" << QStringMap{{"0", "Dutch"}, {"1", "Engels"}}
+                                                       << QStringMap{{"0", "nl"}, {"1", "en"}};
+        QTest::newRow("names of no language") << "Woord" << "Betekenis" << QStringMap{{"0", "Woord"}, {"1", "Betekenis"}}
+                                              << QStringMap{};
+    }
     void kvtmlAsOtherProgramsReadIt()
     {
-        const WordList list = List("Fruit & veg", {{"pear", "peer"}, {"date", "dadel"}, {"fig", "vijg"}});
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        const WordList list = Languages(List("Fruit & veg", {{"pear", "peer"}, {"date", "dadel"}, {"fig", "vijg"}}),
+                                        question, answer);
         const QByteArray bytes = WordListFileBytes(list, WordListFormat::Kvtml);
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                  "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
@@ -178,7 +224,7 @@ private slots:
             path.removeLast();
             return xml.readElementText();
         };
-        QMap<QString, QString> identifiers;
+        QStringMap identifiers, locales;
         QString identifier;
         QStringList entries, lessonEntries, lessonNames, generators;
         while (!xml.atEnd()) {
@@ -194,6 +240,8 @@ private slots:
                 identifier = id;
             else if (at == u"kvtml/identifiers/identifier/name")
                 identifiers[identifier] = text();
+            else if (at == u"kvtml/identifiers/identifier/locale")
+                locales[identifier] = text();
             else if (at == u"kvtml/entries/entry")
                 entries << id;
             else if (at == u"kvtml/lessons/container/entry")
@@ -204,7 +252,8 @@ private slots:
                 generators << text();
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(identifiers, (QMap<QString, QString>{{"0", "Question"}, {"1", "Answer"}}));
+        QTEST(identifiers, "names");
+        QTEST(locales, "locales");
         QCOMPARE(entries, (QStringList{"0", "1", "2"}));
         QCOMPARE(lessonEntries, entries);
         QCOMPARE(lessonNames, QStringList{"Fruit & veg"});

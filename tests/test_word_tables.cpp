@@ -59,6 +59,11 @@ QByteArray Entry(const QList<std::pair<int, QByteArray>> &translations)
     return xml + "</entry>";
 }
 
+QStringList Languages(const WordList &list)
+{
+    return {list.questionLanguage, list.answerLanguage};
+}
+
 } // namespace
 
 class TestWordTables : public QObject {
@@ -99,9 +104,28 @@ private slots:
         QTest::newRow("KVTML 2, one language")
             << WordListFormat::Kvtml << Kvtml2Languages(Identifier(0, "English", "en"), Entry({{0, "apple"}}) + Entry({{0, "pear"}}))
             << QStringList{"English"} << 1 << 1 << QStringList{};
+        // As KDE's one-language lists write a word's comment: once more under
+        // a translation no identifier declares.
+        QTest::newRow("KVTML 2, one language and a hint under an undeclared id")
+            << WordListFormat::Kvtml
+            << Kvtml2Languages(Identifier(0, QByteArray(), "fr"),
+                               Entry({{0, "chat"}, {1, "Animal domestique"}}) + Entry({{0, "chien"}, {1, "Animal fid&#232;le"}}))
+            << QStringList{QString::fromUtf8("français")} << 1 << 1 << QStringList{};
+        QTest::newRow("KVTML 2, an undeclared id between declared ones")
+            << WordListFormat::Kvtml
+            << Kvtml2Languages(Identifier(0, "Nederlands", "nl") + Identifier(2, "English", "en"),
+                               Entry({{0, "huis"}, {1, "note"}, {2, "house"}}))
+            << QStringList{"Nederlands", "English"} << 2 << 2 << QStringList{"huis", "house"};
+        QTest::newRow("KVTML 2, a declared language without words")
+            << WordListFormat::Kvtml
+            << Kvtml2Languages(dutchEnglish + Identifier(2, "Deutsch", "de"), Entry({{0, "huis"}, {1, "house"}}))
+            << QStringList{"Nederlands", "English", "Deutsch"} << 3 << 2 << QStringList{"huis", "house"};
         QTest::newRow("KVTML 1, one language")
             << WordListFormat::Kvtml << QByteArray("<?xml version=\"1.0\"?><kvtml><e><o>apple</o></e><e><o>pear</o></e></kvtml>")
             << QStringList{} << 1 << 1 << QStringList{};
+        QTest::newRow("CSV, an empty column between the languages")
+            << WordListFormat::Csv << QByteArray("Nederlands,,Engels\nhuis,,house\nboom,,tree\n") << QStringList{} << 3 << 2
+            << QStringList{"huis", "house", "boom", "tree"};
         QTest::newRow("CSV, one column") << WordListFormat::Csv << QByteArray("apple\npear\n") << QStringList{} << 1 << 1 << QStringList{};
         QTest::newRow("Calc's TSV: quotes and a two-line cell")
             << WordListFormat::Tsv << QByteArray("\"het \"\"gezellige\"\" caf\xc3\xa9\"\tthe cosy caf\xc3\xa9\n\"twee\nregels\"\ttwo lines\n")
@@ -132,6 +156,61 @@ private slots:
         QCOMPARE(table.columnCount, columns);
         QCOMPARE(ColumnsWithWords(table), withWords);
         QCOMPARE(Flat(ListFromTable(table, ProposedChoices(table))), pairs);
+    }
+
+    // The languages a list keeps for its writers: a KVTML file's names for
+    // the chosen columns, whatever they are; of other formats only names of
+    // languages.
+    void languages_data()
+    {
+        QTest::addColumn<WordListFormat>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("KVocTrain's locales") << WordListFormat::Kvtml << kKvocTrain << QStringList{"Deutsch", "English"};
+        QTest::newRow("KVTML 2 names that are no language")
+            << WordListFormat::Kvtml << Kvtml2Languages(Identifier(0, "Woord", "nl") + Identifier(1, "Betekenis", "en"),
+                                                        Entry({{0, "huis"}, {1, "house"}}))
+            << QStringList{"Woord", "Betekenis"};
+        QTest::newRow("KVTML 2 without identifiers")
+            << WordListFormat::Kvtml << Kvtml2Languages(QByteArray(), Entry({{0, "huis"}, {1, "house"}})) << QStringList{"", ""};
+        QTest::newRow("CSV header of languages") << WordListFormat::Csv << QByteArray("Dutch;English\nhuis;house\n")
+                                                 << QStringList{"Dutch", "English"};
+        QTest::newRow("CSV header question / answer") << WordListFormat::Csv << QByteArray("Question,Answer\nhuis,house\n")
+                                                      << QStringList{"", ""};
+        QTest::newRow("flashcard export's Front and Back")
+            << WordListFormat::FlashcardExport << QByteArray("#separator:tab\n#columns:Front\tBack\nhuis\thouse\n")
+            << QStringList{"", ""};
+        QTest::newRow("flashcard export's languages")
+            << WordListFormat::FlashcardExport << QByteArray("#separator:tab\n#columns:Nederlands\tEnglish\nhuis\thouse\n")
+            << QStringList{"Nederlands", "English"};
+    }
+    void languages()
+    {
+        QFETCH(WordListFormat, format);
+        QFETCH(QByteArray, bytes);
+        const ImportedTable table = ReadWordTable(format, bytes);
+        QTEST(Languages(ListFromTable(table, ProposedChoices(table))), "languages");
+    }
+
+    // The locale KVTML keeps a language under, by any name a header row
+    // gives it.
+    void languageCodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("in itself") << "Nederlands" << "nl";
+        QTest::newRow("in English") << "Dutch" << "nl";
+        QTest::newRow("in Dutch") << "Engels" << "en";
+        QTest::newRow("letter case aside") << "DEUTSCH" << "de";
+        QTest::newRow("English") << "English" << "en";
+        QTest::newRow("French in itself") << QString::fromUtf8("français") << "fr";
+        QTest::newRow("no language") << "Woord" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void languageCodes()
+    {
+        QFETCH(QString, name);
+        QTEST(LanguageCode(name), "code");
     }
 
     void kvocTrainDetectedByContent()
@@ -177,9 +256,14 @@ private slots:
         int leftOut = -1;
         QCOMPARE(Flat(ListFromTable(table, proposed, &leftOut)), (QStringList{"huis", "house", "vis", "fish"}));
         QCOMPARE(leftOut, 2);
-        QCOMPARE(Flat(ListFromTable(table, ImportChoices{false, 1, 0})),
-                 (QStringList{"Engels", "Nederlands", "house", "huis", "fish", "vis"}));
-        QCOMPARE(Flat(ListFromTable(table, ImportChoices{true, 2, 0})), (QStringList{"noun", "huis"}));
+        QCOMPARE(Languages(ListFromTable(table, proposed)), (QStringList{"Nederlands", "Engels"}));
+        QCOMPARE(Languages(ListFromTable(table, ImportChoices{true, 1, 0})), (QStringList{"Engels", "Nederlands"}));
+        const WordList noHeader = ListFromTable(table, ImportChoices{false, 1, 0});
+        QCOMPARE(Flat(noHeader), (QStringList{"Engels", "Nederlands", "house", "huis", "fish", "vis"}));
+        QCOMPARE(Languages(noHeader), (QStringList{"", ""}));
+        const WordList notes = ListFromTable(table, ImportChoices{true, 2, 0});
+        QCOMPARE(Flat(notes), (QStringList{"noun", "huis"}));
+        QCOMPARE(Languages(notes), (QStringList{"", ""}));
         QVERIFY(ChoicesFit(table, ImportChoices{true, 2, 0}));
         QVERIFY(!ChoicesFit(table, ImportChoices{true, 1, 1}));
         QVERIFY(!ChoicesFit(table, ImportChoices{true, 0, 3}));

@@ -691,6 +691,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>%1 is een map, geen bestand.</translation>
     </message>
     <message>
+        <source>%1 is too large: files of more than %L2 MiB are not read.</source>
+        <translation>%1 is te groot: bestanden van meer dan %L2 MiB worden niet gelezen.</translation>
+    </message>
+    <message>
         <source>%1 is not an ordinary file, so it cannot be read.</source>
         <translation>%1 is geen gewoon bestand en kan dus niet gelezen worden.</translation>
     </message>
@@ -709,14 +713,6 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>Tab-separated values (*.tsv)</source>
         <translation>Door tabs gescheiden waarden (*.tsv)</translation>
-    </message>
-    <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwoord</translation>
     </message>
     <message>
         <source>No word pairs could be read from %1.</source>

@@ -492,6 +492,20 @@ private slots:
         QCOMPARE(t.host.replaceAsked.size(), 2);
     }
 
+    // An imported list keeps its languages through the edits to Save As.
+    void saveAsNamesTheListsLanguages()
+    {
+        WordList imported = kFruit;
+        imported.questionLanguage = QStringLiteral("Deutsch");
+        imported.answerLanguage = QStringLiteral("Nederlands");
+        Editing t(imported, QStringLiteral("fruit.kvtml"), true);
+        t.model()->setData(t.model()->index(0, 0), "Birne");
+        t.host.paths << t.path("words");
+        t.host.filters << "Comma-separated values (*.csv)";
+        QVERIFY(t.editor->saveAs());
+        QVERIFY(FileBytes(t.path("words.csv")).startsWith("Deutsch,Nederlands\r\nBirne,peer\r\n"));
+    }
+
     void saveAsWritesTheChosenFilter()
     {
         // CSV chosen for a name without an extension: words.csv in CSV, and
@@ -502,7 +516,7 @@ private slots:
         QVERIFY(t.editor->saveAs());
         QCOMPARE(t.editor->savePath(), t.path("words.csv"));
         QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(kFruit, WordListFormat::Csv));
-        QVERIFY(FileBytes(t.path("words.csv")).startsWith("Question,Answer\r\npear,peer\r\n"));
+        QVERIFY(FileBytes(t.path("words.csv")).startsWith("English,Nederlands\r\npear,peer\r\n"));
         QVERIFY(t.editor->windowTitle().startsWith("words.csv[*]"));
         QVERIFY(!t.editor->isWindowModified());
 
