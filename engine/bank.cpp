@@ -56,7 +56,7 @@ std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const Impo
             return std::nullopt;
         if (!ChoicesFit(table, choices))
             choices = ProposedChoices(table);
-        RememberImportChoices(path, choices);
+        RememberImportChoices(quiz, path, choices);
     }
     WordList list = ListFromTable(table, choices);
     if (list.pairs.size() > kMaxBankFilePairs) {
