@@ -39,6 +39,7 @@ namespace {
 // Far longer than a start takes; only a broken program waits this long.
 constexpr int kPatienceMs = 30'000;
 const QByteArray kRunning = "quellorn.onecopy: listening: ";
+const QByteArray kUnguarded = "This QuellOrn runs on";
 
 // A scratch home and runtime folder, the user's and the desktop's for the
 // program started from here.
@@ -137,18 +138,30 @@ struct Program {
     }
 };
 
-// Until the condition holds, or the program has ended, at most kPatienceMs.
+// Until `done`, polling the event loop, at most kPatienceMs. Not QTRY_*: on
+// a time-out it waits twice as long again to say whether more time would
+// have helped, which makes a broken start take minutes to fail.
+bool Until(const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return done();
+}
+
+// Until the condition holds or can no longer come about: the start has
+// ended, or runs on without the lock.
 #define WAIT_FOR(program, condition, what)                                                                        \
     do {                                                                                                          \
-        QTRY_VERIFY_WITH_TIMEOUT((condition) || (program).gone(), kPatienceMs);                                   \
+        Until([&] { return (condition) || (program).gone() || (program).logged(kUnguarded); });                   \
         QVERIFY2((condition), (QByteArray(what) + ", but the start is " + (program).report()).constData());        \
     } while (false)
 
 // Until a later start has ended, handing over: it fails at once when it runs
-// on as a running copy of its own instead.
+// on as a copy of its own instead.
 #define WAIT_FOR_HAND_OVER(program)                                                                               \
     do {                                                                                                          \
-        QTRY_VERIFY_WITH_TIMEOUT((program).gone() || (program).logged(kRunning), kPatienceMs);                    \
+        Until([&] { return (program).gone() || (program).logged(kRunning) || (program).logged(kUnguarded); });    \
         QVERIFY2((program).ended(0),                                                                              \
                  ("a later start should hand over and end, but it is " + (program).report()).constData());       \
     } while (false)
@@ -243,9 +256,10 @@ void CommandLineTest::twoStartsAtOnceLeaveOneRunning()
         return (first.logged(kRunning) && second.ended(0)) || (second.logged(kRunning) && first.ended(0));
     };
     // Both running, or both ended, can only get worse.
-    QTRY_VERIFY_WITH_TIMEOUT(oneRunsOneEnded() || (first.logged(kRunning) && second.logged(kRunning))
-                                 || (first.gone() && second.gone()),
-                             kPatienceMs);
+    Until([&] {
+        return oneRunsOneEnded() || (first.logged(kRunning) && second.logged(kRunning))
+               || (first.gone() && second.gone());
+    });
     QVERIFY2(oneRunsOneEnded(), ("one should run and one end; the first is " + first.report() + "\nThe second is "
                                  + second.report())
                                     .constData());
@@ -298,7 +312,7 @@ void CommandLineTest::startsWhateverHoldsTheLocksPlace()
     Program running(scratch, {});
     if (!cache) {
         // Runs without the hand-over, and says so.
-        WAIT_FOR(running, running.logged("This QuellOrn runs on"), "the start should say it runs without the lock");
+        WAIT_FOR(running, running.logged(kUnguarded), "the start should say it runs without the lock");
         QVERIFY2(running.logged("needs a folder of your own for its lock file"), running.log.constData());
         QVERIFY(!running.logged(kRunning));
         QVERIFY(!running.gone());
