@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -224,7 +225,14 @@ void OneCopy::acceptWaiting()
         QObject::connect(reading->notifier, &QSocketNotifier::activated, [this, reading] { readFrom(*reading); });
         reading->deadline = new QTimer(reading->notifier);
         reading->deadline->setSingleShot(true);
-        QObject::connect(reading->deadline, &QTimer::timeout, [this, reading] { drop(*reading); });
+        QObject::connect(reading->deadline, &QTimer::timeout, [this, reading] {
+            // A loop held up elsewhere may see the time-out before the
+            // message that came in time: what is there is read first.
+            readFrom(*reading);
+            if (std::any_of(clients.begin(), clients.end(),
+                            [reading](const std::unique_ptr<Client> &each) { return each.get() == reading; }))
+                drop(*reading);
+        });
         reading->deadline->start(kClientPatience);
         clients.push_back(std::move(client));
     }

@@ -14,7 +14,9 @@
 //
 // main() claims before it builds the main window; `--convert` never gets
 // here. QtCore and POSIX only: the event loop watches the sockets, so a slow
-// or silent client never holds the running copy up.
+// or silent client never holds the running copy up; each client has a short
+// time of its own to send its message, and past 16 waiting the one waiting
+// longest is dropped, so silent clients cannot keep a real start out.
 #pragma once
 
 #include <QString>
