@@ -2,13 +2,15 @@
 // QuellOrn: a Dutch / English vocabulary test. Reads the command line; a
 // conversion, help or the version is written to the terminal without any
 // window. Otherwise becomes the one running copy (or hands its file to the
-// running copy and ends), installs the translations for the user's language,
+// running copy and ends; where no lock can be had, runs without one and says
+// so on standard error and, once on screen, in a message), installs the translations for the user's language,
 // builds the one quiz state, the playback, the random generator and the main
 // window, runs the main window's load (settings, sound entry, seeding), shows
 // the window and hands over to the event loop. The program folder is the
 // executable's folder.
 #include "engine/convert.h"
 #include "engine/one_copy.h"
+#include "engine/save_file.h"
 #include "engine/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
@@ -55,9 +57,14 @@ bool NeedsNoWindow(int argc, char *argv[])
     return false;
 }
 
-int Fail(const QString &message)
+void Say(const QString &message)
 {
     std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+}
+
+int Fail(const QString &message)
+{
+    Say(message);
     return 1;
 }
 
@@ -105,22 +112,34 @@ CommandLine ReadCommandLine(const QCoreApplication &app)
 }
 
 // The program ends unless this is the running copy now. Any later start,
-// with a file or without, hands over to it.
-std::optional<int> ClaimOneCopy(OneCopy &copy, const QString &file)
+// with a file or without, hands over to it. Where no lock or socket can be
+// had, this copy runs without them, and *unguarded says why.
+std::optional<int> ClaimOneCopy(OneCopy &copy, const QString &file, QString *unguarded)
 {
     QString problem;
     switch (copy.claimOrHandOver(file, 10s, &problem)) {
     case OneCopy::Start::Running: return std::nullopt;
     case OneCopy::Start::HandedOver: return 0;
+    case OneCopy::Start::Unguarded: *unguarded = problem; return std::nullopt;
     case OneCopy::Start::Failed: break;
     }
     return Fail(problem);
+}
+
+QString UnguardedMessage(const QString &problem)
+{
+    return CommandLine::tr("%1\nThis QuellOrn runs on, but a file opened from the file manager or the command line "
+                           "will start another QuellOrn.")
+        .arg(problem);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // A file-size limit then fails the write that passes it, which is said,
+    // instead of ending the program with the unsaved work.
+    IgnoreFileSizeSignal();
     QCoreApplication::setApplicationName(QStringLiteral("QuellOrn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELLORN_VERSION));
     // A conversion reads no settings and never meets the running copy.
@@ -136,13 +155,17 @@ int main(int argc, char *argv[])
     const CommandLine line = ReadCommandLine(app);
     if (line.status)
         return *line.status;
-    QString problem;
-    const QString copyFolder = OneCopyFolder(&problem);
-    if (copyFolder.isEmpty())
-        return Fail(problem);
-    OneCopy copy(copyFolder);
-    if (const std::optional<int> status = ClaimOneCopy(copy, line.file))
-        return *status;
+    // Whoever made the folder, this copy starts.
+    QString unguarded;
+    const QString copyFolder = OneCopyFolder(&unguarded);
+    std::optional<OneCopy> copy;
+    if (!copyFolder.isEmpty()) {
+        copy.emplace(copyFolder);
+        if (const std::optional<int> status = ClaimOneCopy(*copy, line.file, &unguarded))
+            return *status;
+    }
+    if (!unguarded.isEmpty())
+        Say(UnguardedMessage(unguarded));
     InstallPictureAccessibility();
 
     QuizState state;
@@ -152,7 +175,8 @@ int main(int argc, char *argv[])
     StandardProgramHost host;
     MainWindow mainWindow(state, player, random, programFolder, host);
     // Before anything below can run the event loop (a message box at start-up).
-    copy.onHandedOver([&mainWindow](const QString &file) { mainWindow.openHandedFile(file); });
+    if (copy)
+        copy->onHandedOver([&mainWindow](const QString &file) { mainWindow.openHandedFile(file); });
     // Loaded when the first test ends, or the Progress window first opens.
     LazyHistory history(programFolder);
     mainWindow.quiz().history = &history;
@@ -161,9 +185,13 @@ int main(int argc, char *argv[])
     // application's) wait for the first frame: loading the player and
     // drawing the icon would hold the paint back.
     player.hold();
-    AfterFirstFrame([&player] {
+    AfterFirstFrame([&player, &mainWindow, unguarded] {
         QApplication::setWindowIcon(ProgramIcon());
         player.release();
+        if (!unguarded.isEmpty())
+            QMetaObject::invokeMethod(
+                &mainWindow, [&mainWindow, unguarded] { mainWindow.messageBox(UnguardedMessage(unguarded)); },
+                Qt::QueuedConnection);
     });
     StartUp(mainWindow.quiz(), static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     mainWindow.showCentred();

@@ -58,7 +58,7 @@ std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const Impo
             return std::nullopt;
         if (!ChoicesFit(table, choices))
             choices = ProposedChoices(table);
-        RememberImportChoices(path, choices);
+        RememberImportChoices(quiz, path, choices);
     }
     WordList list = ListFromTable(table, choices);
     // The chosen columns may leave every row out.

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -32,9 +33,12 @@ namespace {
 
 // A path is far shorter; a longer message is no path and is dropped unread.
 constexpr quint32 kMaxMessageBytes = 64 * 1024;
+// Clients read at once; past this many the one waiting longest is dropped,
+// so silent ones cannot keep a real start out.
 constexpr size_t kMaxClients = 16;
-// How long the running copy waits for a client's whole message.
-constexpr std::chrono::milliseconds kClientPatience = 10s;
+// How long the running copy waits for each client's whole message. A start
+// sends its message as soon as it is connected.
+constexpr std::chrono::milliseconds kClientPatience = 2s;
 constexpr char kTaken = 'k';
 
 QString Shown(const QString &path)
@@ -100,9 +104,12 @@ Delivery HandOver(const QString &socketPath, const QString &path, const QDeadlin
 }
 
 // The folder exists (made when missing), is no symbolic link, is the user's
-// own and is closed to everybody else.
+// own and is closed to everybody else. Anything else at that name may be
+// another user's doing and is left alone.
 bool PrivateFolder(const QString &folder)
 {
+    if (folder.isEmpty())
+        return false;
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
@@ -151,10 +158,10 @@ OneCopy::Start OneCopy::claimOrHandOver(const QString &path, std::chrono::millis
         if (lock < 0)
             lock = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0)
-            return listen(problem) ? Start::Running : Start::Failed;
+            return listen(problem) ? Start::Running : Start::Unguarded;
         if (lock < 0 || errno != EWOULDBLOCK) {
             *problem = Quiz::tr("QuellOrn could not make its lock file %1.").arg(Shown(lockPath));
-            return Start::Failed;
+            return Start::Unguarded;
         }
         const Delivery delivery = HandOver(socketPath(), path, deadline);
         if (delivery == Delivery::Taken)
@@ -190,7 +197,8 @@ bool OneCopy::listen(QString *problem)
         if (listener >= 0)
             ::close(listener);
         listener = -1;
-        ::flock(lock, LOCK_UN);
+        // The lock is kept: a later start finds this copy running and does
+        // not run beside it.
         return false;
     }
     listenerNotifier = new QSocketNotifier(listener, QSocketNotifier::Read);
@@ -208,10 +216,8 @@ void OneCopy::acceptWaiting()
                 continue;
             return; // none left waiting
         }
-        if (clients.size() >= kMaxClients) {
-            ::close(fd);
-            continue;
-        }
+        if (clients.size() >= kMaxClients)
+            drop(*clients.front());
         auto client = std::make_unique<Client>();
         Client *reading = client.get();
         reading->fd = fd;
@@ -219,7 +225,14 @@ void OneCopy::acceptWaiting()
         QObject::connect(reading->notifier, &QSocketNotifier::activated, [this, reading] { readFrom(*reading); });
         reading->deadline = new QTimer(reading->notifier);
         reading->deadline->setSingleShot(true);
-        QObject::connect(reading->deadline, &QTimer::timeout, [this, reading] { drop(*reading); });
+        QObject::connect(reading->deadline, &QTimer::timeout, [this, reading] {
+            // A loop held up elsewhere may see the time-out before the
+            // message that came in time: what is there is read first.
+            readFrom(*reading);
+            if (std::any_of(clients.begin(), clients.end(),
+                            [reading](const std::unique_ptr<Client> &each) { return each.get() == reading; }))
+                drop(*reading);
+        });
         reading->deadline->start(kClientPatience);
         clients.push_back(std::move(client));
     }
@@ -272,18 +285,28 @@ void OneCopy::drop(Client &client)
     clients.remove_if([&client](const std::unique_ptr<Client> &each) { return each.get() == &client; });
 }
 
+QString OneCopyFolder(const QString &runtime, const QString &temporary, const QString &cache, QString *problem)
+{
+    if (PrivateFolder(runtime))
+        return runtime;
+    const QString shared = QDir(temporary).filePath(QStringLiteral("quellorn-%1").arg(::getuid()));
+    if (PrivateFolder(shared))
+        return shared;
+    // Any user can make that name first. Nobody else can write into the
+    // user's own cache folder; every start that finds the name taken meets
+    // there.
+    const QString own = cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("quellorn"));
+    if (!own.isEmpty() && QDir().mkpath(cache) && PrivateFolder(own))
+        return own;
+    *problem = Quiz::tr("QuellOrn needs a folder of your own for its lock file; %1 is not.").arg(Shown(shared));
+    return QString();
+}
+
 QString OneCopyFolder(QString *problem)
 {
-    // Without XDG_RUNTIME_DIR, Qt would make a runtime folder in the temporary
-    // folder itself and warn about it at every start.
-    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty() && PrivateFolder(runtime))
-            return runtime;
-    }
-    const QString own = QDir(QDir::tempPath()).filePath(QStringLiteral("quellorn-%1").arg(::getuid()));
-    if (PrivateFolder(own))
-        return own;
-    *problem = Quiz::tr("QuellOrn needs a folder of your own for its lock file; %1 is not.").arg(Shown(own));
-    return QString();
+    // Not Qt's runtime location: without a usable XDG_RUNTIME_DIR it makes a
+    // folder in the temporary folder itself, follows a symbolic link there,
+    // and warns at every start.
+    return OneCopyFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation), problem);
 }

@@ -14,7 +14,9 @@
 //
 // main() claims before it builds the main window; `--convert` never gets
 // here. QtCore and POSIX only: the event loop watches the sockets, so a slow
-// or silent client never holds the running copy up.
+// or silent client never holds the running copy up; each client has a short
+// time of its own to send its message, and past 16 waiting the one waiting
+// longest is dropped, so silent clients cannot keep a real start out.
 #pragma once
 
 #include <QString>
@@ -31,7 +33,9 @@ public:
     enum class Start {
         Running,    // this is the running copy now
         HandedOver, // the running copy took the file; this start ends
-        Failed,     // neither: `problem` says why
+        Failed,     // a copy is running but took no file: `problem` says why
+        Unguarded,  // no lock or no socket could be had: this copy runs, and
+                    // later starts cannot hand it a file; `problem` says why
     };
 
     // `folder` holds the lock file and the socket.
@@ -67,8 +71,11 @@ private:
     std::function<void(const QString &)> receive;
 };
 
-// The user's runtime folder ($XDG_RUNTIME_DIR), else a folder of the user's
-// own in the temporary folder, made when missing. Empty when neither can be
-// used safely (another user's folder, or open to others); `problem` then
-// says why.
+// The first of these that is a folder of the user's own, closed to others
+// and no symbolic link: the user's runtime folder ($XDG_RUNTIME_DIR), else
+// "quellorn-<uid>" in the temporary folder, else "quellorn" in the user's
+// cache folder (~/.cache), the last two made when missing. Empty when none
+// can be used safely; `problem` then says why.
 QString OneCopyFolder(QString *problem);
+// The same with the three folders given.
+QString OneCopyFolder(const QString &runtime, const QString &temporary, const QString &cache, QString *problem);

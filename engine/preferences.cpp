@@ -24,6 +24,17 @@ QSettings ProgramSettings()
                      QStringLiteral("QuellOrn"));
 }
 
+// Writes one value at once; false when the file could not be written, which
+// leaves it as it was.
+bool KeepValue(const QString &key, const QVariant &value, QString *file)
+{
+    QSettings settings = ProgramSettings();
+    settings.setValue(key, value);
+    settings.sync();
+    *file = QDir::toNativeSeparators(settings.fileName());
+    return settings.status() == QSettings::NoError;
+}
+
 } // namespace
 
 void RestoreOtherWayRound(Quiz &quiz)
@@ -40,12 +51,9 @@ void RestoreOtherWayRound(Quiz &quiz)
 void ToggleOtherWayRound(Quiz &quiz)
 {
     SetOtherWayRound(quiz, !quiz.learning.otherWayRound);
-    QSettings settings = ProgramSettings();
-    settings.setValue(kOtherWayRoundKey, quiz.learning.otherWayRound);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        quiz.windows.messageBox(Quiz::tr("The choice to ask the other way round could not be saved to %1.")
-                                    .arg(QDir::toNativeSeparators(settings.fileName())));
+    QString file;
+    if (!KeepValue(kOtherWayRoundKey, quiz.learning.otherWayRound, &file))
+        quiz.windows.messageBox(Quiz::tr("The choice to ask the other way round could not be saved to %1.").arg(file));
 }
 
 std::optional<ImportChoices> RememberedImportChoices(const QString &path, const ImportedTable &table)
@@ -63,12 +71,16 @@ std::optional<ImportChoices> RememberedImportChoices(const QString &path, const 
     return choices;
 }
 
-void RememberImportChoices(const QString &path, const ImportChoices &choices)
+bool RememberImportChoices(Quiz &quiz, const QString &path, const ImportChoices &choices)
 {
-    ProgramSettings().setValue(ImportKey(path), QStringLiteral("%1 %2 %3")
-                                                    .arg(int(choices.headerRow))
-                                                    .arg(choices.questionColumn)
-                                                    .arg(choices.answerColumn));
+    const QString kept =
+        QStringLiteral("%1 %2 %3").arg(int(choices.headerRow)).arg(choices.questionColumn).arg(choices.answerColumn);
+    QString file;
+    if (KeepValue(ImportKey(path), kept, &file))
+        return true;
+    quiz.windows.messageBox(Quiz::tr("The import choices for %1 could not be saved to %2.")
+                                .arg(QDir::toNativeSeparators(path), file));
+    return false;
 }
 
 ImportChoices ImportChoicesFor(const QString &path, const ImportedTable &table)

@@ -12,9 +12,10 @@
 // The import preview's choices last made for the file at path, when they
 // still fit its table.
 std::optional<ImportChoices> RememberedImportChoices(const QString &path, const ImportedTable &table);
-// Kept for the next import of the file; a choice that cannot be kept is
-// simply made again next time.
-void RememberImportChoices(const QString &path, const ImportChoices &choices);
+// Kept for the next import of the file. Choices that cannot be kept are
+// said, still hold for this import, and are simply made again next time.
+// Returns whether they were kept.
+bool RememberImportChoices(Quiz &quiz, const QString &path, const ImportChoices &choices);
 // The remembered choices, else the proposed ones.
 ImportChoices ImportChoicesFor(const QString &path, const ImportedTable &table);
 

@@ -22,7 +22,10 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         // Past the limit the kernel sends SIGXFSZ, which would end the test;
-        // ignored, the write fails with EFBIG as a full disk's does.
+        // ignored, the write fails with EFBIG as a full disk's does. The
+        // program ignores it itself from main(); this stands in for that
+        // here, so the processes of their own in test_failing_disk and
+        // test_command_line check the program's own doing, without it.
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old);
         rlimit limited = old;

@@ -6,8 +6,19 @@
 // running copy reports each path it was handed in its log
 // (QT_LOGGING_RULES="quellorn.onecopy.info=true"). A copy killed outright
 // leaves a lock the next start takes over, and of two starts at the same
-// moment one runs.
+// moment one runs. Whatever another user left at the lock's place in the
+// temporary folder, the program starts; past a file-size limit it says the
+// write failed rather than being ended by the system.
+//
+// Every wait for a start ends as soon as what it waits for has happened, or
+// can no longer happen (the start ended, or runs where it should have handed
+// over), and in any case after kPatienceMs, with the start's log.
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -17,12 +28,18 @@ private slots:
     void worksWithoutAWindow();
     void handsTheFileToTheRunningCopy();
     void twoStartsAtOnceLeaveOneRunning();
+    void startsWhateverHoldsTheLocksPlace_data();
+    void startsWhateverHoldsTheLocksPlace();
+    void fileSizeLimitEndsNothing_data();
+    void fileSizeLimitEndsNothing();
 };
 
 namespace {
 
-constexpr int kPatienceMs = 60'000;
+// Far longer than a start takes; only a broken program waits this long.
+constexpr int kPatienceMs = 30'000;
 const QByteArray kRunning = "quellorn.onecopy: listening: ";
+const QByteArray kUnguarded = "This QuellOrn runs on";
 
 // A scratch home and runtime folder, the user's and the desktop's for the
 // program started from here.
@@ -31,11 +48,15 @@ struct Scratch {
     QString home = top.filePath(QStringLiteral("home"));
     QString runtime = top.filePath(QStringLiteral("runtime"));
     QString work = top.filePath(QStringLiteral("work")); // the working folder
+    QString temporary = top.filePath(QStringLiteral("tmp"));
+    bool runtimeSet = true; // else no XDG_RUNTIME_DIR, and TMPDIR is `temporary`
+    QString cache; // XDG_CACHE_HOME when set
 
     Scratch()
     {
         QDir().mkpath(home);
         QDir().mkpath(work);
+        QDir().mkpath(temporary);
         QDir().mkdir(runtime);
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -44,7 +65,15 @@ struct Scratch {
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+        if (!cache.isEmpty())
+            environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+        if (runtimeSet) {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        } else {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            environment.insert(QStringLiteral("TMPDIR"), temporary);
+        }
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quellorn.onecopy.info=true"));
@@ -68,10 +97,13 @@ struct Program {
     QProcess process;
     QByteArray log;
 
-    Program(const Scratch &scratch, const QStringList &arguments, bool display = true)
+    Program(const Scratch &scratch, const QStringList &arguments, bool display = true,
+            std::function<void(QProcess &)> prepare = {})
     {
         process.setProcessEnvironment(scratch.environment(display));
         process.setWorkingDirectory(scratch.work);
+        if (prepare)
+            prepare(process);
         process.start(QStringLiteral(QUELLORN_PROGRAM), arguments);
     }
     ~Program()
@@ -92,7 +124,47 @@ struct Program {
         return process.state() == QProcess::NotRunning && process.exitStatus() == QProcess::NormalExit
                && process.exitCode() == status;
     }
+    bool gone() const { return process.state() == QProcess::NotRunning; }
+    // How it stands, for a failure's message.
+    QByteArray report()
+    {
+        logged({});
+        QByteArray state = "running";
+        if (gone())
+            state = process.exitStatus() == QProcess::CrashExit
+                        ? "ended by a signal"
+                        : "ended with status " + QByteArray::number(process.exitCode());
+        return state + "; its log:\n" + log;
+    }
 };
+
+// Until `done`, polling the event loop, at most kPatienceMs. Not QTRY_*: on
+// a time-out it waits twice as long again to say whether more time would
+// have helped, which makes a broken start take minutes to fail.
+bool Until(const std::function<bool()> &done)
+{
+    const QDeadlineTimer deadline(kPatienceMs);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(10);
+    return done();
+}
+
+// Until the condition holds or can no longer come about: the start has
+// ended, or runs on without the lock.
+#define WAIT_FOR(program, condition, what)                                                                        \
+    do {                                                                                                          \
+        Until([&] { return (condition) || (program).gone() || (program).logged(kUnguarded); });                   \
+        QVERIFY2((condition), (QByteArray(what) + ", but the start is " + (program).report()).constData());        \
+    } while (false)
+
+// Until a later start has ended, handing over: it fails at once when it runs
+// on as a copy of its own instead.
+#define WAIT_FOR_HAND_OVER(program)                                                                               \
+    do {                                                                                                          \
+        Until([&] { return (program).gone() || (program).logged(kRunning) || (program).logged(kUnguarded); });    \
+        QVERIFY2((program).ended(0),                                                                              \
+                 ("a later start should hand over and end, but it is " + (program).report()).constData());       \
+    } while (false)
 
 } // namespace
 
@@ -130,7 +202,7 @@ void CommandLineTest::worksWithoutAWindow()
         scratch.write(QStringLiteral("groot.csv"), QByteArray("huis,house\n").repeated(16 * 1024 * 1024 / 11 + 1));
 
     Program program(scratch, arguments, false);
-    QVERIFY(program.process.waitForFinished(kPatienceMs));
+    QVERIFY2(program.process.waitForFinished(kPatienceMs), "it did not end by itself");
     QCOMPARE(program.process.exitCode(), status);
     const QByteArray written = program.process.readAllStandardOutput();
     // The header's first two lines name the program that wrote the file.
@@ -151,24 +223,22 @@ void CommandLineTest::handsTheFileToTheRunningCopy()
     scratch.write(QStringLiteral("woorden.csv"), "huis,house\n");
     const QByteArray absolute = QDir(scratch.work).filePath(QStringLiteral("woorden.csv")).toUtf8();
     auto running = std::make_unique<Program>(scratch, QStringList());
-    QTRY_VERIFY_WITH_TIMEOUT(running->logged(kRunning), kPatienceMs);
+    WAIT_FOR(*running, running->logged(kRunning), "the first start should run");
 
     {
         Program withFile(scratch, {QStringLiteral("woorden.csv")});
-        QVERIFY(withFile.process.waitForFinished(kPatienceMs));
-        QVERIFY(withFile.ended(0));
-        QTRY_VERIFY_WITH_TIMEOUT(running->logged("handed-over: \"" + absolute + "\""), kPatienceMs);
+        WAIT_FOR_HAND_OVER(withFile);
+        WAIT_FOR(*running, running->logged("handed-over: \"" + absolute + "\""), "the file should be handed over");
     }
     {
         Program withoutFile(scratch, {});
-        QVERIFY(withoutFile.process.waitForFinished(kPatienceMs));
-        QVERIFY(withoutFile.ended(0));
-        QTRY_VERIFY_WITH_TIMEOUT(running->logged("handed-over: \"\""), kPatienceMs);
+        WAIT_FOR_HAND_OVER(withoutFile);
+        WAIT_FOR(*running, running->logged("handed-over: \"\""), "the start should be handed over");
     }
     // A conversion meanwhile is no start: it converts rather than hand over.
     {
         Program converting(scratch, {QStringLiteral("--convert"), QStringLiteral("woorden.csv")}, false);
-        QVERIFY(converting.process.waitForFinished(kPatienceMs));
+        QVERIFY2(converting.process.waitForFinished(kPatienceMs), "the conversion did not end by itself");
         QVERIFY(converting.ended(0));
         QVERIFY(converting.process.readAllStandardOutput().contains("\r\nhuis\r\nhouse\r\n"));
     }
@@ -178,8 +248,7 @@ void CommandLineTest::handsTheFileToTheRunningCopy()
     QVERIFY(running->process.waitForFinished(kPatienceMs));
     QVERIFY(QFile::exists(QDir(scratch.runtime).filePath(QStringLiteral("quellorn.lock"))));
     Program next(scratch, {});
-    QTRY_VERIFY_WITH_TIMEOUT(next.logged(kRunning) || next.process.state() == QProcess::NotRunning, kPatienceMs);
-    QVERIFY2(next.logged(kRunning), next.log.constData());
+    WAIT_FOR(next, next.logged(kRunning), "the start after a killed copy should run");
 }
 
 void CommandLineTest::twoStartsAtOnceLeaveOneRunning()
@@ -190,8 +259,115 @@ void CommandLineTest::twoStartsAtOnceLeaveOneRunning()
     auto oneRunsOneEnded = [&] {
         return (first.logged(kRunning) && second.ended(0)) || (second.logged(kRunning) && first.ended(0));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(oneRunsOneEnded(), kPatienceMs);
+    // Both running, or both ended, can only get worse.
+    Until([&] {
+        return oneRunsOneEnded() || (first.logged(kRunning) && second.logged(kRunning))
+               || (first.gone() && second.gone());
+    });
+    QVERIFY2(oneRunsOneEnded(), ("one should run and one end; the first is " + first.report() + "\nThe second is "
+                                 + second.report())
+                                    .constData());
     QVERIFY(first.process.state() == QProcess::Running || second.process.state() == QProcess::Running);
+}
+
+void CommandLineTest::startsWhateverHoldsTheLocksPlace_data()
+{
+    // What another user (or a mistake) left at quellorn-<uid> in the
+    // temporary folder, with no XDG_RUNTIME_DIR; whether the user's cache
+    // folder can be had instead.
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("cache");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("another user's folder") << "other user's" << true;
+    QTest::newRow("a folder open to others") << "open" << true;
+    QTest::newRow("a file") << "file" << true;
+    QTest::newRow("a symbolic link to a folder") << "link" << true;
+    QTest::newRow("a file, and no cache folder") << "file" << false;
+}
+
+void CommandLineTest::startsWhateverHoldsTheLocksPlace()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, cache);
+    if (left == "other user's" && ::geteuid() != 0)
+        QSKIP("giving a folder to another user needs root");
+    Scratch scratch;
+    scratch.runtimeSet = false;
+    if (!cache) {
+        scratch.write(QStringLiteral("not a folder"), "");
+        scratch.cache = QDir(scratch.work).filePath(QStringLiteral("not a folder/cache"));
+    }
+    const QString place = QDir(scratch.temporary).filePath(QStringLiteral("quellorn-%1").arg(::getuid()));
+    const QString elsewhere = scratch.top.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkdir(elsewhere));
+    if (left == "other user's" || left == "open") {
+        QVERIFY(QDir().mkdir(place));
+        QCOMPARE(::chmod(QFile::encodeName(place).constData(), left == "open" ? 0777 : 0700), 0);
+        if (left == "other user's")
+            QCOMPARE(::chown(QFile::encodeName(place).constData(), 65534, 65534), 0);
+    } else if (left == "file") {
+        QVERIFY(QFile(place).open(QIODevice::WriteOnly));
+    } else if (left == "link") {
+        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0700), 0);
+        QVERIFY(QFile::link(elsewhere, place));
+    }
+    const QString folder = left == "nothing" ? place : QDir(scratch.home).filePath(QStringLiteral(".cache/quellorn"));
+
+    Program running(scratch, {});
+    if (!cache) {
+        // Runs without the hand-over, and says so.
+        WAIT_FOR(running, running.logged(kUnguarded), "the start should say it runs without the lock");
+        QVERIFY2(running.logged("needs a folder of your own for its lock file"), running.log.constData());
+        QVERIFY(!running.logged(kRunning));
+        QVERIFY(!running.gone());
+        return;
+    }
+    WAIT_FOR(running, running.logged(kRunning + QFile::encodeName(QDir(folder).filePath("quellorn.socket"))),
+             "the first start should run with its lock in " + QFile::encodeName(folder));
+    Program later(scratch, {QStringLiteral("woorden.csv")});
+    WAIT_FOR_HAND_OVER(later);
+    WAIT_FOR(running, running.logged("handed-over: "), "the file should be handed over");
+    // Nothing in what was left there was used.
+    QVERIFY(QDir(elsewhere).isEmpty());
+    if (left == "other user's" || left == "open")
+        QVERIFY(QDir(place).isEmpty());
+}
+
+void CommandLineTest::fileSizeLimitEndsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("start-up") << QStringList();
+    QTest::newRow("a conversion written to a file") << QStringList{"--convert", "woorden.csv"};
+}
+
+// A limit set before the program starts, as `prlimit --fsize` or a shell's
+// ulimit sets it, without this test's own shield against SIGXFSZ.
+void CommandLineTest::fileSizeLimitEndsNothing()
+{
+    QFETCH(QStringList, arguments);
+    Scratch scratch;
+    QByteArray words;
+    for (int i = 0; i < 200; ++i)
+        words += "huis " + QByteArray::number(i) + ",house " + QByteArray::number(i) + "\n";
+    scratch.write(QStringLiteral("woorden.csv"), words);
+    const QString output = QDir(scratch.work).filePath(QStringLiteral("converted.txt"));
+    const bool converting = !arguments.isEmpty();
+    Program program(scratch, arguments, !converting, [&](QProcess &process) {
+        if (converting)
+            process.setStandardOutputFile(output);
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{512, 512};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    if (converting) {
+        QVERIFY2(program.process.waitForFinished(kPatienceMs), "the conversion did not end by itself");
+        QVERIFY2(program.ended(1), program.report().constData());
+        QVERIFY2(program.logged("could not be written to standard output"), program.log.constData());
+        return;
+    }
+    WAIT_FOR(program, program.logged(kRunning), "the program should run under the limit");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

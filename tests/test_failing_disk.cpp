@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Saves onto a disk that refuses the bytes: the settings file and a word list
 // either land whole or leave the old file exactly as it was, and the failure
-// is said with the path and the system's reason.
+// is said with the path and the system's reason. The disk may refuse at the
+// write, or only at the sync (fsync, made to fail here).
 #include "engine/settings.h"
 #include "engine/word_list_file.h"
 #include "tests/failing_disk.h"
@@ -9,9 +10,41 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <sys/syscall.h>
+
 namespace {
 
-enum class Disk { SizeLimit, Full };
+// While not 0, every fsync of this process fails with this error.
+std::atomic<int> failingSync{0};
+
+} // namespace
+
+// Stands in for the C library's fsync in this test program, the engine's
+// saves included.
+extern "C" int fsync(int fd)
+{
+    if (const int error = failingSync.load()) {
+        errno = error;
+        return -1;
+    }
+    return int(::syscall(SYS_fsync, fd));
+}
+
+namespace {
+
+// Until it goes, every fsync fails with EIO, as on a disk that cannot keep
+// the blocks it took.
+class FailingSync {
+public:
+    FailingSync() { failingSync = EIO; }
+    ~FailingSync() { failingSync = 0; }
+    FailingSync(const FailingSync &) = delete;
+    FailingSync &operator=(const FailingSync &) = delete;
+};
+
+enum class Disk { SizeLimit, Full, FailingSync };
 enum class Saved { Settings, WordList };
 
 const QByteArray kOldSettings = "30\r\n2\r\nold.txt\r\n5\r\n2\r\n5\r\n";
@@ -42,6 +75,8 @@ private slots:
         QTest::newRow("settings, full disk") << Saved::Settings << Disk::Full << "No space left on device";
         QTest::newRow("word list, file-size limit") << Saved::WordList << Disk::SizeLimit << "File too large";
         QTest::newRow("word list, full disk") << Saved::WordList << Disk::Full << "No space left on device";
+        QTest::newRow("settings, failing sync") << Saved::Settings << Disk::FailingSync << "Input/output error";
+        QTest::newRow("word list, failing sync") << Saved::WordList << Disk::FailingSync << "Input/output error";
     }
     void failedSaveKeepsTheOldFile()
     {
@@ -72,6 +107,9 @@ private slots:
             std::optional<FileSizeLimit> limit;
             if (disk == Disk::SizeLimit)
                 limit.emplace(8);
+            std::optional<FailingSync> failing;
+            if (disk == Disk::FailingSync)
+                failing.emplace();
             if (saved == Saved::Settings) {
                 t.state.questionsPerTest = 10;
                 t.state.soundSetting = 0;
@@ -90,6 +128,30 @@ private slots:
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)) && error.contains(reason), qPrintable(error));
         // No temporary file is left behind.
         QCOMPARE(OtherNames(folder, name), disk == Disk::Full ? QStringList{"filler"} : QStringList{});
+    }
+
+    // Without this test's own shield against SIGXFSZ: a process of its own,
+    // started as the program starts, saves past a limit set before it ran.
+    void limitOnAProcessOfItsOwn()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("quellorn.cfg"));
+        TestQuiz::writeTo(path, kOldSettings);
+        QProcess writer;
+        writer.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{1024, 1024};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        writer.start(QStringLiteral(SETTINGS_WRITER), {folder.path()});
+        QVERIFY2(writer.waitForFinished(60'000), "the writer neither saved nor failed");
+        const QByteArray errors = writer.readAllStandardError();
+        QVERIFY2(writer.exitStatus() == QProcess::NormalExit, "the writer was ended by a signal");
+        QCOMPARE(writer.exitCode(), 1);
+        QVERIFY2(errors.contains("The settings could not be saved to " + path.toUtf8() + ": File too large"),
+                 errors.constData());
+        QCOMPARE(TestQuiz::readFrom(path), kOldSettings);
+        QCOMPARE(OtherNames(folder.path(), QStringLiteral("quellorn.cfg")), QStringList());
     }
 
     void saveThatFitsTheLimitLands()

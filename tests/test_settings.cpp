@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing the settings file.
+#include "engine/bank.h"
 #include "engine/preferences.h"
 #include "engine/settings.h"
 #include "engine/settings_place.h"
@@ -31,8 +32,13 @@ const Fields kDefaults{20, 1, QStringLiteral("\\dutch.txt"), 0, 1, 0};
 
 } // namespace
 
+enum class Choice { OtherWayRound, Import };
+enum class Refusal { SizeLimit, FullDisk };
+
 Q_DECLARE_METATYPE(Fields)
 Q_DECLARE_METATYPE(SettingsFolder)
+Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(Refusal)
 
 namespace QTest {
 template <>
@@ -425,6 +431,81 @@ private slots:
         QCOMPARE(t.windows.messages.size(), 1);
         QVERIFY2(t.windows.messages[0].contains(file), qPrintable(t.windows.messages[0]));
         QVERIFY(TestQuiz::readFrom(file).contains("otherWayRound=true"));
+    }
+
+    // Every choice kept in QuellOrn.conf: a write the disk refuses is said
+    // once with the file's name, leaves what the file held, and the choice
+    // still holds for this run.
+    void choiceThatCannotBeKeptIsSaid_data()
+    {
+        QTest::addColumn<Choice>("choice");
+        QTest::addColumn<Refusal>("refusal");
+        QTest::newRow("other way round, file-size limit") << Choice::OtherWayRound << Refusal::SizeLimit;
+        QTest::newRow("other way round, full disk") << Choice::OtherWayRound << Refusal::FullDisk;
+        QTest::newRow("import choices, file-size limit") << Choice::Import << Refusal::SizeLimit;
+        QTest::newRow("import choices, full disk") << Choice::Import << Refusal::FullDisk;
+    }
+    void choiceThatCannotBeKeptIsSaid()
+    {
+        QFETCH(Choice, choice);
+        QFETCH(Refusal, refusal);
+        QTemporaryDir home;
+        SmallTmpfs tmpfs;
+        QString config = home.path();
+        if (refusal == Refusal::FullDisk) {
+            if (!tmpfs.mounted())
+                QSKIP("mounting a small tmpfs needs root");
+            config = tmpfs.path();
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+        const QString file = QDir(config).filePath("QuellOrn/QuellOrn.conf");
+        TestQuiz t;
+        QList<std::pair<QString, QString>> records;
+        for (int i = 1; i <= 25; ++i)
+            records.append({QStringLiteral("d%1").arg(i), QStringLiteral("e%1").arg(i)});
+        t.write("dutch.txt", BankText("Default", records));
+        QByteArray words = "Nederlands;Engels\r\n";
+        for (int i = 1; i <= 24; ++i)
+            words += QStringLiteral("vraag %1;answer %1\r\n").arg(i).toUtf8();
+        t.write("words.csv", words);
+        const QString list = t.path("words.csv");
+        const auto importList = [&t, &list] {
+            t.windows.fileDialogAnswers = {list};
+            LoadChosenBank(t.quiz);
+        };
+        // What the file holds before: both kinds of choice.
+        ToggleOtherWayRound(t.quiz);
+        t.windows.chooseImport = [](ImportChoices &choices) { std::swap(choices.questionColumn, choices.answerColumn); };
+        importList();
+        QVERIFY(t.windows.messages.isEmpty());
+        const QByteArray before = TestQuiz::readFrom(file);
+        QVERIFY(before.contains("otherWayRound=true"));
+        QVERIFY(before.contains("1 1 0"));
+        if (refusal == Refusal::FullDisk)
+            tmpfs.fill();
+
+        {
+            std::optional<FileSizeLimit> limit;
+            if (refusal == Refusal::SizeLimit)
+                limit.emplace(1);
+            if (choice == Choice::OtherWayRound) {
+                ToggleOtherWayRound(t.quiz);
+            } else {
+                t.windows.importChoices.clear();
+                importList(); // swapped back
+            }
+        }
+        QCOMPARE(t.windows.messages.size(), 1);
+        QVERIFY2(t.windows.messages[0].contains(QDir::toNativeSeparators(file)), qPrintable(t.windows.messages[0]));
+        QCOMPARE(TestQuiz::readFrom(file), before);
+        if (choice == Choice::OtherWayRound) {
+            QVERIFY(!t.quiz.learning.otherWayRound);
+        } else {
+            QVERIFY2(t.windows.messages[0].contains(QDir::toNativeSeparators(list)), qPrintable(t.windows.messages[0]));
+            QCOMPARE(t.windows.importChoices, (QList<ImportChoices>{{true, 1, 0}}));
+            QCOMPARE(t.state.bankSize, qint16(24));
+            QCOMPARE(t.state.bankQuestions[1], QStringLiteral("vraag 1"));
+        }
     }
 
     void otherWayRoundFromEarlierVersions()

@@ -71,6 +71,12 @@
         <source>--convert needs a file.</source>
         <translation>--convert heeft een bestand nodig.</translation>
     </message>
+    <message>
+        <source>%1
+This QuellOrn runs on, but a file opened from the file manager or the command line will start another QuellOrn.</source>
+        <translation>%1
+Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opdrachtregel opent, start een tweede QuellOrn.</translation>
+    </message>
 </context>
 <context>
     <name>EndTestDialog</name>
@@ -629,6 +635,10 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <message>
         <source>The choice to ask the other way round could not be saved to %1.</source>
         <translation>De keuze om andersom te vragen kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>The import choices for %1 could not be saved to %2.</source>
+        <translation>De importkeuzes voor %1 konden niet worden opgeslagen in %2.</translation>
     </message>
     <message>
         <source>Sound On</source>
