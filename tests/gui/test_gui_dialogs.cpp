@@ -11,6 +11,8 @@
 
 #include "windows/fit_button.h"
 #include "windows/shown_text.h"
+#include "windows/word_list_editor.h"
+#include "windows/word_list_model.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -331,7 +333,8 @@ void DialogsTest::importPreviewEnter()
 
 // A CSV whose field holds megabytes (as a broken export writes): the preview
 // shows the first few hundred letters of it, in the table, the title and the
-// column's name; the list keeps it whole.
+// column's name, and so do the main window and the word-list editor; the
+// list keeps it whole.
 void DialogsTest::importPreviewCutsLongFields()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -382,6 +385,19 @@ void DialogsTest::importPreviewCutsLongFields()
     QCOMPARE(g.questionBox()->toPlainText().size(), kMostShownCharacters);
     QVERIFY(g.text("headingLabel").size() <= kMostShownCharacters);
     QVERIFY(g.text("titleLabel").size() <= kMostShownCharacters);
+
+    // The word-list editor shows it cut and edits it whole.
+    g.entry("editListAction")->trigger();
+    WordListEditor *editor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<WordListEditor *>(window); open && open->isVisible())
+            editor = open;
+    QVERIFY(editor);
+    const std::unique_ptr<WordListEditor> closing(editor);
+    editor->grab();
+    const QModelIndex field = editor->model()->index(0, 1);
+    QCOMPARE(field.data(Qt::DisplayRole).toString().size(), kMostShownCharacters);
+    QCOMPARE(field.data(Qt::EditRole).toString().size(), 8 * 1024 * 1024);
 }
 
 QTEST_MAIN(DialogsTest)
