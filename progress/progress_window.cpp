@@ -152,7 +152,7 @@ void ProgressWindow::buildHardestWords()
     hardestTable->horizontalHeader()->setSectionResizeMode(QuestionColumn, QHeaderView::Stretch);
     hardestTable->horizontalHeader()->setSectionResizeMode(WrongColumn, QHeaderView::ResizeToContents);
     hardestTable->horizontalHeader()->setSectionResizeMode(AskedColumn, QHeaderView::ResizeToContents);
-    hardestTable->horizontalHeader()->setSectionResizeMode(TypedColumn, QHeaderView::Stretch);
+    hardestTable->horizontalHeader()->setSectionResizeMode(TypedColumn, QHeaderView::ResizeToContents);
     hardestTable->setMinimumHeight(150);
     hardestHeading = new QLabel;
     hardestHeading->setObjectName(QStringLiteral("hardestHeading"));
@@ -370,19 +370,18 @@ void ProgressWindow::fitChartToFont()
     for (int day = 1; day <= 7; ++day)
         widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
     // Around the plot, the chart's inset of some 24 pixels a side and its margins.
-    forecastView->setMinimumSize(8 * (widestDay + line) + 2 * line + 48,
+    forecastView->setMinimumSize(8 * (widestDay + line / 2) + 2 * line + 48,
                                  std::min(6 * line + 48, hardestTable->minimumHeight()));
 
-    // Every column's header whole: the two stretching columns share what the
-    // counts leave evenly, so each needs room for the wider of the two.
+    // Every column's header whole: the question takes what the others leave.
     const QHeaderView *header = hardestTable->horizontalHeader();
-    const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
+    const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + line / 2;
     auto headerWidth = [&](int column) {
         return header->fontMetrics().horizontalAdvance(hardestTable->horizontalHeaderItem(column)->text())
                + headerMargins;
     };
-    hardestTable->setMinimumWidth(headerWidth(WrongColumn) + headerWidth(AskedColumn)
-                                  + 2 * std::max(headerWidth(QuestionColumn), headerWidth(TypedColumn))
+    hardestTable->setMinimumWidth(headerWidth(QuestionColumn) + headerWidth(WrongColumn) + headerWidth(AskedColumn)
+                                  + headerWidth(TypedColumn)
                                   + 2 * hardestTable->frameWidth()
                                   + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hardestTable));
 }
