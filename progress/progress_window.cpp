@@ -21,6 +21,7 @@
 #include <QScatterSeries>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QValueAxis>
 
@@ -151,7 +152,7 @@ void ProgressWindow::buildHardestWords()
     hardestTable->horizontalHeader()->setSectionResizeMode(QuestionColumn, QHeaderView::Stretch);
     hardestTable->horizontalHeader()->setSectionResizeMode(WrongColumn, QHeaderView::ResizeToContents);
     hardestTable->horizontalHeader()->setSectionResizeMode(AskedColumn, QHeaderView::ResizeToContents);
-    hardestTable->horizontalHeader()->setSectionResizeMode(TypedColumn, QHeaderView::Stretch);
+    hardestTable->horizontalHeader()->setSectionResizeMode(TypedColumn, QHeaderView::ResizeToContents);
     hardestTable->setMinimumHeight(150);
     hardestHeading = new QLabel;
     hardestHeading->setObjectName(QStringLiteral("hardestHeading"));
@@ -369,8 +370,20 @@ void ProgressWindow::fitChartToFont()
     for (int day = 1; day <= 7; ++day)
         widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
     // Around the plot, the chart's inset of some 24 pixels a side and its margins.
-    forecastView->setMinimumSize(8 * (widestDay + line) + 2 * line + 48,
+    forecastView->setMinimumSize(8 * (widestDay + line / 2) + 2 * line + 48,
                                  std::min(6 * line + 48, hardestTable->minimumHeight()));
+
+    // Every column's header whole: the question takes what the others leave.
+    const QHeaderView *header = hardestTable->horizontalHeader();
+    const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + line / 2;
+    auto headerWidth = [&](int column) {
+        return header->fontMetrics().horizontalAdvance(hardestTable->horizontalHeaderItem(column)->text())
+               + headerMargins;
+    };
+    hardestTable->setMinimumWidth(headerWidth(QuestionColumn) + headerWidth(WrongColumn) + headerWidth(AskedColumn)
+                                  + headerWidth(TypedColumn)
+                                  + 2 * hardestTable->frameWidth()
+                                  + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hardestTable));
 }
 
 // The day labels and marker size for the plot's width: markers never wider
@@ -387,18 +400,29 @@ void ProgressWindow::fitChartToPlot()
 
     const QLocale locale;
     const QFontMetricsF metrics(dayAxis->labelsFont());
-    QStringList dates;
     QList<double> centres;
-    double widest = 0;
-    for (const TestDay &day : testDays) {
-        dates << locale.toString(day.day, QLocale::ShortFormat);
+    for (const TestDay &day : testDays)
         centres << (day.first + day.count / 2.0) * perTest;
-        widest = std::max(widest, metrics.horizontalAdvance(dates.last()));
+    // Every day with its year where they all have room; else without it,
+    // which fits more.
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    QStringList dates;
+    QList<DayLabel> labels;
+    for (const QString &format : {shortFormat, DayAndMonthFormat(shortFormat)}) {
+        dates.clear();
+        double widest = 0;
+        for (const TestDay &day : testDays) {
+            dates << locale.toString(day.day, format);
+            widest = std::max(widest, metrics.horizontalAdvance(dates.last()));
+        }
+        labels = LabelledDays(centres, width, widest + 2 * metrics.averageCharWidth());
+        if (labels.size() == testDays.size())
+            break;
     }
     for (const QString &label : dayAxis->categoriesLabels())
         dayAxis->remove(label);
-    for (int day : LabelledDays(centres, width, widest + 2 * metrics.averageCharWidth()))
-        dayAxis->append(dates[day], centres[day] / perTest);
+    for (const DayLabel &label : std::as_const(labels))
+        dayAxis->append(dates[label.day], label.centre / perTest);
 }
 
 void ProgressWindow::changeEvent(QEvent *event)
@@ -467,7 +491,7 @@ void ProgressWindow::showForecast()
 
     const QStringList lines = {tr("Due today: %1").arg(forecast.today()),
                                tr("Due tomorrow: %1").arg(forecast.tomorrow()),
-                               tr("Due in the next 7 days: %1").arg(forecast.nextSevenDays()),
+                               tr("Due in the 7 days after today: %1").arg(forecast.nextSevenDays()),
                                tr("New words: %1").arg(forecast.newCards),
                                tr("Learning: %1").arg(forecast.learning),
                                tr("Known: %1").arg(forecast.known)};

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Development aid, not built by default: draws the Progress window over a
 // made-up history of three months of tests, some days with two or three (or
-// over an empty one), and saves it as a picture, for the screenshots in docs/.
-// A number sets the application font's point size; the window's size and
-// the screen's available area are printed.
-//   progress_screenshot <picture.png> [empty] [points]
+// over an empty one, or `days=N`: a test a day for the last N days), and
+// saves it as a picture, for the screenshots in docs/. A number sets the
+// application font's point size; the window's size and the screen's
+// available area are printed. The language is the desktop's (LANGUAGE=nl).
+//   progress_screenshot <picture.png> [empty | days=N] [points]
 // Run it on a real display (xvfb-run) so fonts look as they do for users.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,11 +39,11 @@ const Word kWords[] = {
     {"mier", "ant", "aunt", 35},          {"kikker", "frog", "forg", 25},
 };
 
-void WriteHistory(HistoryStore &history, const QString &bank)
+void WriteHistory(HistoryStore &history, const QString &bank, int days)
 {
     QRandomGenerator random(7);
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    const int tests = 46;
+    const int tests = days ? days : 46;
     for (int n = 0; n < tests; ++n) {
         TestLog log;
         log.bankPath = bank;
@@ -53,6 +55,10 @@ void WriteHistory(HistoryStore &history, const QString &bank)
         // other two on days of their own; three days from one to the next.
         const int day = n / 5 * 3 + std::max(0, n % 5 - 2);
         log.finishedUtc = now.addSecs(-qint64(tests / 5 * 3 + 3 - day) * 3 * 86400 + n % 5 * 3600);
+        if (days) {
+            log.practice = false;
+            log.finishedUtc = now.addDays(n - days + 1);
+        }
         const double learnt = double(n) / tests; // mistakes fall as the weeks go by
         for (int i = 0; i < log.length; ++i) {
             const Word &word = kWords[random.bounded(int(std::size(kWords)))];
@@ -71,13 +77,17 @@ void WriteHistory(HistoryStore &history, const QString &bank)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    InstallTranslations();
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2) {
-        qWarning("usage: progress_screenshot <picture.png> [empty] [points]");
+        qWarning("usage: progress_screenshot <picture.png> [empty | days=N] [points]");
         return 2;
     }
+    int days = 0;
     for (const QString &argument : arguments.mid(2)) {
-        if (const int points = argument.toInt()) {
+        if (argument.startsWith(QLatin1String("days=")))
+            days = argument.mid(5).toInt();
+        else if (const int points = argument.toInt()) {
             QFont font = QApplication::font();
             font.setPointSize(points);
             QApplication::setFont(font);
@@ -87,7 +97,7 @@ int main(int argc, char *argv[])
     const QString bank = QStringLiteral("/home/user/Animals.txt");
     LazyHistory history(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), folder.filePath("history.sqlite"));
     if (!arguments.contains(QLatin1String("empty")))
-        WriteHistory(history, bank);
+        WriteHistory(history, bank, days);
     LazyProgress progress(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), history, [](const QStringList &) {});
     QWidget *window = progress.open(bank, QStringLiteral("Animals"), nullptr);
     if (!window) {

@@ -60,3 +60,16 @@ shoot main-window-font14.png XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_F
 rm "$scratch/home/.config/kdeglobals"
 shoot main-window-scale1.5.png QT_SCALE_FACTOR=1.5
 shoot main-window-scale2.png QT_SCALE_FACTOR=2
+
+# The Progress window over a test a day for nine days, in Dutch at 14 pt, on
+# a 1920 x 1080 screen at scale 1.5 and a 2560 x 1440 one at 2, when the
+# build has its drawing aid (cmake --build <build> --target progress_screenshot).
+if [ -x "$build/tools/progress_screenshot" ]; then
+  for shot in 1.5:1920x1080 2:2560x1440; do
+    scale=${shot%%:*} screen=${shot#*:}
+    env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_RUNTIME_DIR="$scratch/runtime" \
+      LANGUAGE=nl LANG=nl_NL.UTF-8 QT_SCALE_FACTOR="$scale" \
+      bash "$(dirname "$0")/with-xvfb.sh" "${screen}x24" \
+      "$build/tools/progress_screenshot" "$out/progress-nl-14pt-scale$scale.png" days=9 14
+  done
+fi

@@ -518,8 +518,8 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
         <translation>Morgen te herhalen: %1</translation>
     </message>
     <message>
-        <source>Due in the next 7 days: %1</source>
-        <translation>In de komende 7 dagen te herhalen: %1</translation>
+        <source>Due in the 7 days after today: %1</source>
+        <translation>In de 7 dagen na vandaag te herhalen: %1</translation>
     </message>
     <message>
         <source>New words: %1</source>

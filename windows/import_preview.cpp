@@ -3,6 +3,7 @@
 
 #include "engine/bank.h"
 #include "engine/word_list_checks.h"
+#include "windows/shown_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,8 @@ namespace {
 
 // The rows the preview shows: enough to judge the columns by.
 constexpr int kRowsShown = 8;
+// A column's first words name it in a list of choices: a few suffice.
+constexpr int kColumnWordsShown = 40;
 
 } // namespace
 
@@ -30,7 +33,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString &path, const ImportedTabl
     setWindowTitle(tr("Import Word List"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *title = new QLabel(table.title.toHtmlEscaped().prepend(QStringLiteral("<b>")) + QStringLiteral("</b>"));
+    auto *title = new QLabel(ShownText(table.title).toHtmlEscaped().prepend(QStringLiteral("<b>")) + QStringLiteral("</b>"));
     title->setTextFormat(Qt::RichText);
     title->setWordWrap(true);
     layout->addWidget(title);
@@ -50,6 +53,8 @@ ImportPreviewDialog::ImportPreviewDialog(const QString &path, const ImportedTabl
         answerBox->addItem(columnLabel(column));
     }
     auto *swap = new QPushButton(tr("&Swap"));
+    // Alt+S leaves the focus on Swap; Enter must still load, not swap back.
+    swap->setAutoDefault(false);
     auto *answerRow = new QHBoxLayout;
     answerRow->addWidget(answerBox, 1);
     answerRow->addWidget(swap);
@@ -77,8 +82,11 @@ ImportPreviewDialog::ImportPreviewDialog(const QString &path, const ImportedTabl
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&Load"));
-    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons);
+    // Made default once inside the dialog, so the dialog knows it as the
+    // button Enter goes back to when the focus leaves a button; made default
+    // outside, the dialog would pick its own as it shows (Cancel).
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -131,8 +139,8 @@ void ImportPreviewDialog::refresh()
     const WordList list = fits ? ListFromTable(table, chosen, &leftOut) : WordList{};
     rows->setRowCount(int(qMin<qsizetype>(list.pairs.size(), kRowsShown)));
     for (int row = 0; row < rows->rowCount(); ++row) {
-        rows->setItem(row, 0, new QTableWidgetItem(list.pairs[row].question));
-        rows->setItem(row, 1, new QTableWidgetItem(list.pairs[row].answer));
+        rows->setItem(row, 0, new QTableWidgetItem(ShownText(list.pairs[row].question)));
+        rows->setItem(row, 1, new QTableWidgetItem(ShownText(list.pairs[row].answer)));
     }
     countLabel->setText(tr("%Ln pair(s)", nullptr, int(list.pairs.size())));
 
@@ -175,11 +183,11 @@ QString ImportPreviewDialog::columnLabel(int column) const
 {
     const QString name = table.columnNames.value(column);
     if (!name.isEmpty())
-        return name;
+        return ShownText(name, kColumnWordsShown);
     // The first words in the column tell it apart where it has no name.
     for (const QStringList &row : table.rows) {
         if (!row.value(column).isEmpty())
-            return tr("Column %1: %2").arg(column + 1).arg(row.value(column));
+            return tr("Column %1: %2").arg(column + 1).arg(ShownText(row.value(column), kColumnWordsShown));
     }
     return tr("Column %1").arg(column + 1);
 }

@@ -3,7 +3,8 @@
 // question file, the learner sees its title, its format, the first rows as
 // they will be asked, the number of pairs and what is wrong with them, and
 // chooses whether the first row only names the columns and which columns are
-// question and answer. Enter loads the list, Escape keeps the current one.
+// question and answer. Enter loads the list wherever the focus is but on
+// Cancel, Escape keeps the current one. Long fields are shown cut.
 // The main window shows it through its ProgramHost.
 #pragma once
 

@@ -19,6 +19,7 @@
 #include "windows/layout.h"
 #include "windows/menu_entry.h"
 #include "windows/review_window.h"
+#include "windows/shown_text.h"
 #include "windows/word_list_editor.h"
 
 #include <QApplication>
@@ -504,12 +505,13 @@ void MainWindow::setText(Element element, const QString &text)
         return;
     }
     QWidget *control = controlFor(element);
+    // A question or an answer in a heading may be a field of megabytes.
     if (control == questionBox)
-        questionBox->setPlainText(text);
+        questionBox->setPlainText(ShownText(text));
     else if (control == answerBox)
         answerBox->setText(text);
     else if (auto *label = dynamic_cast<FitLabel *>(control))
-        label->setFittedText(text);
+        label->setFittedText(ShownText(text));
 }
 
 void MainWindow::setElementEnabled(Element element, bool enabled)
@@ -766,7 +768,7 @@ void MainWindow::openHandedFile(const QString &path)
     active->activateWindow();
     if (path.isEmpty())
         return;
-    waitingFile = path;
+    waitingFiles.append(path);
     // The window is enabled again when the welcome dialog's OK has run and
     // when a dialog goes, and a test ends behind the results dialog.
     if (!enabledWatch)
@@ -776,14 +778,14 @@ void MainWindow::openHandedFile(const QString &path)
 
 void MainWindow::openWaitingFile()
 {
-    if (waitingFile.isEmpty() || openingWaitingFile || quizContext.state.welcomeDone == 0 || !isEnabled()
+    if (waitingFiles.isEmpty() || openingWaitingFile || quizContext.state.welcomeDone == 0 || !isEnabled()
         || quizContext.learning.underWay)
         return;
     // A load can show messages, and a file handed over behind one of them is
     // loaded after this one rather than inside it.
     openingWaitingFile = true;
-    while (!waitingFile.isEmpty())
-        LoadBankFile(quizContext, std::exchange(waitingFile, QString()));
+    while (!waitingFiles.isEmpty())
+        LoadBankFile(quizContext, waitingFiles.takeFirst());
     afterListChange();
     openingWaitingFile = false;
 }

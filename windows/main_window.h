@@ -48,8 +48,9 @@ public:
     // file at `path` as the Load menu opens a chosen one, once the window is
     // idle: the welcome dialog's OK has loaded the default bank, no dialog
     // is up and no test or practice round is under way. Until then the file
-    // waits; a later one takes its place. An empty path only brings the
-    // window to the front.
+    // waits, and files handed over meanwhile wait behind it, to be opened
+    // in the order they came. An empty path only brings the window to the
+    // front.
     void openHandedFile(const QString &path);
 
     void setText(Element element, const QString &text) override;
@@ -143,10 +144,10 @@ private:
     // more than the rest of the window.
     std::array<std::unique_ptr<ProtocolDialog>, 6> dialogs;
 
-    // A file named on the command line, or handed over by a later start of
+    // Files named on the command line, or handed over by later starts of
     // the program, waiting for the window to be idle (openHandedFile).
     void openWaitingFile();
-    QString waitingFile;
+    QStringList waitingFiles;
     bool openingWaitingFile = false;
     QObject *enabledWatch = nullptr;
 };

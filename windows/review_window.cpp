@@ -32,6 +32,10 @@ namespace {
 // a longer part, the copy all of it.
 constexpr qsizetype kCellLetters = 300;
 constexpr qsizetype kTipLetters = 1000;
+// The diff takes time with the lengths it compares: a field of megabytes
+// froze the window for seconds. A first mistake further in than this is not
+// marked.
+constexpr qsizetype kDiffLetters = 65536;
 constexpr qsizetype kLeadLetters = 40;
 // A row grows to show a long answer over this many lines, no further.
 constexpr int kRowLines = 3;
@@ -518,7 +522,8 @@ QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &
     auto *rightItem = new QStandardItem(rightShown);
     rightItem->setToolTip(PlainTip(answer.rightAnswer));
     if (!answer.right) {
-        const QList<DiffPiece> pieces = DiffAnswer(answer.typed, answer.rightAnswer);
+        const QList<DiffPiece> pieces =
+            DiffAnswer(CutAt(answer.typed, kDiffLetters), CutAt(answer.rightAnswer, kDiffLetters));
         if (!answer.typed.isEmpty())
             typedItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Extra)), MarkedTextRole);
         rightItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Missing)), MarkedTextRole);

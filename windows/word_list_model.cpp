@@ -2,6 +2,7 @@
 #include "windows/word_list_model.h"
 
 #include "engine/word_list_file.h"
+#include "windows/shown_text.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -231,6 +232,9 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
     const bool warned = warnedColumns.value(row) & (1 << column);
     switch (role) {
     case Qt::DisplayRole:
+        // The view lays out all it is shown: a field of megabytes would
+        // freeze the window. It is edited whole.
+        return ShownText(Field(list.pairs.at(row), column));
     case Qt::EditRole:
         return Field(list.pairs.at(row), column);
     case Qt::DecorationRole:

@@ -2,14 +2,29 @@
 // The six dialogs: every way out (Enter, Escape, a close request from the
 // window system) leaves the main window enabled and the dialog hidden, and
 // runs the action of the button it stands for. Also what every window shows:
-// texts inside their boxes and controls inside their windows.
+// texts inside their boxes and controls inside their windows. The import
+// preview: Enter loads whatever was changed by keyboard, and a field of
+// megabytes is shown cut.
 #include "tests/gui/gui_quiz.h"
 
+#include "engine/bank.h"
+
 #include "windows/fit_button.h"
+#include "windows/shown_text.h"
+#include "windows/word_list_editor.h"
+#include "windows/word_list_model.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -22,6 +37,9 @@ private slots:
     void controlsLieInsideTheirWindows();
     void aboutShowsTheVersion_data();
     void aboutShowsTheVersion();
+    void importPreviewEnter_data();
+    void importPreviewEnter();
+    void importPreviewCutsLongFields();
 };
 
 enum class Way { Enter, Escape, Close };
@@ -211,6 +229,175 @@ void DialogsTest::aboutShowsTheVersion()
         QCOMPARE(frame->title(), text);
     else
         QCOMPARE(g.text(Dialog::About, qPrintable(name)), text);
+}
+
+namespace {
+
+// Keys as the keyboard sends them, one at a time: to the list of a combo
+// box while it is open, else to what has the focus. A button pressed by its
+// Alt key acts a moment later, as it comes up; the next key waits for that.
+void PressAll(QDialog &dialog, const QList<int> &keys)
+{
+    for (int combined : keys) {
+        const QKeyCombination key = QKeyCombination::fromCombined(combined);
+        QWidget *target = QApplication::activePopupWidget();
+        if (target && target->focusWidget())
+            target = target->focusWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        QVERIFY2(target, "nothing has the keyboard");
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        const QList<QAbstractButton *> buttons = dialog.findChildren<QAbstractButton *>();
+        QTRY_VERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](QAbstractButton *b) { return b->isDown(); }));
+    }
+}
+
+QList<int> Keys(std::initializer_list<QKeyCombination> keys)
+{
+    QList<int> combined;
+    for (QKeyCombination key : keys)
+        combined << key.toCombined();
+    return combined;
+}
+
+} // namespace
+
+void DialogsTest::importPreviewEnter_data()
+{
+    QTest::addColumn<QList<int>>("keys");    // before the last Enter
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<bool>("headerRow");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("answer");
+    const auto alt = Qt::AltModifier;
+    QTest::newRow("nothing changed") << Keys({}) << true << true << 0 << 1;
+    QTest::newRow("header box twice") << Keys({alt | Qt::Key_F, alt | Qt::Key_F}) << true << true << 0 << 1;
+    QTest::newRow("header box once") << Keys({alt | Qt::Key_F}) << true << false << 0 << 1;
+    QTest::newRow("answer from its list")
+        << Keys({alt | Qt::Key_A, alt | Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) << true << true << 0 << 2;
+    QTest::newRow("question by arrow") << Keys({alt | Qt::Key_Q, Qt::Key_End}) << true << true << 2 << 1;
+    // Alt+S leaves the focus on Swap: Enter loads, it does not swap back.
+    QTest::newRow("swapped") << Keys({alt | Qt::Key_S}) << true << true << 1 << 0;
+    QTest::newRow("swapped twice") << Keys({alt | Qt::Key_S, alt | Qt::Key_S}) << true << true << 0 << 1;
+    // Tab to Swap and Space: Swap keeps the focus, Enter still loads.
+    QTest::newRow("swapped with Space") << Keys({alt | Qt::Key_A, Qt::Key_Tab, Qt::Key_Space}) << true << true << 1 << 0;
+    // The focus on Cancel shows Cancel as the default: Enter cancels, as in
+    // any dialog; once the focus moves on, Enter loads again.
+    QTest::newRow("on Cancel") << Keys({Qt::Key_Tab}) << false << true << 0 << 1;
+    QTest::newRow("past Cancel") << Keys({Qt::Key_Tab, alt | Qt::Key_F}) << true << false << 0 << 1;
+}
+
+// Ctrl+L, a semicolon list with a header row, changes made in the preview
+// by keyboard, then Enter.
+void DialogsTest::importPreviewEnter()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, loaded);
+    QFETCH(bool, headerRow);
+    QFETCH(int, question);
+    QFETCH(int, answer);
+    QStandardPaths::setTestModeEnabled(true);
+    GuiQuiz g;
+    g.writeFiles(25);
+    QByteArray csv = "Dutch;English;German\r\n";
+    for (int i = 1; i <= 25; ++i)
+        csv += "huis " + QByteArray::number(i) + ";house;Haus\r\n";
+    g.write(QStringLiteral("words.csv"), csv);
+    STEP(g.toIdle());
+
+    ImportChoices chosen;
+    g.host.answerImport = [&](ImportPreviewDialog &preview) {
+        QTimer::singleShot(0, &preview, [&] {
+            // A failed check leaves the preview for Escape to close.
+            const auto closing = qScopeGuard([&] {
+                if (preview.isVisible())
+                    preview.reject();
+            });
+            QTRY_VERIFY(preview.isActiveWindow());
+            PressAll(preview, keys);
+            chosen = preview.choices();
+            PressAll(preview, Keys({Qt::Key_Return}));
+            QTRY_VERIFY(!preview.isVisible());
+        });
+        return preview.exec() == QDialog::Accepted;
+    };
+    g.fileAnswers = {g.path(QStringLiteral("words.csv"))};
+    STEP(g.press(Qt::Key_L, Qt::ControlModifier));
+    QTRY_COMPARE(g.host.importPreviews, 1);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(chosen, (ImportChoices{headerRow, question, answer}));
+    QCOMPARE(LoadedBankPath(g.quiz), g.path(loaded ? QStringLiteral("words.csv") : QStringLiteral("dutch.txt")));
+    QVERIFY(g.messages.isEmpty());
+}
+
+// A CSV whose field holds megabytes (as a broken export writes): the preview
+// shows the first few hundred letters of it, in the table, the title and the
+// column's name, and so do the main window and the word-list editor; the
+// list keeps it whole.
+void DialogsTest::importPreviewCutsLongFields()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    GuiQuiz g;
+    g.writeFiles(25);
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("long.csv"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray huge(8 * 1024 * 1024, 'x');
+        file.write("huis;" + huge + "\r\nboom;tree\r\n");
+    }
+    STEP(g.toIdle());
+    QStringList cells, columns, labels;
+    g.host.answerImport = [&](ImportPreviewDialog &preview) {
+        for (int row = 0; row < preview.rowsShown()->rowCount(); ++row)
+            for (int column = 0; column < 2; ++column)
+                cells << preview.rowsShown()->item(row, column)->text();
+        for (const QComboBox *box : preview.findChildren<QComboBox *>())
+            for (int i = 0; i < box->count(); ++i)
+                columns << box->itemText(i);
+        for (const QLabel *label : preview.findChildren<QLabel *>())
+            labels << label->text();
+        return true;
+    };
+    g.fileAnswers = {path};
+    g.entry("loadAction")->trigger();
+    QCOMPARE(g.host.importPreviews, 1);
+    QCOMPARE(cells.size(), 4);
+    QCOMPARE(cells[0], QStringLiteral("huis"));
+    QCOMPARE(cells[1].size(), kMostShownCharacters);
+    QVERIFY(cells[1].endsWith(QChar(0x2026)));
+    QCOMPARE(cells[3], QStringLiteral("tree"));
+    for (const QString &column : std::as_const(columns))
+        QVERIFY2(column.size() <= kMostShownCharacters, qPrintable(column.left(80)));
+    // The title in bold: a little more than the cut text.
+    for (const QString &label : std::as_const(labels))
+        QVERIFY2(label.size() <= kMostShownCharacters + 20, qPrintable(label.left(80)));
+    QCOMPARE(LoadedBankPath(g.quiz), path);
+    QVERIFY(std::any_of(std::begin(g.state.bankAnswers), std::end(g.state.bankAnswers),
+                        [](const QString &answer) { return answer.size() == 8 * 1024 * 1024; }));
+
+    // Asked, or in a heading, the main window shows it cut too.
+    const QString huge(8 * 1024 * 1024, u'x');
+    for (Element element : {Element::QuestionBox, Element::Heading, Element::TitleLine})
+        g.form.setText(element, huge);
+    QCOMPARE(g.questionBox()->toPlainText().size(), kMostShownCharacters);
+    QVERIFY(g.text("headingLabel").size() <= kMostShownCharacters);
+    QVERIFY(g.text("titleLabel").size() <= kMostShownCharacters);
+
+    // The word-list editor shows it cut and edits it whole.
+    g.entry("editListAction")->trigger();
+    WordListEditor *editor = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *open = qobject_cast<WordListEditor *>(window); open && open->isVisible())
+            editor = open;
+    QVERIFY(editor);
+    const std::unique_ptr<WordListEditor> closing(editor);
+    editor->grab();
+    const QModelIndex field = editor->model()->index(0, 1);
+    QCOMPARE(field.data(Qt::DisplayRole).toString().size(), kMostShownCharacters);
+    QCOMPARE(field.data(Qt::EditRole).toString().size(), 8 * 1024 * 1024);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -123,6 +123,24 @@ QString HeaderText(const QAbstractItemModel *model, int column)
     return model->headerData(column, Qt::Horizontal).toString();
 }
 
+// The column headers of a table shown cut: narrower than their text with
+// the style's margins, or partly outside the header's view.
+QString ClippedHeaders(const QTableView *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QStringList clipped;
+    for (int column = 0; column < header->count(); ++column) {
+        const QString text = HeaderText(table->model(), column);
+        const int left = header->sectionViewportPosition(column);
+        const int width = header->sectionSize(column);
+        if (width < header->fontMetrics().horizontalAdvance(text) + margins || left < 0
+            || left + width > header->viewport()->width())
+            clipped << QStringLiteral("%1 (%2 pixels)").arg(text).arg(width);
+    }
+    return clipped.join(QLatin1String(", "));
+}
+
 } // namespace
 
 class DutchTest : public QObject {
@@ -332,6 +350,12 @@ void DutchTest::everyWindowInDutch_data()
         {"review verdict", "review window", "first verdict", "Fout"},
         {"progress title", "progress window", "windowTitle", "Voortgang"},
         {"progress column", "progress window", "wrong column", "Fout"},
+        {"progress last column", "progress window", "typed column", "Laatst getypt"},
+        {"progress columns whole", "progress window", "clipped columns", ""},
+        // After a test of three wrong answers and seven right ones.
+        {"progress due words", "progress window", "forecastLabel",
+         "Vandaag te herhalen: 0\nMorgen te herhalen: 3\nIn de 7 dagen na vandaag te herhalen: 10\n"
+         "Nieuwe woorden: 30\nIn leerfase: 10\nGekend: 0"},
         {"import preview title", "import preview", "windowTitle", "Woordenlijst importeren"},
         {"import preview format", "import preview", "format", "Door komma's gescheiden waarden, met puntkomma's als scheidingsteken uit woorden.csv"},
         {"import preview count", "import preview", "count", "1.200 paren"},
@@ -490,6 +514,8 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         seen.insert(QStringLiteral("windowTitle"), progress->windowTitle());
         auto *hardest = progress->findChild<QTableView *>(QStringLiteral("hardestTable"));
         seen.insert(QStringLiteral("wrong column"), HeaderText(hardest->model(), 1));
+        seen.insert(QStringLiteral("typed column"), HeaderText(hardest->model(), 3));
+        seen.insert(QStringLiteral("clipped columns"), ClippedHeaders(hardest));
         for (const QLabel *label : progress->findChildren<QLabel *>())
             seen.insert(label->objectName(), label->text());
         progress->close();

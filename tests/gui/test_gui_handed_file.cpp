@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A file named on the command line or handed over by a later start opens
 // as the Load menu opens it, but never into the welcome dialog or a test:
-// it waits for the welcome dialog's OK, or for the test's end.
+// it waits for the welcome dialog's OK, or for the test's end. Files handed
+// over while one waits are opened after it, in the order they came.
 #include "engine/bank.h"
 #include "tests/gui/gui_quiz.h"
 
@@ -10,6 +11,7 @@ class HandedFileTest : public QObject {
 
 private slots:
     void waitsForTheWelcomeDialog();
+    void laterFilesWaitBehindIt();
     void waitsForTheTestToEnd();
 };
 
@@ -28,6 +30,33 @@ void HandedFileTest::waitsForTheWelcomeDialog()
     STEP(g.press(Qt::Key_Return)); // the default bank, then the file
     QTRY_COMPARE(LoadedBankPath(g.quiz), g.path(QStringLiteral("mine.txt")));
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Mine"));
+    QCOMPARE(g.messages, QStringList());
+}
+
+// `quellorn A.txt`, then `quellorn B.csv` while the welcome dialog shows:
+// A is loaded, then B is offered in its preview; cancelled, A stays.
+void HandedFileTest::laterFilesWaitBehindIt()
+{
+    GuiQuiz g;
+    g.writeFiles(30);
+    g.write(QStringLiteral("A.txt"), BankText(QStringLiteral("First"), Records(25, QStringLiteral("m"))));
+    g.write(QStringLiteral("B.csv"), "Dutch;English\r\nhuis;house\r\nboom;tree\r\n");
+    QStringList loadedAtPreview;
+    g.host.answerImport = [&](ImportPreviewDialog &) {
+        loadedAtPreview << LoadedBankPath(g.quiz);
+        return false;
+    };
+    StartUp(g.quiz, 0);
+    g.form.show();
+    g.form.openHandedFile(g.path(QStringLiteral("A.txt")));
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isActiveWindow());
+    g.form.openHandedFile(g.path(QStringLiteral("B.csv")));
+    QTRY_VERIFY(g.dialog(Dialog::Welcome)->isActiveWindow());
+
+    STEP(g.press(Qt::Key_Return));
+    QTRY_COMPARE(loadedAtPreview, QStringList{g.path(QStringLiteral("A.txt"))});
+    QCOMPARE(LoadedBankPath(g.quiz), g.path(QStringLiteral("A.txt")));
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("First"));
     QCOMPARE(g.messages, QStringList());
 }
 

@@ -194,28 +194,58 @@ private slots:
         QTest::addColumn<QList<double>>("centres");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("labelWidth");
-        QTest::addColumn<QList<int>>("labelled");
-        QTest::newRow("no days") << QList<double>{} << 500.0 << 80.0 << QList<int>{};
-        QTest::newRow("one day in the middle") << QList<double>{250} << 500.0 << 80.0 << QList<int>{0};
+        QTest::addColumn<QList<DayLabel>>("labelled");
+        using Labels = QList<DayLabel>;
+        QTest::newRow("no days") << QList<double>{} << 500.0 << 80.0 << Labels{};
+        QTest::newRow("one day in the middle") << QList<double>{250} << 500.0 << 80.0 << Labels{{0, 250}};
         QTest::newRow("room for each") << QList<double>{50, 150, 250, 350, 450} << 500.0 << 80.0
-                                       << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("just room") << QList<double>{40, 120} << 160.0 << 80.0 << QList<int>{0, 1};
+                                       << Labels{{0, 50}, {1, 150}, {2, 250}, {3, 350}, {4, 450}};
+        QTest::newRow("just room") << QList<double>{40, 120} << 160.0 << 80.0 << Labels{{0, 40}, {1, 120}};
         QTest::newRow("too close: every other") << QList<double>{50, 100, 150, 200, 250} << 300.0 << 80.0
-                                                << QList<int>{0, 2, 4};
-        QTest::newRow("first sticks out left") << QList<double>{10, 100} << 500.0 << 80.0 << QList<int>{1};
-        QTest::newRow("last sticks out right") << QList<double>{100, 490} << 500.0 << 80.0 << QList<int>{0};
-        QTest::newRow("wider than the plot") << QList<double>{30} << 60.0 << 80.0 << QList<int>{};
-        // The next label counts from the last one shown, not the last day.
+                                                << Labels{{0, 50}, {2, 150}, {4, 250}};
+        // At an edge a label moves inward rather than go.
+        QTest::newRow("first sticks out left") << QList<double>{10, 200} << 500.0 << 80.0
+                                               << Labels{{0, 40}, {1, 200}};
+        QTest::newRow("moved in, too close") << QList<double>{10, 100} << 500.0 << 80.0 << Labels{{1, 100}};
+        QTest::newRow("last sticks out right") << QList<double>{100, 490} << 500.0 << 80.0
+                                               << Labels{{0, 100}, {1, 460}};
+        // Nine days, the newest half a test's width from the plot's edge.
+        QTest::newRow("nine days, labels as wide as a day") << QList<double>{25, 75, 125, 175, 225, 275, 325, 375, 425}
+                                                            << 450.0 << 50.0
+                                                            << Labels{{0, 25}, {1, 75}, {2, 125}, {3, 175}, {4, 225},
+                                                                      {5, 275}, {6, 325}, {7, 375}, {8, 425}};
+        QTest::newRow("wider than the plot") << QList<double>{30} << 60.0 << 80.0 << Labels{};
+        // The newest day is labelled first; the next counts from the last
+        // one shown, not the next day.
         QTest::newRow("a crowd then room") << QList<double>{50, 80, 110, 140, 170} << 300.0 << 80.0
-                                           << QList<int>{0, 3};
+                                           << Labels{{1, 80}, {4, 170}};
     }
     void labelledDays()
     {
         QFETCH(QList<double>, centres);
         QFETCH(double, width);
         QFETCH(double, labelWidth);
-        QFETCH(QList<int>, labelled);
+        QFETCH(QList<DayLabel>, labelled);
         QCOMPARE(LabelledDays(centres, width, labelWidth), labelled);
+    }
+
+    void dayAndMonthFormat_data()
+    {
+        QTest::addColumn<QString>("shortFormat");
+        QTest::addColumn<QString>("dayAndMonth");
+        QTest::newRow("American") << "M/d/yy" << "M/d";
+        QTest::newRow("Dutch") << "dd-MM-yyyy" << "dd-MM";
+        QTest::newRow("German") << "dd.MM.yy" << "dd.MM";
+        QTest::newRow("year first") << "yyyy-MM-dd" << "MM-dd";
+        QTest::newRow("year first, spaced") << "yy. M. d." << "M. d.";
+        QTest::newRow("month named") << "d MMM yyyy" << "d MMM";
+        QTest::newRow("no year") << "d/M" << "d/M";
+    }
+    void dayAndMonthFormat()
+    {
+        QFETCH(QString, shortFormat);
+        QFETCH(QString, dayAndMonth);
+        QCOMPARE(DayAndMonthFormat(shortFormat), dayAndMonth);
     }
 
     // The screens are given as Qt sees them: in logical pixels, after the
@@ -255,6 +285,7 @@ private slots:
     {
         QTest::addColumn<int>("points");
         QTest::addColumn<QStringList>("finished"); // local times
+        QTest::addColumn<bool>("everyDay");        // every day has its date
         const QStringList oneDay = {"2026-03-02 09:00", "2026-03-02 09:20", "2026-03-02 21:00"};
         const QStringList twoDays = {"2026-03-02 09:00", "2026-03-02 10:00", "2026-03-03 09:00"};
         QStringList month;
@@ -263,25 +294,37 @@ private slots:
                 month << QStringLiteral("2026-04-%1 %2:00").arg(day, 2, 10, QLatin1Char('0')).arg(hour, 2, 10, QLatin1Char('0'));
         for (int points : {0, 14}) {
             const char *font = points ? "14 pt" : "usual font";
-            QTest::addRow("one test, %s", font) << points << QStringList{"2026-03-02 09:00"};
-            QTest::addRow("three on one day, %s", font) << points << oneDay;
-            QTest::addRow("two days, %s", font) << points << twoDays;
-            QTest::addRow("three a day for a month, %s", font) << points << month;
+            QTest::addRow("one test, %s", font) << points << QStringList{"2026-03-02 09:00"} << true;
+            QTest::addRow("three on one day, %s", font) << points << oneDay << true;
+            QTest::addRow("two days, %s", font) << points << twoDays << true;
+            // Seven to nine days each have their date; twelve, every other.
+            for (int days : {7, 8, 9, 12}) {
+                QStringList daily;
+                for (int day = 1; day <= days; ++day)
+                    daily << QStringLiteral("2026-12-%1 18:00").arg(day, 2, 10, QLatin1Char('0'));
+                QTest::addRow("a test a day for %d days, %s", days, font) << points << daily << (days < 12);
+            }
+            QTest::addRow("three a day for a month, %s", font) << points << month << false;
         }
     }
     void chartAsDrawn()
     {
         QFETCH(int, points);
         QFETCH(QStringList, finished);
+        QFETCH(bool, everyDay);
         const ProgramFont font(points);
         Progress p;
-        QSet<QString> dates;
+        QSet<QString> dates, shortDates;
+        QDate newestDay;
+        const QString dayAndMonth = DayAndMonthFormat(QLocale().dateFormat(QLocale::ShortFormat));
         for (int i = 0; i < finished.size(); ++i) {
             TestLog log = Log(kAnimals, 0, false, {{"hond", "dog", i % 2 ? "dog" : "hound"}});
             const QDateTime local = QDateTime::fromString(finished[i], QStringLiteral("yyyy-MM-dd hh:mm"));
             QVERIFY(local.isValid());
             log.finishedUtc = local.toUTC();
             dates << QLocale().toString(local.date(), QLocale::ShortFormat);
+            shortDates << QLocale().toString(local.date(), dayAndMonth);
+            newestDay = std::max(newestDay, local.date());
             QVERIFY(p.history.record(log).recorded);
         }
         p.open(kAnimals, "Animals");
@@ -320,8 +363,16 @@ private slots:
             for (const QString &text : fixed)
                 shownDates.removeOne(text);
             QCOMPARE(QSet<QString>(shownDates.begin(), shownDates.end()).size(), shownDates.size()); // none twice
+            // With the year where every day has room for it, else all without.
+            const QSet<QString> &days = dates.contains(shownDates.value(0)) ? dates : shortDates;
             for (const QString &date : shownDates)
-                QVERIFY2(dates.contains(date), qPrintable(date));
+                QVERIFY2(days.contains(date), qPrintable(date));
+            // The newest day has its date, and at the size as opened every day has.
+            QVERIFY2(shownDates.contains(QLocale().toString(newestDay, QLocale::ShortFormat))
+                         || shownDates.contains(QLocale().toString(newestDay, dayAndMonth)),
+                     qPrintable(shown.join(u'|')));
+            if (everyDay && !smallest)
+                QVERIFY2(shownDates.size() == days.size(), qPrintable(shown.join(u'|')));
 
             // Each test right of the one before: as opened, by a marker's
             // width or more; at the smallest, 90 tests share 170 pixels.
@@ -439,7 +490,7 @@ private slots:
         QVERIFY2(window, qPrintable(progress.problem()));
         const std::unique_ptr<QWidget> closing(window);
         auto *label = window->findChild<QLabel *>(QStringLiteral("forecastLabel"));
-        QCOMPARE(label->text(), QStringLiteral("Due today: 2\nDue tomorrow: 1\nDue in the next 7 days: 2\n"
+        QCOMPARE(label->text(), QStringLiteral("Due today: 2\nDue tomorrow: 1\nDue in the 7 days after today: 2\n"
                                                "New words: 1\nLearning: 3\nKnown: 2"));
         auto *view = window->findChild<QChartView *>(QStringLiteral("forecastChart"));
         auto *bars = static_cast<QBarSeries *>(view->chart()->series().at(0))->barSets().at(0);
@@ -467,7 +518,7 @@ private slots:
         // The words of the morning's round are due later now.
         history.known[cards[0]] = MemoryDueOn(today + 2);
         progress.refresh(kAnimals, "Animals", cards);
-        QVERIFY2(label->text().startsWith(QStringLiteral("Due today: 1\nDue tomorrow: 1\nDue in the next 7 days: 3\n")),
+        QVERIFY2(label->text().startsWith(QStringLiteral("Due today: 1\nDue tomorrow: 1\nDue in the 7 days after today: 3\n")),
                  qPrintable(label->text()));
     }
 
@@ -497,15 +548,22 @@ private slots:
 };
 
 // On the offscreen platform, the screen is 1280 x 720 (as 1920 x 1080 at
-// scale 1.5 or 2560 x 1440 at 2 give) less a panel of 30 pixels.
+// scale 1.5 or 2560 x 1440 at 2 give) less a panel of 30 pixels; run with
+// QT_SCALE_FACTOR, the screen has that many more pixels, so it is the same.
 int main(int argc, char *argv[])
 {
     QTemporaryDir folder;
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                 : 1.0;
         QFile screens(folder.filePath(QStringLiteral("screens.json")));
         if (!screens.open(QIODevice::WriteOnly)
-            || screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 690,
+            || screens.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": %1, "height": %2,
                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                                 .arg(qRound(1280 * scale))
+                                 .arg(qRound(690 * scale))
+                                 .toUtf8())
                    < 0)
             return 1;
         screens.close();
