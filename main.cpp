@@ -3,11 +3,11 @@
 // conversion, help or the version is written to the terminal without any
 // window. Otherwise becomes the one running copy (or hands its file to the
 // running copy and ends; where no lock can be had, runs without one and says
-// so on standard error and, once on screen, in a message), installs the translations for the user's language,
-// builds the one quiz state, the playback, the random generator and the main
-// window, runs the main window's load (settings, sound entry, seeding), shows
-// the window and hands over to the event loop. The program folder is the
-// executable's folder.
+// so on standard error and, once on screen, in a message), installs the
+// translations for the user's language, builds the one quiz state, the
+// playback, the random generator and the main window, runs the main window's
+// load (settings, sound entry, seeding), shows the window and hands over to
+// the event loop. The program folder is the executable's folder.
 #include "engine/convert.h"
 #include "engine/one_copy.h"
 #include "engine/save_file.h"

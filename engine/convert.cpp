@@ -13,7 +13,7 @@ std::optional<QByteArray> ConvertedWordList(const QString &path, QString *reason
     if (list && !list->pairs.isEmpty())
         return BankFileBytes(*list);
     if (list)
-        problem = Quiz::tr("No word pairs could be read from %1.").arg(QDir::toNativeSeparators(path));
+        problem = NoPairsReason(path);
     else if (problem.isEmpty())
         problem = BankError();
     // A file name may hold a line break; the reason stays one line.
