@@ -370,17 +370,19 @@ void ProgressWindow::fitChartToFont()
     for (int day = 1; day <= 7; ++day)
         widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
     // Around the plot, the chart's inset of some 24 pixels a side and its margins.
-    forecastView->setMinimumSize(8 * (widestDay + line / 2) + 2 * line + 48,
+    forecastView->setMinimumSize(8 * (widestDay + line / 4) + 2 * line + 48,
                                  std::min(6 * line + 48, hardestTable->minimumHeight()));
 
-    // Every column's header whole: the question takes what the others leave.
+    // Every column's header whole, and room for a question of ten
+    // letters: the question takes what the others leave.
     const QHeaderView *header = hardestTable->horizontalHeader();
     const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + line / 2;
     auto headerWidth = [&](int column) {
         return header->fontMetrics().horizontalAdvance(hardestTable->horizontalHeaderItem(column)->text())
                + headerMargins;
     };
-    hardestTable->setMinimumWidth(headerWidth(QuestionColumn) + headerWidth(WrongColumn) + headerWidth(AskedColumn)
+    const int questionWidth = std::max(headerWidth(QuestionColumn), 10 * metrics.averageCharWidth() + headerMargins);
+    hardestTable->setMinimumWidth(questionWidth + headerWidth(WrongColumn) + headerWidth(AskedColumn)
                                   + headerWidth(TypedColumn)
                                   + 2 * hardestTable->frameWidth()
                                   + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, hardestTable));

@@ -20,6 +20,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -359,6 +360,11 @@ private slots:
                 QTRY_VERIFY(chart->plotArea() != plot);
             }
             QTRY_VERIFY2(allShown(), qPrintable(shown.join(QLatin1Char('|'))));
+            // A question of eleven letters stands whole among the hardest words.
+            const auto *hardest = p.control<QTableWidget>("hardestTable");
+            const int questionWidth = hardest->horizontalHeader()->sectionSize(0);
+            QVERIFY2(questionWidth >= hardest->fontMetrics().horizontalAdvance(QStringLiteral("eekhoorntje")) + 8,
+                     qPrintable(QString::number(questionWidth)));
             QStringList shownDates = shown;
             for (const QString &text : fixed)
                 shownDates.removeOne(text);
