@@ -491,6 +491,8 @@ private slots:
     }
     void refusedByTheDisk()
     {
+        // The day before the other tests: a kept test keeps its own time.
+        const QDateTime kRefusedAt(QDate(2026, 11, 30), QTime(7, 30), Qt::UTC);
         QFETCH(bool, fullDisk);
         QFETCH(bool, restarted);
         SmallTmpfs tmpfs(QStringLiteral("1m"));
@@ -507,7 +509,7 @@ private slots:
                 tmpfs.fill();
             else
                 limit.emplace(rlim_t(QFileInfo(path + "-wal").size()));
-            refused = history->record(MakeLog("refused", QList<bool>(30, true)));
+            refused = history->record(MakeLog("refused", QList<bool>(30, true), "/banks/dutch.txt", false, kRefusedAt));
         }
         if (fullDisk)
             QVERIFY(QFile::remove(tmpfs.filePath("filler")));
@@ -529,6 +531,12 @@ private slots:
                            " WHERE a.position = 1 ORDER BY t.id"),
                  (QList<QStringList>{{"first q1"}, {"refused q1"}, {"next q1"}}));
         QCOMPARE(Sql(path, "SELECT COUNT(*) FROM answers"), (QList<QStringList>{{"33"}}));
+        // Filed when it finished, and its cards reviewed on that day, however
+        // much later it is recorded.
+        QCOMPARE(Sql(path, "SELECT finished_ms FROM tests ORDER BY id"),
+                 (QList<QStringList>{{"1796117400000"}, {"1796023800000"}, {"1796117400000"}}));
+        QCOMPARE(Sql(path, "SELECT DISTINCT last_day FROM cards WHERE question LIKE 'refused%'"),
+                 (QList<QStringList>{{QString::number(kRefusedAt.toLocalTime().date().toJulianDay())}}));
         // Recorded once: the next recording has nothing more to catch up.
         const HistoryOutcome after = history->record(MakeLog("after", {true}));
         QVERIFY(after.recorded);

@@ -174,10 +174,12 @@ void OneCopyTest::folderOfTheUsersOwn_data()
     QTest::newRow("no runtime folder: made in the temporary folder") << "unset" << "nothing" << "shared";
     QTest::newRow("runtime folder missing: made") << "nothing" << "nothing" << "runtime";
     QTest::newRow("runtime folder open to others") << "open" << "nothing" << "shared";
+    QTest::newRow("runtime folder its group can enter") << "group can enter" << "nothing" << "shared";
     QTest::newRow("runtime folder a symbolic link") << "link" << "nothing" << "shared";
     QTest::newRow("own folder made before") << "unset" << "private" << "shared";
     QTest::newRow("another user's folder") << "unset" << "other user's" << "cache";
     QTest::newRow("a folder open to others") << "unset" << "open" << "cache";
+    QTest::newRow("a folder others outside its group can read") << "unset" << "others can read" << "cache";
     QTest::newRow("a file") << "unset" << "file" << "cache";
     QTest::newRow("a symbolic link to a folder of one's own") << "unset" << "link" << "cache";
     QTest::newRow("a dangling symbolic link") << "unset" << "dangling link" << "cache";
@@ -202,9 +204,11 @@ void OneCopyTest::folderOfTheUsersOwn()
     QVERIFY(QDir().mkdir(elsewhere));
     QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     auto make = [&](const QString &what, const QString &path) {
-        if (what == "private" || what == "open" || what == "other user's") {
+        static const QHash<QString, mode_t> modes = {{"private", 0700}, {"open", 0777}, {"other user's", 0700},
+                                                     {"others can read", 0705}, {"group can enter", 0710}};
+        if (modes.contains(what)) {
             QVERIFY(QDir().mkdir(path));
-            QCOMPARE(::chmod(QFile::encodeName(path).constData(), what == "open" ? 0777 : 0700), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), modes.value(what)), 0);
             if (what == "other user's")
                 QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
         } else if (what == "file") {
