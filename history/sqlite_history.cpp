@@ -386,6 +386,11 @@ void SqliteHistory::close()
 bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
 {
     damaged = false;
+    return openConnection(error) && readySchema(error, damaged);
+}
+
+bool SqliteHistory::openConnection(QSqlError &error)
+{
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         error = QSqlError(QCoreApplication::translate("History", "the folder could not be made"), {},
@@ -402,7 +407,12 @@ bool SqliteHistory::tryOpen(QSqlError &error, bool &damaged)
         error = db.lastError();
         return false;
     }
-    QSqlQuery query(db);
+    return true;
+}
+
+bool SqliteHistory::readySchema(QSqlError &error, bool &damaged)
+{
+    QSqlQuery query(QSqlDatabase::database(connection, false));
     // Another copy of the program may be writing: wait for it rather than
     // fail.
     query.exec(QStringLiteral("PRAGMA busy_timeout=5000"));

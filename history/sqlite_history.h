@@ -63,6 +63,10 @@ private:
     bool open();
     // One attempt; `damaged` tells whether setting the file aside may help.
     bool tryOpen(QSqlError &error, bool &damaged);
+    // The folder made, a foreign log set aside, the connection opened.
+    bool openConnection(QSqlError &error);
+    // The schema read, checked and brought up to date on the open connection.
+    bool readySchema(QSqlError &error, bool &damaged);
     void close();
     bool setAside();
     bool setForeignLogAside(QSqlError &error);
