@@ -14,9 +14,9 @@
 // outside slots 1..1000, bankSize stays within 0..recordCounter, every stored
 // answer is already in its compared form, the test length follows the bank's
 // size, and the top-up ends.
-#include "engine/answer.h"
-#include "engine/bank.h"
-#include "engine/word_lists.h"
+#include "engine/text/answer.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/word_lists.h"
 #include "file_model.h"
 #include "fuzz_support.h"
 

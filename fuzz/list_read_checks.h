@@ -5,7 +5,7 @@
 // plain model where there is one.
 #pragma once
 
-#include "engine/word_lists.h"
+#include "engine/lists/word_lists.h"
 #include "fuzz_support.h"
 #include "separated_list_model.h"
 

@@ -2,10 +2,10 @@
 // The accented letters at hand: which letters a list's texts use and in what
 // order, which side of the bank they come from, and when Ctrl+1 to Ctrl+9
 // type one.
-#include "engine/accents.h"
-#include "engine/answer.h"
-#include "engine/direction.h"
-#include "engine/test_run.h"
+#include "engine/quiz/accents.h"
+#include "engine/text/answer.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>

@@ -2,8 +2,8 @@
 // The due words: the bank's cards as the next test asks them, the forecast
 // of a list of cards on a given day, the due words in their order, what is
 // said when none is due, and Practise Due Words over a history of memories.
-#include "engine/answer.h"
-#include "engine/due_words.h"
+#include "engine/text/answer.h"
+#include "engine/memory/due_words.h"
 #include "tests/fakes.h"
 #include "tests/memory_history.h"
 #include "windows/translations.h"

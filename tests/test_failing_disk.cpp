@@ -3,8 +3,8 @@
 // either land whole or leave the old file exactly as it was, and the failure
 // is said with the path and the system's reason. The disk may refuse at the
 // write, or only at the sync (fsync, made to fail here).
-#include "engine/settings.h"
-#include "engine/word_list_file.h"
+#include "engine/quiz/settings.h"
+#include "engine/lists/question_file_writer.h"
 #include "tests/failing_disk.h"
 #include "tests/fakes.h"
 

@@ -4,8 +4,8 @@
 // finished, and an old history's answers are reviewed again when it is first
 // opened, giving the memories live recording gives; a migration that fails
 // leaves the old file as it was.
-#include "engine/bank.h"
-#include "engine/due_words.h"
+#include "engine/quiz/bank.h"
+#include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
 #include "tests/fakes.h"
 #include "tests/history_fixtures.h"

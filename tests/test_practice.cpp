@@ -3,15 +3,15 @@
 // history: a test is logged question by question; a practice round of the
 // mistakes never touches the averages, the test length or what the settings
 // file holds; the other way round swaps the sides from the next test on.
-#include "engine/answer.h"
-#include "engine/bank.h"
-#include "engine/history.h"
-#include "engine/direction.h"
-#include "engine/practice.h"
-#include "engine/run_log.h"
-#include "engine/settings.h"
-#include "engine/settings_place.h"
-#include "engine/test_run.h"
+#include "engine/text/answer.h"
+#include "engine/quiz/bank.h"
+#include "engine/memory/history.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/practice.h"
+#include "engine/quiz/run_log.h"
+#include "engine/quiz/settings.h"
+#include "engine/files/settings_place.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>

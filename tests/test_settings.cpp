@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing the settings file.
-#include "engine/bank.h"
-#include "engine/preferences.h"
-#include "engine/settings.h"
-#include "engine/settings_place.h"
-#include "engine/start_up.h"
+#include "engine/quiz/bank.h"
+#include "engine/files/preferences.h"
+#include "engine/quiz/settings.h"
+#include "engine/files/settings_place.h"
+#include "engine/quiz/start_up.h"
 #include "tests/failing_disk.h"
 #include "tests/fakes.h"
 

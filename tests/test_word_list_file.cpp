@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Saving word lists in the bank format, read back by the bank reader, and the
 // word-list editor's rules: warnings and the clipboard's text shape.
-#include "engine/answer.h"
-#include "engine/bank.h"
+#include "engine/text/answer.h"
+#include "engine/quiz/bank.h"
 #include "tests/bank_files.h"
-#include "engine/word_list_checks.h"
-#include "engine/word_list_file.h"
-#include "engine/word_lists.h"
+#include "engine/lists/word_list_checks.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/word_lists.h"
 #include "tests/fakes.h"
 #include "tests/word_list_fixtures.h"
 

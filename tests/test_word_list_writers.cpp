@@ -3,11 +3,11 @@
 // readers (ImportWordList) with its title and pairs, the separated formats'
 // exact bytes, the KVTML document other programs read, and which file and
 // format a name chosen under a save dialog's filter gives.
-#include "engine/bank.h"
-#include "engine/quiz.h"
-#include "engine/word_list_file.h"
-#include "engine/word_list_writers.h"
-#include "engine/word_lists.h"
+#include "engine/quiz/bank.h"
+#include "engine/quiz/quiz.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
+#include "engine/lists/word_lists.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The word-list readers: format detection, each format's records, encodings
 // and line ends, the pair limit, and broken or hostile input.
-#include "engine/word_lists.h"
+#include "engine/lists/word_lists.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>

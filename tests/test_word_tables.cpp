@@ -2,7 +2,7 @@
 // Lists as other programs write them: every column of a file, what names its
 // columns, which two columns a test asks by default, header rows, and the
 // lists that cannot be used because their words are in one language only.
-#include "engine/word_lists.h"
+#include "engine/lists/word_lists.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>

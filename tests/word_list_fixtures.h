@@ -3,7 +3,7 @@
 // editor, and a file's bytes to compare with what was written.
 #pragma once
 
-#include "engine/word_list.h"
+#include "engine/lists/word_list.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -3,7 +3,7 @@
 // with the keyboard, the menus and their shortcuts, and the two ways out.
 #include "tests/gui/gui_quiz.h"
 
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
 
 #include <QFileDialog>
 #include <QListView>

@@ -6,8 +6,8 @@
 // accented letters, typed with Ctrl+1 to Ctrl+9 and listed in the Practice
 // menu. The words due for another look, counted into the Practice menu once
 // the window is on screen, and practised most overdue first.
-#include "engine/cards.h"
-#include "engine/due_words.h"
+#include "engine/memory/cards.h"
+#include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
 #include "tests/gui/gui_quiz.h"
 #include "tests/memory_history.h"
