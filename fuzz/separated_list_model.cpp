@@ -4,7 +4,7 @@
 #include "file_model.h"
 
 #include "engine/lists/html_text.h"
-#include "engine/lists/word_lists.h"
+#include "engine/lists/imported_table.h"
 
 #include <QMap>
 #include <QStringList>

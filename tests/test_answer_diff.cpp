@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The letter-by-letter diff of a typed answer against the right one, and the
 // hints for answers wrong only in accents or blanks.
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/quiz/answer_diff.h"
 
 #include <QtTest>

@@ -5,6 +5,7 @@
 // write, or only at the sync (fsync, made to fail here).
 #include "engine/quiz/settings.h"
 #include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
 #include "tests/failing_disk.h"
 #include "tests/fakes.h"
 
@@ -120,7 +121,7 @@ private slots:
                 WordList list{QStringLiteral("New"), {}};
                 for (int i = 0; i < 200; ++i)
                     list.pairs.append({QStringLiteral("vraag %1").arg(i), QStringLiteral("antwoord %1").arg(i)});
-                ok = SaveWordList(list, path, &error);
+                ok = SaveWordListAs(list, path, WordListFormat::ProgramText, &error);
             }
         }
         QVERIFY(!ok);

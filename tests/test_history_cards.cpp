@@ -351,7 +351,7 @@ private slots:
 
         t.quiz.state.questionsPerTest = 10;
         PractiseDueWords(t.quiz, day + 1);
-        QVERIFY(t.quiz.learning.underWay);
+        QVERIFY(t.quiz.run.underWay);
         QCOMPARE(t.windows.texts.value(Element::QuestionBox), QStringLiteral("q1"));
     }
 

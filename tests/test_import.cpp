@@ -5,7 +5,7 @@
 #include "engine/quiz/bank.h"
 #include "engine/lists/convert.h"
 #include "engine/quiz/direction.h"
-#include "engine/files/preferences.h"
+#include "engine/quiz/learner_choices.h"
 #include "engine/lists/question_file_writer.h"
 #include "engine/lists/word_list_source.h"
 #include "tests/fakes.h"

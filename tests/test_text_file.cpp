@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Decoding and line splitting of the program's text files, and which files
 // the file read takes.
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/files/text_file.h"
 
 #include "tests/junk_bytes.h"

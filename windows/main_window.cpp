@@ -5,7 +5,7 @@
 #include "engine/quiz/bank.h"
 #include "engine/memory/due_words.h"
 #include "engine/quiz/practice.h"
-#include "engine/files/preferences.h"
+#include "engine/quiz/learner_choices.h"
 #include "engine/lists/word_list_source.h"
 #include "engine/quiz/scores.h"
 #include "engine/quiz/settings.h"
@@ -276,7 +276,7 @@ void MainWindow::openEditor(WordListEditor *editor)
 
 void MainWindow::openReview()
 {
-    const TestLog &log = quizContext.learning.last;
+    const TestLog log = quizContext.lastTest.value_or(TestLog());
     // Without a parent: it stays usable while the main window is disabled
     // behind one of its dialogs.
     if (!reviewWindow) {
@@ -779,7 +779,7 @@ void MainWindow::openHandedFile(const QString &path)
 void MainWindow::openWaitingFile()
 {
     if (waitingFiles.isEmpty() || openingWaitingFile || quizContext.state.welcomeDone == 0 || !isEnabled()
-        || quizContext.learning.underWay)
+        || quizContext.run.underWay)
         return;
     // A load can show messages, and a file handed over behind one of them is
     // loaded after this one rather than inside it.

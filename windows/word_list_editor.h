@@ -13,7 +13,7 @@
 #pragma once
 
 #include "engine/lists/word_list.h"
-#include "engine/lists/word_lists.h"
+#include "engine/lists/imported_table.h"
 
 #include <QMainWindow>
 

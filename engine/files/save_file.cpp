@@ -83,6 +83,43 @@ bool IsSaveTemporaryName(const QString &name, const QString &target)
     return true;
 }
 
+namespace {
+
+// A new temporary file beside the target, open for writing, its name in
+// *temporary; on failure minus the errno.
+int OpenTemporary(const QString &target, QByteArray *temporary)
+{
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        *temporary = QFile::encodeName(target + kTemporaryMark + RandomLetters());
+        // 0666 less the umask, as any new file; the old file's permissions below.
+        fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return -errno;
+    }
+    return fd < 0 ? -EEXIST : fd;
+}
+
+// Every byte written; 0, or the errno of the write that failed.
+int WriteAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        left -= written;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     auto fail = [reason](int error) {
@@ -94,16 +131,9 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *reason
     RemoveLeftovers(target);
 
     QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = QFile::encodeName(target + kTemporaryMark + RandomLetters());
-        // 0666 less the umask, as any new file; the old file's permissions below.
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return fail(errno);
-    }
+    int fd = OpenTemporary(target, &temporary);
     if (fd < 0)
-        return fail(EEXIST);
+        return fail(-fd);
     bool renamed = false;
     const auto cleanUp = qScopeGuard([&] {
         if (fd >= 0)
@@ -119,18 +149,8 @@ bool SaveWholeFile(const QString &path, const QByteArray &bytes, QString *reason
         && ::fchmod(fd, old.st_mode & 07777) != 0)
         return fail(errno);
 
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        data += written;
-        left -= written;
-    }
+    if (const int error = WriteAll(fd, bytes); error != 0)
+        return fail(error);
     // Some file systems only find out at the sync that the blocks are not there.
     if (::fsync(fd) != 0)
         return fail(errno);

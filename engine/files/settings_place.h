@@ -7,7 +7,7 @@
 // file they read and write.
 #pragma once
 
-#include "engine/quiz/quiz.h"
+#include <QString>
 
 enum class SettingsFolder { Program, User };
 
@@ -21,16 +21,3 @@ struct SettingsPlaces {
 // the user's folder; read from the user's folder when a file is there and the
 // program folder is not writable, else from the program folder.
 SettingsPlaces SettingsPlace(bool programFolderWritable, bool userFileExists);
-
-// The folder the user's own settings file goes into when the program folder
-// cannot take it: quiz.configFolder, or the platform's configuration folder for
-// this application (~/.config/QuellOrn).
-QString UserSettingsFolder(const Quiz &quiz);
-
-// Whether the user can write into the program folder, as quiz.files says.
-bool ProgramFolderWritable(const Quiz &quiz);
-
-QString SettingsReadPath(const Quiz &quiz);
-// Creates the user's configuration folder when the file goes there; a folder
-// that cannot be made shows up as a failed save.
-QString SettingsWritePath(const Quiz &quiz);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/files/text_file.h"
 
-#include "engine/quiz/quiz.h"
+#include "engine/base/quiz_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,12 +91,12 @@ QString ReadProblem(const QString &path, int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return Quiz::tr("%1 does not exist.").arg(shown);
+        return QuizTexts::tr("%1 does not exist.").arg(shown);
     case EACCES:
     case EPERM:
-        return Quiz::tr("You are not allowed to read %1.").arg(shown);
+        return QuizTexts::tr("You are not allowed to read %1.").arg(shown);
     default:
-        return Quiz::tr("%1 could not be read.").arg(shown);
+        return QuizTexts::tr("%1 could not be read.").arg(shown);
     }
 }
 
@@ -104,15 +104,43 @@ QString NotOrdinaryProblem(const QString &path, mode_t mode)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (S_ISDIR(mode))
-        return Quiz::tr("%1 is a folder, not a file.").arg(shown);
-    return Quiz::tr("%1 is not an ordinary file, so it cannot be read.").arg(shown);
+        return QuizTexts::tr("%1 is a folder, not a file.").arg(shown);
+    return QuizTexts::tr("%1 is not an ordinary file, so it cannot be read.").arg(shown);
 }
 
 QString TooLargeProblem(const QString &path)
 {
-    return Quiz::tr("%1 is too large: files of more than %L2 MiB are not read.")
+    return QuizTexts::tr("%1 is too large: files of more than %L2 MiB are not read.")
         .arg(QDir::toNativeSeparators(path))
         .arg(kMaxTextFileBytes / (1024 * 1024));
+}
+
+// The open file's bytes up to one past kMaxTextFileBytes; nothing when a read
+// fails, whose errno *error then holds. An ordinary file is read the same with
+// O_NONBLOCK set. In pieces: the size from fstat may be out of date by the
+// time of the read, and setting aside the whole cap for every file would be
+// wasteful. One byte past the cap tells a file that is too large.
+std::optional<QByteArray> ReadCapped(int fd, int *error)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxTextFileBytes) {
+        const qsizetype had = bytes.size();
+        const qsizetype want = qMin<qsizetype>(kPiece, kMaxTextFileBytes + 1 - had);
+        bytes.resize(had + want);
+        const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
+        if (got < 0) {
+            *error = errno;
+            bytes.resize(had);
+            if (*error == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        bytes.resize(had + got);
+        if (got == 0)
+            break;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -125,7 +153,7 @@ std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
         return std::nullopt;
     };
     if (path.isEmpty())
-        return refuse(Quiz::tr("No file was chosen."));
+        return refuse(QuizTexts::tr("No file was chosen."));
     const QByteArray name = QFile::encodeName(path);
     // A look first, so that a device is not even opened (opening some has
     // effects of its own)...
@@ -151,29 +179,11 @@ std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem)
     if (info.st_size > kMaxTextFileBytes)
         return refuse(TooLargeProblem(path));
 
-    // An ordinary file is read the same with O_NONBLOCK set. In pieces: the
-    // size from fstat may be out of date by the time of the read, and setting
-    // aside the whole cap for every file would be wasteful. One byte past the
-    // cap tells a file that is too large.
-    constexpr qsizetype kPiece = 64 * 1024;
-    QByteArray bytes;
-    while (bytes.size() <= kMaxTextFileBytes) {
-        const qsizetype had = bytes.size();
-        const qsizetype want = qMin<qsizetype>(kPiece, kMaxTextFileBytes + 1 - had);
-        bytes.resize(had + want);
-        const ssize_t got = ::read(fd, bytes.data() + had, size_t(want));
-        if (got < 0) {
-            const int error = errno;
-            bytes.resize(had);
-            if (error == EINTR)
-                continue;
-            return refuse(ReadProblem(path, error));
-        }
-        bytes.resize(had + got);
-        if (got == 0)
-            break;
-    }
-    if (bytes.size() > kMaxTextFileBytes)
+    int error = 0;
+    std::optional<QByteArray> bytes = ReadCapped(fd, &error);
+    if (!bytes)
+        return refuse(ReadProblem(path, error));
+    if (bytes->size() > kMaxTextFileBytes)
         return refuse(TooLargeProblem(path));
     if (problem)
         problem->clear();

@@ -59,6 +59,6 @@ QStringList TextLines(QByteArrayView bytes);
 // folder, a named pipe, a socket or a device is refused without being read,
 // and without waiting on it (a pipe with no writer would block an open or a
 // read for good). When nothing is returned, `problem` (if given) receives why,
-// as a sentence for the user naming the path (Quiz::tr, context "Quiz");
+// as a sentence for the user naming the path (QuizTexts::tr, context "Quiz");
 // after a read it is emptied.
 std::optional<QByteArray> ReadTextFile(const QString &path, QString *problem = nullptr);

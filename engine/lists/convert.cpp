@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/lists/convert.h"
 
-#include "engine/quiz/bank.h"
-#include "engine/quiz/quiz.h"
+#include "engine/lists/list_messages.h"
+#include "engine/base/quiz_texts.h"
 #include "engine/lists/question_file_writer.h"
 #include "engine/lists/word_list_source.h"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/lists/question_file_writer.h"
 
-#include "engine/quiz/bank.h"
+#include "engine/lists/question_file.h"
+#include "engine/base/quiz_texts.h"
 #include "engine/files/save_file.h"
 
 #include <QDir>
@@ -41,17 +42,13 @@ QByteArray BankFileBytes(const WordList &list)
     return bytes;
 }
 
-bool SaveWordList(const WordList &list, const QString &path, QString *error)
-{
-    return SaveWordListBytes(BankFileBytes(list), path, error);
-}
-
 bool SaveWordListBytes(const QByteArray &bytes, const QString &path, QString *error)
 {
     QString reason;
     if (SaveWholeFile(path, bytes, &reason))
         return true;
     if (error)
-        *error = Quiz::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        //: %1 is the file's path, %2 the system's reason.
+        *error = QuizTexts::tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), reason);
     return false;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Writing a word list as a bank file, the program's own format that
-// BankFileFromBytes (bank.h) reads: a five-line header with the title on line
+// BankFileFromBytes (question_file.h) reads: a five-line header with the title on line
 // four, then a marker line, the question and the answer for each pair, then
 // the end line; CR LF line ends, UTF-8 without a byte-order mark. The
 // word-list editor saves through here.
@@ -17,8 +17,7 @@
 
 QString OneLine(const QString &field);
 QByteArray BankFileBytes(const WordList &list);
-// Writes the file atomically: the old file stays whole until the new one is.
-// On failure *error (when given) names the path and the reason.
-bool SaveWordList(const WordList &list, const QString &path, QString *error);
-// The same for a word list already turned into a file's bytes, in any format.
+// Writes a word list already turned into a file's bytes, in any format,
+// atomically: the old file stays whole until the new one is. On failure
+// *error (when given) names the path and the reason.
 bool SaveWordListBytes(const QByteArray &bytes, const QString &path, QString *error);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/lists/save_as_writers.h"
 
-#include "engine/quiz/bank.h"
-#include "engine/quiz/quiz.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
+#include "engine/base/quiz_texts.h"
 #include "engine/lists/word_list_checks.h"
 #include "engine/lists/question_file_writer.h"
 
@@ -30,7 +31,7 @@ const SaveFilter kSaveFilters[] = {
 const SaveFilter *FilterNamed(const QString &filter)
 {
     for (const SaveFilter &known : kSaveFilters) {
-        if (Quiz::tr(known.text) == filter)
+        if (QuizTexts::tr(known.text) == filter)
             return &known;
     }
     return nullptr;
@@ -108,6 +109,41 @@ QByteArray SeparatedBytes(const WordList &list, QChar separator)
     return text.toUtf8();
 }
 
+// The two languages, the question's with id 0 and the answer's with id 1.
+void WriteKvtmlIdentifiers(QXmlStreamWriter &xml, const WordList &list)
+{
+    xml.writeStartElement(QStringLiteral("identifiers"));
+    const std::array<WrittenLanguage, 2> languages = WrittenLanguages(list);
+    for (int id = 0; id < 2; ++id) {
+        xml.writeStartElement(QStringLiteral("identifier"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+        xml.writeTextElement(QStringLiteral("name"), languages[id].name);
+        if (!languages[id].locale.isEmpty())
+            xml.writeTextElement(QStringLiteral("locale"), languages[id].locale);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
+// One entry a pair, numbered from 0 in the list's order.
+void WriteKvtmlEntries(QXmlStreamWriter &xml, const WordList &list)
+{
+    xml.writeStartElement(QStringLiteral("entries"));
+    for (qsizetype entry = 0; entry < list.pairs.size(); ++entry) {
+        xml.writeStartElement(QStringLiteral("entry"));
+        xml.writeAttribute(QStringLiteral("id"), QString::number(entry));
+        const QString texts[] = {list.pairs.at(entry).question, list.pairs.at(entry).answer};
+        for (int id = 0; id < 2; ++id) {
+            xml.writeStartElement(QStringLiteral("translation"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(id));
+            xml.writeTextElement(QStringLiteral("text"), PlainField(texts[id]));
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 QByteArray KvtmlBytes(const WordList &list)
 {
     QByteArray bytes;
@@ -124,32 +160,8 @@ QByteArray KvtmlBytes(const WordList &list)
     xml.writeTextElement(QStringLiteral("title"), title);
     xml.writeEndElement();
 
-    xml.writeStartElement(QStringLiteral("identifiers"));
-    const std::array<WrittenLanguage, 2> languages = WrittenLanguages(list);
-    for (int id = 0; id < 2; ++id) {
-        xml.writeStartElement(QStringLiteral("identifier"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(id));
-        xml.writeTextElement(QStringLiteral("name"), languages[id].name);
-        if (!languages[id].locale.isEmpty())
-            xml.writeTextElement(QStringLiteral("locale"), languages[id].locale);
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-
-    xml.writeStartElement(QStringLiteral("entries"));
-    for (qsizetype entry = 0; entry < list.pairs.size(); ++entry) {
-        xml.writeStartElement(QStringLiteral("entry"));
-        xml.writeAttribute(QStringLiteral("id"), QString::number(entry));
-        const QString texts[] = {list.pairs.at(entry).question, list.pairs.at(entry).answer};
-        for (int id = 0; id < 2; ++id) {
-            xml.writeStartElement(QStringLiteral("translation"));
-            xml.writeAttribute(QStringLiteral("id"), QString::number(id));
-            xml.writeTextElement(QStringLiteral("text"), PlainField(texts[id]));
-            xml.writeEndElement();
-        }
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
+    WriteKvtmlIdentifiers(xml, list);
+    WriteKvtmlEntries(xml, list);
 
     // Older versions of KWordQuiz and Parley show only the entries of a lesson.
     xml.writeStartElement(QStringLiteral("lessons"));
@@ -186,8 +198,8 @@ QStringList SaveFilters()
 {
     QStringList filters;
     for (const SaveFilter &filter : kSaveFilters)
-        filters << Quiz::tr(filter.text);
-    filters << Quiz::tr(kAnyFileFilter);
+        filters << QuizTexts::tr(filter.text);
+    filters << QuizTexts::tr(kAnyFileFilter);
     return filters;
 }
 

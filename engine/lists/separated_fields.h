@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fields of separated text with CSV-style quotes, and the line ends such text
 // knows. The one reading of a field that the spreadsheet and flashcard-export
-// readers (word_lists.cpp) and the word-list editor's pasted rows
+// readers (separated_records.h) and the word-list editor's pasted rows
 // (word_list_checks.cpp) share; each decides for itself what a record is.
 #pragma once
 

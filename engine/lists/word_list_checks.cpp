@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/lists/word_list_checks.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/lists/separated_fields.h"
-#include "engine/lists/word_lists.h"
+#include "engine/lists/imported_table.h"
 
 #include <QHash>
 

@@ -5,7 +5,7 @@
 // the clipboard. The editor's model and window call these; they hold no state.
 #pragma once
 
-#include "engine/quiz/bank.h"
+#include "engine/lists/question_file.h"
 #include "engine/lists/word_list.h"
 
 #include <QList>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/lists/word_list_source.h"
 
-#include "engine/quiz/bank.h"
-#include "engine/files/preferences.h"
+#include "engine/lists/list_messages.h"
+#include "engine/lists/question_file.h"
+#include "engine/lists/remembered_choices.h"
 #include "engine/files/text_file.h"
-#include "engine/lists/word_lists.h"
+#include "engine/lists/import_table.h"
 
 std::optional<WordList> ReadWordListFile(const QString &path, bool *imported, QString *problem,
                                          bool rememberedChoices)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/memory/cards.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 
 CardKey CardKeyOf(const LoggedAnswer &answer)
 {

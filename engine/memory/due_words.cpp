@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/memory/due_words.h"
 
-#include "engine/quiz/direction.h"
-#include "engine/memory/history.h"
-#include "engine/quiz/practice.h"
+#include "engine/base/quiz_texts.h"
 
 #include <QDate>
 #include <QSet>
@@ -19,21 +17,6 @@ qint64 LocalToday()
 int DueForecast::nextSevenDays() const
 {
     return std::accumulate(perDay.begin() + 1, perDay.end(), 0);
-}
-
-QList<AskedWord> CardsOfBank(const Quiz &quiz)
-{
-    QList<AskedWord> cards;
-    QSet<CardKey> seen;
-    for (int slot = 1; slot <= quiz.state.bankSize; ++slot) {
-        const AskedWord word = BankWordAsked(quiz, slot, quiz.learning.otherWayRound);
-        const CardKey key = CardKeyOf(word);
-        if (seen.contains(key))
-            continue;
-        seen.insert(key);
-        cards << word;
-    }
-    return cards;
 }
 
 QList<CardKey> KeysOf(const QList<AskedWord> &cards)
@@ -99,34 +82,14 @@ QList<AskedWord> DueWords(const QList<AskedWord> &cards, const QHash<CardKey, Ca
 QString NothingDueMessage(const DueForecast &forecast, qint64 today)
 {
     if (forecast.nextCount == 0)
-        return Quiz::tr("No words of this list have been asked yet.");
+        return QuizTexts::tr("No words of this list have been asked yet.");
     const qint64 days = forecast.nextDay - today;
-    const QString when = days == 1 ? Quiz::tr("tomorrow") : Quiz::tr("in %n day(s)", nullptr, int(days));
-    return Quiz::tr("No words are due. Next: %1, %2.")
-        .arg(when, Quiz::tr("%n word(s)", nullptr, forecast.nextCount));
-}
-
-int DueWordCount(Quiz &quiz, qint64 today)
-{
-    if (!quiz.history)
-        return 0;
-    const QList<CardKey> keys = KeysOf(CardsOfBank(quiz));
-    return ForecastOf(keys, quiz.history->memories(keys), today).today();
-}
-
-void PractiseDueWords(Quiz &quiz, qint64 today)
-{
-    if (quiz.learning.underWay)
-        return;
-    const QList<AskedWord> cards = CardsOfBank(quiz);
-    const QList<CardKey> keys = KeysOf(cards);
-    const QHash<CardKey, CardMemory> memories =
-        quiz.history ? quiz.history->memories(keys) : QHash<CardKey, CardMemory>{};
-    const int most = qBound(1, int(quiz.state.questionsPerTest), kTestSlots);
-    const QList<AskedWord> due = DueWords(cards, memories, today, most);
-    if (due.isEmpty()) {
-        quiz.windows.messageBox(NothingDueMessage(ForecastOf(keys, memories, today), today));
-        return;
-    }
-    StartPracticeRound(quiz, due, RoundOrder::AsGiven);
+    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
+    const QString tomorrow = QuizTexts::tr("tomorrow");
+    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
+    const QString when = days == 1 ? tomorrow : QuizTexts::tr("in %n day(s)", nullptr, int(days));
+    //: How many words are due next: %2 in "No words are due. Next: %1, %2."
+    const QString count = QuizTexts::tr("%n word(s)", nullptr, forecast.nextCount);
+    //: %1 is when the next words are due ("tomorrow", "in 3 days"), %2 how many ("5 words").
+    return QuizTexts::tr("No words are due. Next: %1, %2.").arg(when, count);
 }

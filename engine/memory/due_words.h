@@ -9,7 +9,6 @@
 
 #include "engine/memory/cards.h"
 #include "engine/memory/fsrs.h"
-#include "engine/quiz/quiz.h"
 
 #include <QHash>
 #include <QList>
@@ -40,9 +39,6 @@ struct DueForecast {
     bool operator==(const DueForecast &) const = default;
 };
 
-// The bank's words as the next test would ask them (in the direction chosen
-// for it), each card once: a pair the bank holds twice is one card.
-QList<AskedWord> CardsOfBank(const Quiz &quiz);
 QList<CardKey> KeysOf(const QList<AskedWord> &cards);
 
 DueForecast ForecastOf(const QList<CardKey> &cards, const QHash<CardKey, CardMemory> &memories, qint64 today);
@@ -56,10 +52,3 @@ QList<AskedWord> DueWords(const QList<AskedWord> &cards, const QHash<CardKey, Ca
 // card is due, or that no word of the list was answered yet.
 QString NothingDueMessage(const DueForecast &forecast, qint64 today);
 
-// How many words of the loaded bank are due today, after asking the history;
-// 0 without one.
-int DueWordCount(Quiz &quiz, qint64 today);
-// Practise Due Words: a practice round of the due words of the loaded bank,
-// the most overdue first and asked in that order, at most the test length of
-// them; a message when none is due. Nothing while a test runs.
-void PractiseDueWords(Quiz &quiz, qint64 today);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/memory/history.h"
 
+#include "engine/base/quiz_texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -60,11 +62,4 @@ QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun)
                                             "%n earlier test(s) that could not be recorded then are recorded now.",
                                             nullptr, outcome.caughtUp);
     return said.join(QLatin1Char('\n'));
-}
-
-void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun)
-{
-    const QString message = HistoryMessage(history.record(log), toldThisRun);
-    if (!message.isEmpty())
-        quiz.windows.messageBox(message);
 }

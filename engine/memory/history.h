@@ -11,7 +11,6 @@
 
 #include "engine/memory/cards.h"
 #include "engine/memory/fsrs.h"
-#include "engine/quiz/quiz.h"
 #include "engine/memory/test_log.h"
 
 #include <QDateTime>
@@ -122,7 +121,3 @@ HistoryFigures FiguresOf(const QList<HistoryEntry> &entries, const QDateTime &no
 // time in the run there is one (toldThisRun is then set); later messages go
 // to standard error only. Earlier tests recorded at last are said each time.
 QString HistoryMessage(const HistoryOutcome &outcome, bool &toldThisRun);
-
-// Records a finished test or practice round in the history and shows its
-// message through quiz.windows, once a run (see HistoryMessage).
-void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/platform/one_copy.h"
 
-#include "engine/quiz/quiz.h"
+#include "engine/base/quiz_texts.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QScopeGuard>
@@ -160,14 +161,14 @@ OneCopy::Start OneCopy::claimOrHandOver(const QString &path, std::chrono::millis
         if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0)
             return listen(problem) ? Start::Running : Start::Unguarded;
         if (lock < 0 || errno != EWOULDBLOCK) {
-            *problem = Quiz::tr("QuellOrn could not make its lock file %1.").arg(Shown(lockPath));
+            *problem = QuizTexts::tr("QuellOrn could not make its lock file %1.").arg(Shown(lockPath));
             return Start::Unguarded;
         }
         const Delivery delivery = HandOver(socketPath(), path, deadline);
         if (delivery == Delivery::Taken)
             return Start::HandedOver;
         if (delivery == Delivery::NoAnswer || deadline.hasExpired()) {
-            *problem = Quiz::tr("QuellOrn is already running, but it does not answer.");
+            *problem = QuizTexts::tr("QuellOrn is already running, but it does not answer.");
             return Start::Failed;
         }
         // The copy holding the lock is between taking it and listening.
@@ -193,7 +194,7 @@ bool OneCopy::listen(QString *problem)
                     && ::listen(listener, int(kMaxClients)) == 0;
     }
     if (!listening) {
-        *problem = Quiz::tr("QuellOrn could not listen on %1: %2").arg(Shown(name), qt_error_string(errno));
+        *problem = QuizTexts::tr("QuellOrn could not listen on %1: %2").arg(Shown(name), qt_error_string(errno));
         if (listener >= 0)
             ::close(listener);
         listener = -1;
@@ -298,7 +299,7 @@ QString OneCopyFolder(const QString &runtime, const QString &temporary, const QS
     const QString own = cache.isEmpty() ? QString() : QDir(cache).filePath(QStringLiteral("quellorn"));
     if (!own.isEmpty() && QDir().mkpath(cache) && PrivateFolder(own))
         return own;
-    *problem = Quiz::tr("QuellOrn needs a folder of your own for its lock file; %1 is not.").arg(Shown(shared));
+    *problem = QuizTexts::tr("QuellOrn needs a folder of your own for its lock file; %1 is not.").arg(Shown(shared));
     return QString();
 }
 

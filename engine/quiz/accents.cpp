@@ -30,8 +30,7 @@ QStringList AccentedLetters(const QStringList &texts)
 
 QStringList AccentedLettersToType(const Quiz &quiz)
 {
-    const LearningState &l = quiz.learning;
-    const bool otherWay = l.underWay ? l.running.otherWayRound : l.otherWayRound;
+    const bool otherWay = quiz.run.underWay ? quiz.run.log.otherWayRound : quiz.preferences.otherWayRound;
     QStringList texts;
     for (int slot = 1; slot <= qMin<int>(quiz.state.bankSize, kBankSlots); ++slot)
         texts << BankWordAsked(quiz, slot, otherWay).rightAnswer;
@@ -40,7 +39,7 @@ QStringList AccentedLettersToType(const Quiz &quiz)
 
 QString AccentKeyLetter(const Quiz &quiz, int key)
 {
-    if (!quiz.learning.underWay || quiz.state.answerMode != -1)
+    if (!quiz.run.underWay || quiz.state.answerMode != -1)
         return {};
     return AccentedLettersToType(quiz).value(key - 1);
 }

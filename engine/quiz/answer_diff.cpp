@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/quiz/answer_diff.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 
 #include <QHash>
 #include <QStringView>

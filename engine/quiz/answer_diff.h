@@ -3,7 +3,7 @@
 // against the right answer, and a hint when a wrong answer is wrong only in
 // its accents or in blanks at its ends. The review window marks the letters
 // with it. Letters are grapheme clusters, so a combining accent stays with
-// its letter, and they are compared by the answer rule (engine/text/answer.h):
+// its letter, and they are compared by the answer rule (engine/base/answer.h):
 // "H" and "h" are the same letter, "ï" and "i" are not.
 #pragma once
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "engine/quiz/bank.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/quiz/control_states.h"
-#include "engine/files/preferences.h"
+#include "engine/quiz/learner_choices.h"
+#include "engine/lists/remembered_choices.h"
 #include "engine/quiz/scores.h"
 #include "engine/files/text_file.h"
-#include "engine/lists/word_lists.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 
 #include <QFileInfo>
 
@@ -34,9 +36,9 @@ BankRead ReadChosenFile(Quiz &quiz, const QString &path, const std::optional<QBy
         return BankRead::Failed;
     }
     if (!imported)
-        return ReadBankBytes(quiz.state, bytes, &quiz.learning.bankAnswerTexts);
+        return ReadBankBytes(quiz.state, bytes, &quiz.bank.answerTexts);
     const BankRead result = AddToBank(quiz.state, BankFile{*imported, true, BankFileEnd::EndLine},
-                                      &quiz.learning.bankAnswerTexts);
+                                      &quiz.bank.answerTexts);
     if (broken)
         quiz.windows.messageBox(BankError());
     return result;
@@ -75,106 +77,6 @@ std::optional<WordList> ChooseImport(Quiz &quiz, const QString &path, const Impo
 
 } // namespace
 
-QString BankError()
-{
-    return Quiz::tr("Error in question file");
-}
-
-QString OneLanguageReason()
-{
-    return Quiz::tr("This list has words in one language only: there are no answers to ask for.");
-}
-
-QString NoPairsReason(const QString &path)
-{
-    return Quiz::tr("No word pairs could be read from %1.").arg(QDir::toNativeSeparators(path));
-}
-
-QString ImportRefusal(const ImportedTable &table, const QString &path)
-{
-    switch (ColumnsWithWords(table)) {
-    case 0:
-        return NoPairsReason(path);
-    case 1:
-        return OneLanguageReason();
-    default:
-        return QString();
-    }
-}
-
-QString TooManyPairsMessage(int pairs)
-{
-    return Quiz::tr("This list has %L1 pairs; a test bank holds %L2: the first %L2 are used")
-        .arg(pairs)
-        .arg(kMaxBankFilePairs);
-}
-
-QString UnreadableFileReason(const QString &path, const QString &problem)
-{
-    return QFileInfo::exists(path) ? problem : QString();
-}
-
-QString BankFilters()
-{
-    // Its own statement: lupdate files a text that follows Quiz::tr(variable)
-    // in the same statement under the context "Quiz::Quiz", where no lookup
-    // finds it.
-    const QString wordLists = Quiz::tr("Word lists (*.tsv *.csv *.kvtml)");
-    return QStringList{Quiz::tr(kBankFilter), wordLists, Quiz::tr(kAnyFileFilter)}.join(QStringLiteral(";;"));
-}
-
-BankFile BankFileFromBytes(QByteArrayView bytes)
-{
-    // Line by line: only the title and the records are kept, so a file of
-    // millions of empty lines costs no list of them.
-    const QString text = DecodeText(CappedBytes(bytes));
-    LineWalk lines(text);
-    BankFile file;
-    int header = 0;
-    for (; header < 5; ++header) {
-        const std::optional<QStringView> line = lines.next();
-        if (!line)
-            break;
-        if (header == 3)
-            file.list.title = line->toString();
-    }
-    file.hasTitle = header >= 4;
-    if (header < 5) {
-        file.end = BankFileEnd::ShortHeader;
-        return file;
-    }
-    for (;;) {
-        const std::optional<QStringView> marker = lines.next();
-        if (!marker) {
-            file.end = BankFileEnd::NoEndLine;
-            return file;
-        }
-        if (*marker == kBankEndLine) {
-            file.end = BankFileEnd::EndLine;
-            return file;
-        }
-        const std::optional<QStringView> question = lines.next();
-        const std::optional<QStringView> answer = question ? lines.next() : std::nullopt;
-        if (!answer) {
-            file.end = BankFileEnd::HalfRecord;
-            return file;
-        }
-        file.list.pairs.append({question->toString(), answer->toString()});
-    }
-}
-
-OwnFormatCheck CheckOwnFormat(QByteArrayView bytes)
-{
-    if (BankFileFromBytes(bytes).end == BankFileEnd::EndLine)
-        return OwnFormatCheck::BankFile;
-    if (!CanBeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))))
-        return OwnFormatCheck::NotText;
-    // Rows as the tab-separated reader reads them: a spreadsheet cell of two
-    // lines is one field, and the line it breaks is no row without a tab.
-    const QList<QStringList> rows = ReadTsvTable(bytes).rows;
-    const auto tabbed = std::count_if(rows.begin(), rows.end(), [](const QStringList &row) { return row.size() > 1; });
-    return tabbed * 3 > rows.size() * 2 ? OwnFormatCheck::TabSeparated : OwnFormatCheck::BankFile;
-}
 
 BankRead AddToBank(QuizState &state, const BankFile &file, std::array<QString, kBankSlots + 1> *written)
 {
@@ -220,8 +122,8 @@ void LoadDefaultBank(Quiz &quiz)
     ApplyControlState(quiz.windows, ControlState::Idle);
     s.recordCounter = 0;
     s.bankSize = 0;
-    quiz.learning.loadedBankPath = quiz.programFile(kDefaultBankName);
-    if (ReadBankBytes(s, quiz.files->read(quiz.learning.loadedBankPath, nullptr), &quiz.learning.bankAnswerTexts)
+    quiz.bank.loadedPath = quiz.programFile(kDefaultBankName);
+    if (ReadBankBytes(s, quiz.files->read(quiz.bank.loadedPath, nullptr), &quiz.bank.answerTexts)
         == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     ApplyTestLengthRule(quiz);
@@ -236,6 +138,47 @@ void LoadChosenBank(Quiz &quiz)
 {
     LoadBankFile(quiz, quiz.windows.openFileDialog(BankFilters()));
 }
+
+namespace {
+
+// A bank of fewer than 20 questions is topped up from the default bank, after
+// saying so, until it holds 20 or the default bank gives no more.
+void TopUpFromDefaultBank(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    // Read once, however many passes the top-up takes.
+    std::optional<BankFile> defaultFile;
+    bool defaultRead = false;
+    for (;;) {
+        ApplyTestLengthRule(quiz);
+        quiz.windows.setText(Element::QuestionBox, QString());
+        if (s.bankSize >= 20)
+            return;
+        quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
+        const qint16 before = s.recordCounter;
+        if (!defaultRead) {
+            defaultRead = true;
+            if (const std::optional<QByteArray> bytes = quiz.files->read(quiz.programFile(kDefaultBankName), nullptr))
+                defaultFile = BankFileFromBytes(*bytes);
+        }
+        const BankRead read = defaultFile ? AddToBank(s, *defaultFile, &quiz.bank.answerTexts)
+                                          : BankRead::Failed;
+        switch (read) {
+        case BankRead::Complete:
+            // A default bank that is complete but empty would top up forever.
+            if (s.recordCounter == before)
+                return;
+            break;
+        case BankRead::Exhausted:
+            return;
+        case BankRead::Failed:
+            quiz.windows.messageBox(BankError());
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void LoadBankFile(Quiz &quiz, const QString &path)
 {
@@ -262,45 +205,15 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     if (ReadChosenFile(quiz, path, bytes, problem, imported, broken) == BankRead::Failed)
         quiz.windows.messageBox(BankError());
     // Tests are filed under this file; when none of its words could be read,
-    // the top-up below makes the bank the default one.
-    quiz.learning.loadedBankPath = s.recordCounter > 0 ? path : quiz.programFile(kDefaultBankName);
-
-    // Read once, however many passes the top-up takes.
-    std::optional<BankFile> defaultFile;
-    bool defaultRead = false;
-    for (;;) {
-        ApplyTestLengthRule(quiz);
-        quiz.windows.setText(Element::QuestionBox, QString());
-        if (s.bankSize >= 20)
-            return;
-        quiz.windows.messageBox(Quiz::tr("You must have at least 20 Questions"));
-        const qint16 before = s.recordCounter;
-        if (!defaultRead) {
-            defaultRead = true;
-            if (const std::optional<QByteArray> bytes = quiz.files->read(quiz.programFile(kDefaultBankName), nullptr))
-                defaultFile = BankFileFromBytes(*bytes);
-        }
-        const BankRead read = defaultFile ? AddToBank(s, *defaultFile, &quiz.learning.bankAnswerTexts)
-                                          : BankRead::Failed;
-        switch (read) {
-        case BankRead::Complete:
-            // A default bank that is complete but empty would top up forever.
-            if (s.recordCounter == before)
-                return;
-            break;
-        case BankRead::Exhausted:
-            return;
-        case BankRead::Failed:
-            quiz.windows.messageBox(BankError());
-            return;
-        }
-    }
+    // the top-up makes the bank the default one.
+    quiz.bank.loadedPath = s.recordCounter > 0 ? path : quiz.programFile(kDefaultBankName);
+    TopUpFromDefaultBank(quiz);
 }
 
 QString LoadedBankPath(const Quiz &quiz)
 {
-    if (!quiz.learning.loadedBankPath.isEmpty())
-        return quiz.learning.loadedBankPath;
+    if (!quiz.bank.loadedPath.isEmpty())
+        return quiz.bank.loadedPath;
     // A bank put straight into the state, never loaded from a file.
     const QString &file = quiz.state.questionFile;
     return file.isEmpty() || file == kDefaultQuestionFile ? quiz.programFile(kDefaultBankName) : file;
@@ -338,6 +251,7 @@ void ChooseTestLength(Quiz &quiz, int n)
         TickTestLength(quiz.windows, n);
         s.questionsPerTest = static_cast<qint16>(n);
     } else if (s.bankSize < n) {
+        //: The loaded list holds fewer questions than the chosen test length.
         quiz.windows.messageBox(Quiz::tr("Not enough questions"));
     }
 }

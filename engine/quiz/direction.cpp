@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "engine/quiz/direction.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 
 QString AnswerAsWritten(const Quiz &quiz, int slot)
 {
     // Loaded banks keep their answers as written; without that (a bank put
     // straight into the state) the comparing form is all there is.
-    const QString &written = quiz.learning.bankAnswerTexts[slot];
+    const QString &written = quiz.bank.answerTexts[slot];
     return written.isNull() ? quiz.state.bankAnswers[slot] : written;
 }
 
@@ -21,20 +21,20 @@ AskedWord BankWordAsked(const Quiz &quiz, int slot, bool otherWayRound)
 void PrepareDrawnTest(Quiz &quiz, int length)
 {
     QuizState &s = quiz.state;
-    LearningState &l = quiz.learning;
+    const bool otherWayRound = quiz.preferences.otherWayRound;
     for (int k = 1; k <= length; ++k) {
-        const AskedWord word = BankWordAsked(quiz, s.testOrder[k], l.otherWayRound);
-        l.testOtherWay[k] = l.otherWayRound;
-        if (l.otherWayRound) {
+        const AskedWord word = BankWordAsked(quiz, s.testOrder[k], otherWayRound);
+        quiz.run.otherWay[k] = otherWayRound;
+        if (otherWayRound) {
             s.testQuestions[k] = word.question;
             s.testAnswers[k] = AnswerForm(word.rightAnswer);
         }
-        l.testRightAnswers[k] = word.rightAnswer;
+        quiz.run.rightAnswers[k] = word.rightAnswer;
     }
 }
 
 void SetOtherWayRound(Quiz &quiz, bool on)
 {
-    quiz.learning.otherWayRound = on;
+    quiz.preferences.otherWayRound = on;
     quiz.windows.setTicked(Element::OtherWayRoundMenu, on);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/quiz/practice.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/quiz/direction.h"
 #include "engine/quiz/run_log.h"
 #include "engine/quiz/test_run.h"
@@ -23,7 +23,7 @@ void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder ro
     if (items.isEmpty())
         return;
     QuizState &s = quiz.state;
-    LearningState &l = quiz.learning;
+    RunningTest &run = quiz.run;
     QList<AskedWord> order = items.mid(0, kTestSlots);
     // Fisher-Yates with the program's one generator.
     for (qsizetype i = order.size() - 1; roundOrder == RoundOrder::Shuffled && i > 0; --i) {
@@ -33,20 +33,20 @@ void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder ro
     for (int k = 1; k <= order.size(); ++k) {
         s.testQuestions[k] = order[k - 1].question;
         s.testAnswers[k] = AnswerForm(order[k - 1].rightAnswer);
-        l.testRightAnswers[k] = order[k - 1].rightAnswer;
-        l.testOtherWay[k] = order[k - 1].otherWayRound;
+        run.rightAnswers[k] = order[k - 1].rightAnswer;
+        run.otherWay[k] = order[k - 1].otherWayRound;
     }
     BeginLog(quiz, true);
-    l.running.otherWayRound =
+    run.log.otherWayRound =
         std::all_of(order.cbegin(), order.cend(), [](const AskedWord &word) { return word.otherWayRound; });
-    l.practiceLength = static_cast<int>(order.size());
+    run.practiceLength = static_cast<int>(order.size());
     BeginRun(quiz);
 }
 
 void PractiseQuestions(Quiz &quiz, const QStringList &questions)
 {
     const QuizState &s = quiz.state;
-    if (quiz.learning.underWay)
+    if (quiz.run.underWay)
         return;
     QList<AskedWord> found;
     const int most = qBound(1, int(s.questionsPerTest), kTestSlots);

@@ -24,19 +24,27 @@
 
 class HistoryStore;
 
-// What review, practice and the question direction keep beside QuizState.
-struct LearningState {
-    std::array<QString, kBankSlots + 1> bankAnswerTexts{}; // bank answers as written, when known
-    std::array<QString, kTestSlots + 1> testRightAnswers{}; // the run's right answers as written
-    std::array<bool, kTestSlots + 1> testOtherWay{};        // the run's questions asked from the answer side
-    QString loadedBankPath; // the file the bank in memory was read from; empty before a load
-    TestLog running;            // the test or practice round under way
-    TestLog last;               // the last one that ended
-    bool hasLast = false;
-    bool otherWayRound = false; // the choice; a test takes it when it starts
-    int practiceLength = 0;
-    bool underWay = false;      // a test or practice round is running
-    bool historyTold = false;   // a history problem was shown this run
+// The bank's data beside QuizState's: what review, practice and the question
+// direction need that the bank keeps only in its comparing form.
+struct BankExtras {
+    std::array<QString, kBankSlots + 1> answerTexts{}; // bank answers as written, when known
+    QString loadedPath; // the file the bank in memory was read from; empty before a load
+};
+
+// The test or practice round under way. The arrays, like QuizState's test
+// arrays, are not cleared between runs.
+struct RunningTest {
+    std::array<QString, kTestSlots + 1> rightAnswers{}; // right answers as written
+    std::array<bool, kTestSlots + 1> otherWay{};        // questions asked from the answer side
+    TestLog log;            // its answers so far
+    int practiceLength = 0; // questions of a practice round
+    bool underWay = false;  // a test or practice round is running
+};
+
+// The learner's choices for the whole run, kept in the preferences file
+// (quiz/learner_choices.h).
+struct LearnerPreferences {
+    bool otherWayRound = false; // a test takes the choice when it starts
 };
 
 struct Quiz {
@@ -52,7 +60,11 @@ struct Quiz {
     FileSystem *files = &SystemFiles();
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
-    LearningState learning{};
+    BankExtras bank{};
+    RunningTest run{};
+    std::optional<TestLog> lastTest{}; // the last test or practice round that ended
+    LearnerPreferences preferences{};
+    bool historyTold = false; // a history problem was shown this run
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.

@@ -6,16 +6,15 @@
 
 void BeginLog(Quiz &quiz, bool practice)
 {
-    LearningState &l = quiz.learning;
     const QuizState &s = quiz.state;
     TestLog log;
     log.practice = practice;
     // A practice round says its direction once its words are known.
-    log.otherWayRound = !practice && l.otherWayRound;
+    log.otherWayRound = !practice && quiz.preferences.otherWayRound;
     log.bankTitle = s.bankTitle;
     log.bankPath = LoadedBankPath(quiz);
-    l.running = log;
-    l.running.answers.reserve(kTestSlots);
+    quiz.run.log = log;
+    quiz.run.log.answers.reserve(kTestSlots);
 }
 
 void LogAnswer(Quiz &quiz, const QString &typed, bool right)
@@ -23,38 +22,36 @@ void LogAnswer(Quiz &quiz, const QString &typed, bool right)
     const QuizState &s = quiz.state;
     const int k = s.currentQuestion;
     const bool inSlots = k >= 1 && k <= kTestSlots;
-    quiz.learning.running.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
-                                                      inSlots ? quiz.learning.testRightAnswers[k] : QString(),
-                                                      typed, right, inSlots && quiz.learning.testOtherWay[k]});
+    quiz.run.log.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
+                                                      inSlots ? quiz.run.rightAnswers[k] : QString(),
+                                                      typed, right, inSlots && quiz.run.otherWay[k]});
 }
 
 void EndLog(Quiz &quiz, bool finished, int percent)
 {
-    LearningState &l = quiz.learning;
-    l.running.finished = finished;
-    l.running.length = RunLength(quiz);
-    l.running.rightCount = quiz.state.rightCount;
-    l.running.percent = percent;
-    l.running.finishedUtc = QDateTime::currentDateTimeUtc();
-    l.last = l.running;
-    l.running = TestLog();
-    l.hasLast = true;
-    l.underWay = false;
+    RunningTest &run = quiz.run;
+    run.log.finished = finished;
+    run.log.length = RunLength(quiz);
+    run.log.rightCount = quiz.state.rightCount;
+    run.log.percent = percent;
+    run.log.finishedUtc = QDateTime::currentDateTimeUtc();
+    quiz.lastTest = run.log;
+    run.log = TestLog();
+    run.underWay = false;
     quiz.windows.setElementEnabled(Element::ReviewMenu, true);
 }
 
 void RecordLastInHistory(Quiz &quiz)
 {
-    LearningState &l = quiz.learning;
-    if (quiz.history && l.hasLast)
-        RecordInHistory(quiz, *quiz.history, l.last, l.historyTold);
+    if (quiz.history && quiz.lastTest)
+        RecordInHistory(quiz, *quiz.history, *quiz.lastTest, quiz.historyTold);
 }
 
 QList<AskedWord> LastMistakes(const Quiz &quiz)
 {
     QList<AskedWord> mistakes;
-    if (quiz.learning.hasLast)
-        for (const LoggedAnswer &answer : quiz.learning.last.answers)
+    if (quiz.lastTest)
+        for (const LoggedAnswer &answer : quiz.lastTest->answers)
             if (!answer.right)
                 mistakes.append({answer.question, answer.rightAnswer, answer.otherWayRound});
     return mistakes;
@@ -62,5 +59,12 @@ QList<AskedWord> LastMistakes(const Quiz &quiz)
 
 int RunLength(const Quiz &quiz)
 {
-    return quiz.learning.running.practice ? quiz.learning.practiceLength : quiz.state.questionsPerTest;
+    return quiz.run.log.practice ? quiz.run.practiceLength : quiz.state.questionsPerTest;
+}
+
+void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun)
+{
+    const QString message = HistoryMessage(history.record(log), toldThisRun);
+    if (!message.isEmpty())
+        quiz.windows.messageBox(message);
 }

@@ -5,6 +5,7 @@
 // Review and Practise Mistakes read the last log.
 #pragma once
 
+#include "engine/memory/history.h"
 #include "engine/quiz/quiz.h"
 
 // A new log for the test or round that starts now.
@@ -24,3 +25,7 @@ QList<AskedWord> LastMistakes(const Quiz &quiz);
 
 // The questions of the test under way: the practice round's or the test length.
 int RunLength(const Quiz &quiz);
+
+// Records a finished test or practice round in the history and shows its
+// message through quiz.windows, once a run (see HistoryMessage).
+void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun);

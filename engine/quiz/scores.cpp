@@ -13,6 +13,7 @@ const Verdict kVerdicts[] = {
     {0, VerdictFace::Angry, QT_TRANSLATE_NOOP("Quiz", "WHAT?!"),
      QT_TRANSLATE_NOOP("Quiz", "You didn't even get one right!"),
      QT_TRANSLATE_NOOP("Quiz", "I would study a lot if I were you!"), "Q0.wav"},
+    //: The results dialog's headline for a score between 1 and 99 percent.
     {1, VerdictFace::Sad, QT_TRANSLATE_NOOP("Quiz", "RESULT"), QT_TRANSLATE_NOOP("Quiz", "You got %1 percent right!"),
      QT_TRANSLATE_NOOP("Quiz", "You definately need practice!"), "Qmosw.wav"},
     {30, VerdictFace::Plain, QT_TRANSLATE_NOOP("Quiz", "RESULT"), QT_TRANSLATE_NOOP("Quiz", "You got %1 percent right."),
@@ -48,11 +49,6 @@ void AddToAverage(Int &total, Int &count, AverageInt &average, int percent)
 }
 
 } // namespace
-
-qint64 RoundHalfEven(double value)
-{
-    return static_cast<qint64>(std::nearbyint(value)); // default rounding mode: to even
-}
 
 int PercentRight(int right, int length)
 {
@@ -103,6 +99,7 @@ void ShowAverages(Quiz &quiz)
     const QuizState &s = quiz.state;
     quiz.windows.setText(Element::SessionLine,
                          Quiz::tr("This session's average pass rate is %1 percent.").arg(s.sessionAverage));
+    //: %1 is the average percentage of every test since the scores were last reset.
     quiz.windows.setText(Element::AllTimeLine, Quiz::tr("All time average is %1").arg(s.allTimeAverage));
 }
 

@@ -5,6 +5,7 @@
 // dialog's Yes).
 #pragma once
 
+#include "engine/base/rounding.h"
 #include "engine/quiz/quiz.h"
 #include "engine/quiz/window_ops.h"
 
@@ -17,9 +18,6 @@ struct Verdict {
     const char *sound;
 };
 
-// Fractions become whole numbers by rounding to nearest, halves to even
-// (52.5 -> 52, 37.5 -> 38).
-qint64 RoundHalfEven(double value);
 
 int PercentRight(int right, int length);
 const Verdict &VerdictFor(int percent);

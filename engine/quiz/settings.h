@@ -6,42 +6,31 @@
 // all-time figures. Read once when the main window loads, written once when it
 // is closed through its frame.
 //
-// ReadSettings and SettingsBytes are the file's rules on bytes in memory;
-// LoadSettings and SaveSettings are the file layer over them.
+// The file's rules on bytes live in files/settings_file.h and the rule of
+// its place in files/settings_place.h; here are the load and the save of the
+// quiz's settings, and the places for this run's folders.
 #pragma once
 
+#include "engine/files/settings_file.h"
+#include "engine/files/settings_place.h"
 #include "engine/quiz/quiz.h"
 
-#include <QByteArrayView>
-#include <optional>
-
-inline const QString kSettingsName = QStringLiteral("quellorn.cfg");
-
-// A number line: decimal, optional sign, blanks around it allowed, a fraction
-// rounded half to even. Nothing when the text is no such number or the value
-// does not fit between low and high.
-std::optional<qint64> ParseSettingsNumber(const QString &line, qint64 low, qint64 high);
-
-// The six values, in the widths QuizState keeps them.
-struct SettingsValues {
-    qint16 questionsPerTest = 0;
-    qint16 soundSetting = 0;
-    QString questionFile;
-    qint32 allTimeTotal = 0;
-    qint32 allTimeCount = 0;
-    qint16 allTimeAverage = 0;
-
-    bool operator==(const SettingsValues &) const = default;
-};
-
 SettingsValues SettingsOf(const QuizState &state);
-// The values a settings file's bytes hold; nothing when a line is missing or
-// a number line is no number of its field's width (the "CFG Malfunction").
-std::optional<SettingsValues> ReadSettings(QByteArrayView bytes);
-// The file's bytes for these values, exactly as SaveSettings writes them.
-QByteArray SettingsBytes(const SettingsValues &values);
 
 void LoadSettings(Quiz &quiz);
 // Writes the file whole or not at all; says so when it cannot be written.
 // Returns whether it was written. The caller ends the program either way.
 bool SaveSettings(Quiz &quiz);
+
+// The folder the user's own settings file goes into when the program folder
+// cannot take it: quiz.configFolder, or the platform's configuration folder for
+// this application (~/.config/QuellOrn).
+QString UserSettingsFolder(const Quiz &quiz);
+
+// Whether the user can write into the program folder, as quiz.files says.
+bool ProgramFolderWritable(const Quiz &quiz);
+
+QString SettingsReadPath(const Quiz &quiz);
+// Creates the user's configuration folder when the file goes there; a folder
+// that cannot be made shows up as a failed save.
+QString SettingsWritePath(const Quiz &quiz);

@@ -6,7 +6,11 @@ namespace {
 // The Option menu's sound entry: its caption and its tick follow the setting.
 void ShowSoundEntry(Quiz &quiz, bool on)
 {
-    quiz.windows.setText(Element::SoundMenu, on ? Quiz::tr("Sound On") : Quiz::tr("Sound Off"));
+    //: The Option menu's entry while the sound cues play; choosing it turns them off.
+    const QString soundOn = Quiz::tr("Sound On");
+    //: The Option menu's entry while the sound cues are silent; choosing it turns them on.
+    const QString soundOff = Quiz::tr("Sound Off");
+    quiz.windows.setText(Element::SoundMenu, on ? soundOn : soundOff);
     quiz.windows.setTicked(Element::SoundMenu, on);
 }
 

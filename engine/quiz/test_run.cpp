@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/quiz/test_run.h"
 
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/quiz/control_states.h"
 #include "engine/quiz/direction.h"
 #include "engine/quiz/run_log.h"
@@ -14,10 +14,11 @@ void ShowQuestion(Quiz &quiz)
 {
     const QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
+    //: The main window's heading during a test; %1 is the question's number in the test.
     w.setText(Element::Heading, Quiz::tr("Question %1").arg(s.currentQuestion));
     // A practice round says that it is one; a test shows its score so far.
     w.setText(Element::ProgressLine,
-              quiz.learning.running.practice
+              quiz.run.log.practice
                   ? Quiz::tr("Practice: question %1 of %2").arg(s.currentQuestion).arg(RunLength(quiz))
                   : Quiz::tr("You currently have %1 out of %2 questions right.")
                         .arg(s.rightCount)
@@ -33,6 +34,7 @@ void ShowIdle(Quiz &quiz)
     WindowOps &w = quiz.windows;
     w.setText(Element::AnswerBox, QString());
     w.setText(Element::QuestionBox, QString());
+    //: The main window's heading when no test runs: the program's name, in capitals.
     w.setText(Element::Heading, Quiz::tr("QUELLORN"));
     w.setText(Element::ProgressLine, Quiz::tr("You currently have %1 out of %2 questions right.").arg(0).arg(0));
     ApplyControlState(w, ControlState::Idle);
@@ -70,6 +72,7 @@ void StartTest(Quiz &quiz)
         return;
     }
     if (s.bankSize < length) {
+        //: The loaded list holds fewer questions than the chosen test length.
         w.messageBox(Quiz::tr("Not enough questions"));
         return;
     }
@@ -93,7 +96,7 @@ void BeginRun(Quiz &quiz)
     s.currentQuestion = 1;
     s.rightCount = 0;
     s.answerMode = -1;
-    quiz.learning.underWay = true;
+    quiz.run.underWay = true;
     ShowQuestion(quiz);
 }
 
@@ -112,12 +115,14 @@ void CheckAnswer(Quiz &quiz)
     const bool right = expected == s.typedAnswer;
     LogAnswer(quiz, typed, right);
     if (right) {
+        //: The main window's heading after a right answer.
         w.setText(Element::Heading, Quiz::tr("RIGHT!"));
         PlayAnswerCue(quiz, true);
         w.setFace(Face::Right);
         if (s.rightCount < std::numeric_limits<qint16>::max())
             ++s.rightCount;
     } else {
+        //: The main window's heading after a wrong answer; %1 is the right answer.
         w.setText(Element::Heading, Quiz::tr("WRONG. It is %1").arg(expected));
         PlayAnswerCue(quiz, false);
         w.setFace(Face::Wrong);
@@ -133,7 +138,7 @@ void NextQuestion(Quiz &quiz)
     ++s.currentQuestion;
     // Also over when the length was lowered below the question on screen.
     if (s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots) {
-        if (quiz.learning.running.practice)
+        if (quiz.run.log.practice)
             FinishPracticeRound(quiz);
         else
             FinishTest(quiz);
@@ -165,7 +170,7 @@ void FinishTest(Quiz &quiz)
 
 void FinishPracticeRound(Quiz &quiz)
 {
-    const int asked = quiz.learning.practiceLength;
+    const int asked = quiz.run.practiceLength;
     const int right = quiz.state.rightCount;
     const int percent = PercentRight(right, asked);
     EndLog(quiz, true, percent);

@@ -4,7 +4,7 @@
 // fake. Every change is shown at once.
 #pragma once
 
-#include "engine/lists/word_lists.h"
+#include "engine/lists/imported_table.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // deleted, moved, sorted and pasted, find, the warnings in the window, saving
 // in the bank format or, through Save As, another, and the question about
 // unsaved changes on closing.
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 #include "engine/quiz/bank.h"
 #include "engine/lists/question_file_writer.h"
 #include "engine/lists/save_as_writers.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/text/answer.h"
+#include "engine/base/answer.h"
 
 QString AnswerForm(const QString &text)
 {
