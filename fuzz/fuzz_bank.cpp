@@ -17,6 +17,7 @@
 #include "engine/base/answer.h"
 #include "engine/quiz/bank.h"
 #include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "file_model.h"
 #include "fuzz_support.h"
 

@@ -4,6 +4,7 @@
 // said when none is due, and Practise Due Words over a history of memories.
 #include "engine/base/answer.h"
 #include "engine/memory/due_words.h"
+#include "engine/quiz/due_practice.h"
 #include "tests/fakes.h"
 #include "tests/memory_history.h"
 #include "windows/translations.h"

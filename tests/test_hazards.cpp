@@ -7,6 +7,7 @@
 #include "engine/quiz/settings.h"
 #include "engine/quiz/start_up.h"
 #include "engine/quiz/test_run.h"
+#include "engine/lists/list_messages.h"
 #include "tests/fakes.h"
 #include "tests/read_on_thread.h"
 

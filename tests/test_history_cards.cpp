@@ -6,6 +6,7 @@
 // leaves the old file as it was.
 #include "engine/quiz/bank.h"
 #include "engine/memory/due_words.h"
+#include "engine/quiz/due_practice.h"
 #include "history/lazy_history.h"
 #include "tests/fakes.h"
 #include "tests/history_fixtures.h"

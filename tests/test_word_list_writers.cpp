@@ -8,6 +8,7 @@
 #include "engine/lists/question_file_writer.h"
 #include "engine/lists/save_as_writers.h"
 #include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>

@@ -8,47 +8,40 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# A room's height; lists and memory share one and may not use each other.
-declare -A height=([base]=0 [platform]=1 [files]=2 [memory]=3 [lists]=3 [quiz]=4)
-
-status=0
 for folder in engine/*/; do
-  room=$(basename "$folder")
-  if [ -z "${height[$room]+set}" ]; then
-    echo "FAIL: engine/$room is no room tools/check-rooms.sh knows"
-    status=1
-    continue
-  fi
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    included=$(sed -nE 's/^#include [<"]([^">]*)[">].*/\1/p' <<<"${rest#*:}")
-    case $included in
-      engine/*/*)
-        other=$(cut -d/ -f2 <<<"$included")
-        if [ -z "${height[$other]+set}" ]; then
-          echo "FAIL: $file:$line includes $included, of no room"
-          status=1
-        elif [ "$other" != "$room" ] && [ "${height[$other]}" -ge "${height[$room]}" ]; then
-          echo "FAIL: $file:$line ($room) includes $included ($other), a room not below it"
-          status=1
-        fi
-        ;;
-      engine/*)
-        echo "FAIL: $file:$line includes $included, outside every room"
-        status=1
-        ;;
-      windows/* | sound/* | history/* | progress/* | tests/* | main.cpp)
-        echo "FAIL: $file:$line includes $included: the engine never sees the program around it"
-        status=1
-        ;;
-      QtWidgets* | QtGui* | QtMultimedia* | QtSql* | QtCharts* | QWidget | QApplication | QGuiApplication)
-        echo "FAIL: $file:$line includes $included: the engine is QtCore only"
-        status=1
-        ;;
-    esac
-  done < <(grep -rnE '^#include' "$folder" --include='*.h' --include='*.cpp' --include='*.inc' || true)
+  case $(basename "$folder") in
+    base | platform | files | memory | lists | quiz) ;;
+    *) echo "FAIL: $folder is no room tools/check-rooms.sh knows"; exit 1 ;;
+  esac
 done
-[ $status -eq 0 ] && echo "every engine room includes only its own headers and those below it"
-exit $status
+
+grep -rnE '^#include' engine --include='*.h' --include='*.cpp' --include='*.inc' | awk '
+  BEGIN {
+    # A room'"'"'s height; lists and memory share one and may not use each other.
+    height["base"] = 0; height["platform"] = 1; height["files"] = 2
+    height["memory"] = 3; height["lists"] = 3; height["quiz"] = 4
+  }
+  {
+    split($0, at, ":"); file = at[1]; line = at[2]
+    split(file, parts, "/"); room = parts[2]
+    included = $0; sub(/^[^#]*#include[ \t]*[<"]/, "", included); sub(/[">].*$/, "", included)
+    problem = ""
+    if (included ~ /^engine\/[^\/]+\//) {
+      split(included, into, "/"); other = into[2]
+      if (!(other in height))
+        problem = "includes " included ", of no room"
+      else if (other != room && height[other] >= height[room])
+        problem = "(" room ") includes " included " (" other "), a room not below it"
+    } else if (included ~ /^engine\//) {
+      problem = "includes " included ", outside every room"
+    } else if (included ~ /^(windows|sound|history|progress|tests)\// || included == "main.cpp") {
+      problem = "includes " included ": the engine never sees the program around it"
+    } else if (included ~ /^(QtWidgets|QtGui|QtMultimedia|QtSql|QtCharts)/ || included ~ /^(QWidget|QApplication|QGuiApplication)$/) {
+      problem = "includes " included ": the engine is QtCore only"
+    }
+    if (problem != "") { print "FAIL: " file ":" line " " problem; failed = 1 }
+  }
+  END {
+    if (failed) exit 1
+    print "every engine room includes only its own headers and those below it"
+  }'

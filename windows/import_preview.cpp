@@ -3,6 +3,8 @@
 
 #include "engine/quiz/bank.h"
 #include "engine/lists/word_list_checks.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "windows/shown_text.h"
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "tests/gui/gui_quiz.h"
 
 #include "engine/quiz/bank.h"
+#include "engine/lists/list_messages.h"
 
 #include <QFileDialog>
 #include <QListView>
