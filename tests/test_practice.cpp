@@ -99,7 +99,7 @@ private slots:
         StartTest(t.quiz);
         Run(t, "1010101011");
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
-        const TestLog &log = *t.quiz.lastTest;
+        const TestLog &log = t.quiz.lastTest.value();
         QCOMPARE(log.answers.size(), 10);
         for (int k = 1; k <= 10; ++k) {
             const LoggedAnswer &a = log.answers[k - 1];
@@ -131,14 +131,14 @@ private slots:
         Run(t, "100");
         EndTest(t.quiz);
         QVERIFY(t.quiz.lastTest);
-        QCOMPARE(t.quiz.lastTest->answers.size(), 3);
-        QVERIFY(!t.quiz.lastTest->finished);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 3);
+        QVERIFY(!t.quiz.lastTest.value().finished);
         QCOMPARE(LastMistakes(t.quiz).size(), 2);
         QVERIFY(history.recorded.isEmpty());
         // A new test replaces it when it ends.
         StartTest(t.quiz);
         Run(t, "1111111111");
-        QCOMPARE(t.quiz.lastTest->answers.size(), 10);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 10);
         QVERIFY(LastMistakes(t.quiz).isEmpty());
     }
 
@@ -159,7 +159,7 @@ private slots:
         const auto before = std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
                                             t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage);
         QList<LoggedAnswer> wrongAnswers;
-        for (const LoggedAnswer &answer : t.quiz.lastTest->answers)
+        for (const LoggedAnswer &answer : t.quiz.lastTest.value().answers)
             if (!answer.right)
                 wrongAnswers << answer;
         const QStringList wrong = Questions(wrongAnswers);
@@ -181,8 +181,8 @@ private slots:
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
         QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 3 out of 4 right."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));
-        QCOMPARE(Questions(t.quiz.lastTest->answers), wrong);
-        QVERIFY(t.quiz.lastTest->practice);
+        QCOMPARE(Questions(t.quiz.lastTest.value().answers), wrong);
+        QVERIFY(t.quiz.lastTest.value().practice);
 
         // The round ended where a test ends (the last Enter) and was not
         // scored as one: the settings file is untouched by the round, and
@@ -225,8 +225,8 @@ private slots:
         Run(t, "11");
         EndTest(t.quiz);
         QVERIFY(!t.quiz.run.log.practice);
-        QVERIFY(t.quiz.lastTest->practice && !t.quiz.lastTest->finished);
-        QCOMPARE(t.quiz.lastTest->answers.size(), 2);
+        QVERIFY(t.quiz.lastTest.value().practice && !t.quiz.lastTest.value().finished);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 2);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("QUELLORN"));
         // A test after it runs its own length again.
         StartTest(t.quiz);
@@ -246,7 +246,7 @@ private slots:
         // Changed during a test: from the next test on.
         SetOtherWayRound(t.quiz, false);
         Run(t, "1111111110");
-        const TestLog &log = *t.quiz.lastTest;
+        const TestLog &log = t.quiz.lastTest.value();
         QVERIFY(log.otherWayRound);
         QCOMPARE(log.rightCount, 9);
         QVERIFY(log.answers[0].rightAnswer.startsWith(QStringLiteral("word ")));
@@ -255,7 +255,7 @@ private slots:
         PractiseMistakes(t.quiz);
         QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("Woord ")));
         Run(t, "1");
-        QVERIFY(t.quiz.lastTest->otherWayRound);
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
         StartTest(t.quiz);
         QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("word ")));
     }
@@ -307,7 +307,7 @@ private slots:
         // Two asked the usual way, one from the answer side.
         PractiseQuestions(t.quiz, {"word 1", "Woord 2", "word 3"});
         Run(t, "111");
-        const TestLog &log = *t.quiz.lastTest;
+        const TestLog &log = t.quiz.lastTest.value();
         QVERIFY(!log.otherWayRound);
         QStringList asked;
         for (const LoggedAnswer &answer : log.answers)
@@ -317,11 +317,11 @@ private slots:
         // Their mistakes are practised the same way again.
         PractiseQuestions(t.quiz, {"Woord 4", "Woord 5"});
         Run(t, "00");
-        QVERIFY(t.quiz.lastTest->otherWayRound);
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
         PractiseMistakes(t.quiz);
         Run(t, "11");
-        QVERIFY(t.quiz.lastTest->otherWayRound);
-        for (const LoggedAnswer &answer : t.quiz.lastTest->answers)
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
+        for (const LoggedAnswer &answer : t.quiz.lastTest.value().answers)
             QVERIFY(answer.otherWayRound && answer.question.startsWith("Woord "));
     }
 
@@ -353,7 +353,7 @@ private slots:
             QCOMPARE(t.quiz.run.practiceLength, round);
             QString pattern(round, u'1');
             Run(t, pattern);
-            QCOMPARE(t.quiz.lastTest->rightCount, round);
+            QCOMPARE(t.quiz.lastTest.value().rightCount, round);
         }
     }
 
