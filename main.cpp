@@ -8,10 +8,10 @@
 // playback, the random generator and the main window, runs the main window's
 // load (settings, sound entry, seeding), shows the window and hands over to
 // the event loop. The program folder is the executable's folder.
-#include "engine/convert.h"
-#include "engine/one_copy.h"
-#include "engine/save_file.h"
-#include "engine/start_up.h"
+#include "engine/lists/convert.h"
+#include "engine/platform/one_copy.h"
+#include "engine/files/save_file.h"
+#include "engine/quiz/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
 #include "windows/first_frame.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Engine figures: reading a bank, drawing a test, and one check-and-next step,
 // over bank sizes 10, 100 and 999.
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
 #include "tests/bank_files.h"
-#include "engine/test_run.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <benchmark/benchmark.h>

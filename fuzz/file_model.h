@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A second, deliberately plain reading of the program's text files, written
-// apart from engine/text_file.cpp and engine/settings.cpp so that the fuzz
+// apart from engine/files/text_file.cpp and engine/quiz/settings.cpp so that the fuzz
 // targets can compare the engine's results with it line by line and field by
 // field. It works on raw bytes and code points, not on Qt's decoders,
 // splitting or regular expressions.

@@ -14,9 +14,10 @@
 // outside slots 1..1000, bankSize stays within 0..recordCounter, every stored
 // answer is already in its compared form, the test length follows the bank's
 // size, and the top-up ends.
-#include "engine/answer.h"
-#include "engine/bank.h"
-#include "engine/word_lists.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "file_model.h"
 #include "fuzz_support.h"
 
@@ -298,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Clear(state, model.highest);
     for (int slot = 1; slot <= model.highest; ++slot)
-        quiz.learning.bankAnswerTexts[slot] = QString();
+        quiz.bank.answerTexts[slot] = QString();
     model.clear();
     windows.reset();
     return 0;

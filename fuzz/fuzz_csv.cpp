@@ -12,17 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead csv = ReadCsv(bytes);
+    const WordListRead csv = Proposed(ReadCsvTable(bytes));
     CheckWordList(csv, size, "csv");
     CompareWithModel(csv, model::Csv(bytes), "csv");
     QByteArray written = "question,answer\r\n";
     for (const WordPair &pair : csv.list.pairs)
         written += QuotedField(pair.question) + ',' + QuotedField(pair.answer) + "\r\n";
-    CompareRereading(csv, ReadCsv(written), "csv written back");
+    CompareRereading(csv, Proposed(ReadCsvTable(written)), "csv written back");
 
     CheckChoices(ReadCsvTable(bytes), data, size, "csv chosen");
 
-    const WordListRead tsv = ReadTsv(bytes);
+    const WordListRead tsv = Proposed(ReadTsvTable(bytes));
     CheckWordList(tsv, size, "tsv");
     CompareWithModel(tsv, model::Tsv(bytes), "tsv");
     CheckChoices(ReadTsvTable(bytes), data, size, "tsv chosen");

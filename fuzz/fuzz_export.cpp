@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead read = ReadFlashcardExport(bytes);
+    const WordListRead read = Proposed(ReadFlashcardExportTable(bytes));
     CheckWordList(read, size, "export");
     CompareWithModel(read, model::FlashcardExport(bytes), "export");
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     written += "question\tanswer\n";
     for (const WordPair &pair : read.list.pairs)
         written += QuotedField(pair.question) + '\t' + QuotedField(pair.answer) + '\n';
-    CompareRereading(read, ReadFlashcardExport(written), "export written back");
+    CompareRereading(read, Proposed(ReadFlashcardExportTable(written)), "export written back");
 
     const QByteArrayView start(bytes.constData(), std::min<qsizetype>(bytes.size(), kWordListDetectBytes));
     const WordListFormat format = DetectWordListFormat(QStringLiteral("deck.txt"), start);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead read = ReadKvtml(bytes);
+    const WordListRead read = Proposed(ReadKvtmlTable(bytes));
     CheckWordList(read, size, "kvtml");
     CheckChoices(ReadKvtmlTable(bytes), data, size, "kvtml chosen");
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    + "</text></translation><translation id=\"1\"><text>" + XmlText(pair.answer)
                    + "</text></translation></entry>";
     written += "</entries></kvtml>\n";
-    CompareRereading(read, ReadKvtml(written), "kvtml written back");
+    CompareRereading(read, Proposed(ReadKvtmlTable(written)), "kvtml written back");
 
     const QByteArrayView start(bytes.constData(), std::min<qsizetype>(bytes.size(), kWordListDetectBytes));
     (void)DetectWordListFormat(QStringLiteral("list.txt"), start);

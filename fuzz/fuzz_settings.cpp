@@ -12,7 +12,7 @@
 //
 // The file layer (LoadSettings, SaveSettings: the message, the defaults, the
 // atomic write) is left to tests/test_settings.cpp.
-#include "engine/settings.h"
+#include "engine/quiz/settings.h"
 #include "file_model.h"
 #include "fuzz_support.h"
 

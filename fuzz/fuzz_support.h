@@ -4,7 +4,7 @@
 // the check that stops the run when an invariant fails.
 #pragma once
 
-#include "engine/quiz.h"
+#include "engine/quiz/quiz.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,24 @@
 // plain model where there is one.
 #pragma once
 
-#include "engine/word_lists.h"
+#include "engine/lists/flashcard_export_reader.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/kvtml_reader.h"
+#include "engine/lists/separated_text_reader.h"
 #include "fuzz_support.h"
 #include "separated_list_model.h"
+
+// A list read with the columns the program proposes (ProposedChoices), as
+// the Load menu offers it; ok as the table's.
+struct WordListRead {
+    WordList list;
+    bool ok = true;
+};
+
+inline WordListRead Proposed(const ImportedTable &table)
+{
+    return WordListRead{ListFromTable(table, ProposedChoices(table)), table.ok};
+}
 
 inline bool FuzzBlank(const QString &text)
 {

@@ -3,8 +3,8 @@
 
 #include "file_model.h"
 
-#include "engine/html_text.h"
-#include "engine/word_lists.h"
+#include "engine/lists/html_text.h"
+#include "engine/lists/imported_table.h"
 
 #include <QMap>
 #include <QStringList>

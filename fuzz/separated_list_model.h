@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A second, deliberately plain reading of the separated word-list formats
-// (CSV, TSV, flashcard text export), written apart from engine/word_lists.cpp
+// (CSV, TSV, flashcard text export), written apart from engine/lists/word_lists.cpp
 // so that the fuzz targets can compare the readers with it pair by pair. It
 // walks the text one character at a time through a small state machine and
 // keeps every column; decoding is file_model's.

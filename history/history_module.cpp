@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The plugin module LazyHistory loads on first use: the SQLite history, with
 // Qt SQL behind it.
-#include "engine/history.h"
+#include "engine/memory/history.h"
 #include "history/sqlite_history.h"
 
 class HistoryModule : public QObject, public HistoryFactory {

@@ -6,8 +6,8 @@
 // message each time), queries return nothing and problem() says why.
 #pragma once
 
-#include "engine/history.h"
-#include "engine/plugin_module.h"
+#include "engine/memory/history.h"
+#include "engine/platform/plugin_module.h"
 
 #include <memory>
 

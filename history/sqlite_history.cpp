@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "history/sqlite_history.h"
 
-#include "engine/save_file.h"
+#include "engine/files/save_file.h"
 #include "history/write_ahead_log.h"
 
 #include <QCoreApplication>
@@ -129,7 +129,7 @@ const char *const kVersion1[] = {
     " PRIMARY KEY(bank_path, question, right_answer)) WITHOUT ROWID",
 };
 
-// The second version keeps each card's memory (engine/cards.h), kept with
+// The second version keeps each card's memory (engine/memory/cards.h), kept with
 // every test recorded, and each answer's direction: a practice round of
 // mistakes may ask words both ways. The first version kept the direction per
 // test only, so its answers take their test's.

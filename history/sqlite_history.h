@@ -6,7 +6,7 @@
 // in one transaction with the sums per word in `words`, from which the
 // hardest words are read (counting them over every answer took a quarter
 // of a second over 300,000 answers), and with each card's memory in `cards`
-// (engine/fsrs.h), reviewed by every answer. The journal is a write-ahead
+// (engine/memory/fsrs.h), reviewed by every answer. The journal is a write-ahead
 // log: a process killed mid-write leaves every committed test whole and the
 // one being written absent.
 //
@@ -40,7 +40,7 @@
 // so that it outlives the run where the disk takes it.
 #pragma once
 
-#include "engine/history.h"
+#include "engine/memory/history.h"
 
 #include <future>
 

@@ -6,7 +6,7 @@
 // afresh.
 #pragma once
 
-#include "engine/plugin_module.h"
+#include "engine/platform/plugin_module.h"
 #include "progress/progress_factory.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // opened, so Qt Charts stays out of the program's start-up.
 #pragma once
 
-#include "engine/history.h"
+#include "engine/memory/history.h"
 
 #include <QStringList>
 #include <QtPlugin>

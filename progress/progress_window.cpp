@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "progress/progress_window.h"
-#include "engine/due_words.h"
-#include "engine/scores.h"
+#include "engine/memory/due_words.h"
+#include "engine/quiz/scores.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -5,7 +5,7 @@
 // Without a sound server QSoundEffect only warns and stays silent.
 #pragma once
 
-#include "engine/player.h"
+#include "engine/quiz/player.h"
 
 #include <memory>
 

@@ -11,8 +11,8 @@
 // once on standard error.
 #pragma once
 
-#include "engine/player.h"
-#include "engine/plugin_module.h"
+#include "engine/quiz/player.h"
+#include "engine/platform/plugin_module.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The plugin module LazyPlayer loads on the first cue: the real player, with
 // Qt Multimedia behind it.
-#include "engine/player.h"
+#include "engine/quiz/player.h"
 #include "sound/effect_player.h"
 
 class PlayerModule : public QObject, public PlayerFactory {

@@ -3,8 +3,8 @@
 // a path, walked and added to a state as the program's loads add them.
 #pragma once
 
-#include "engine/bank.h"
-#include "engine/text_file.h"
+#include "engine/quiz/bank.h"
+#include "engine/files/text_file.h"
 
 // Adds the records of a bank file's bytes to the state.
 inline BankRead ReadBank(QuizState &state, QByteArrayView bytes)

@@ -3,7 +3,7 @@
 // around them in a temporary program folder.
 #pragma once
 
-#include "engine/quiz.h"
+#include "engine/quiz/quiz.h"
 
 #include <QHash>
 #include <QStringList>

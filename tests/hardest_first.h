@@ -4,7 +4,7 @@
 // wrong answers, then by question and right answer.
 #pragma once
 
-#include "engine/history.h"
+#include "engine/memory/history.h"
 
 inline bool HardestFirst(const HardWord &a, const HardWord &b)
 {

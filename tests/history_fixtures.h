@@ -4,7 +4,7 @@
 // Qt SQL, past the store.
 #pragma once
 
-#include "engine/test_log.h"
+#include "engine/memory/test_log.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>

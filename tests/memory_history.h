@@ -3,7 +3,7 @@
 // what the Practice menu and the Progress window's forecast read.
 #pragma once
 
-#include "engine/history.h"
+#include "engine/memory/history.h"
 
 #include <QHash>
 

@@ -7,8 +7,8 @@
 // fails prints the message the user would see on standard error and ends
 // with status 1.
 #include "tests/fakes.h"
-#include "engine/save_file.h"
-#include "engine/settings.h"
+#include "engine/files/save_file.h"
+#include "engine/quiz/settings.h"
 
 #include <QCoreApplication>
 #include <cstdio>

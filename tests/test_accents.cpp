@@ -2,10 +2,10 @@
 // The accented letters at hand: which letters a list's texts use and in what
 // order, which side of the bank they come from, and when Ctrl+1 to Ctrl+9
 // type one.
-#include "engine/accents.h"
-#include "engine/answer.h"
-#include "engine/direction.h"
-#include "engine/test_run.h"
+#include "engine/quiz/accents.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>
@@ -17,8 +17,8 @@ void Bank(TestQuiz &t)
 {
     for (int i = 1; i <= 10; ++i) {
         t.state.bankQuestions[i] = QStringLiteral("ça %1").arg(i);
-        t.quiz.learning.bankAnswerTexts[i] = QStringLiteral("Über %1").arg(i);
-        t.state.bankAnswers[i] = AnswerForm(t.quiz.learning.bankAnswerTexts[i]);
+        t.quiz.bank.answerTexts[i] = QStringLiteral("Über %1").arg(i);
+        t.state.bankAnswers[i] = AnswerForm(t.quiz.bank.answerTexts[i]);
     }
     t.state.bankSize = t.state.recordCounter = 10;
     t.state.questionsPerTest = 10;

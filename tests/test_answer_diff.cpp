@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The letter-by-letter diff of a typed answer against the right one, and the
 // hints for answers wrong only in accents or blanks.
-#include "engine/answer.h"
-#include "engine/answer_diff.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/answer_diff.h"
 
 #include <QtTest>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading bank files, the two loads and the test-length rules.
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/list_messages.h"
 #include "tests/bank_files.h"
 #include "tests/fakes.h"
 #include "tests/junk_bytes.h"

@@ -2,9 +2,9 @@
 // `quellorn --convert`: a word list of each format the program reads comes
 // out as the program's own question file, every pair and nothing added;
 // a list that cannot be used gives nothing and one line saying why.
-#include "engine/bank.h"
-#include "engine/convert.h"
-#include "engine/word_list_file.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/convert.h"
+#include "engine/lists/question_file_writer.h"
 #include "tests/fakes.h"
 #include "tests/word_list_fixtures.h"
 

@@ -2,8 +2,9 @@
 // The due words: the bank's cards as the next test asks them, the forecast
 // of a list of cards on a given day, the due words in their order, what is
 // said when none is due, and Practise Due Words over a history of memories.
-#include "engine/answer.h"
-#include "engine/due_words.h"
+#include "engine/base/answer.h"
+#include "engine/memory/due_words.h"
+#include "engine/quiz/due_practice.h"
 #include "tests/fakes.h"
 #include "tests/memory_history.h"
 #include "windows/translations.h"
@@ -76,8 +77,8 @@ void Bank(TestQuiz &t, const QStringList &questions, int length = 10)
 {
     for (int i = 1; i <= questions.size(); ++i) {
         t.state.bankQuestions[i] = questions[i - 1];
-        t.quiz.learning.bankAnswerTexts[i] = u'A' + questions[i - 1];
-        t.state.bankAnswers[i] = AnswerForm(t.quiz.learning.bankAnswerTexts[i]);
+        t.quiz.bank.answerTexts[i] = u'A' + questions[i - 1];
+        t.state.bankAnswers[i] = AnswerForm(t.quiz.bank.answerTexts[i]);
     }
     t.state.bankSize = t.state.recordCounter = qint16(questions.size());
     t.state.bankTitle = QStringLiteral("Words");
@@ -202,7 +203,7 @@ private slots:
         TestQuiz t;
         // "hond" twice, "Hond" differs from it only in letter case.
         Bank(t, {"hond", "kat", "hond", "Hond"});
-        t.quiz.learning.otherWayRound = otherWayRound;
+        t.quiz.preferences.otherWayRound = otherWayRound;
         QStringList seen;
         for (const AskedWord &word : CardsOfBank(t.quiz)) {
             QCOMPARE(word.otherWayRound, otherWayRound);
@@ -235,19 +236,19 @@ private slots:
         history.known = Memories(cards, "2 -1 2 -3 0");
         QCOMPARE(DueWordCount(t.quiz, kToday), 3);
         PractiseDueWords(t.quiz, kToday);
-        QVERIFY(t.quiz.learning.underWay);
-        QVERIFY(t.quiz.learning.running.practice);
-        QCOMPARE(t.quiz.learning.practiceLength, 3);
+        QVERIFY(t.quiz.run.underWay);
+        QVERIFY(t.quiz.run.log.practice);
+        QCOMPARE(t.quiz.run.practiceLength, 3);
         QCOMPARE((QStringList{t.state.testQuestions[1], t.state.testQuestions[2], t.state.testQuestions[3]}),
                  (QStringList{"vier", "twee", "vijf"}));
-        QCOMPARE(t.quiz.learning.testRightAnswers[1], QStringLiteral("Avier"));
+        QCOMPARE(t.quiz.run.rightAnswers[1], QStringLiteral("Avier"));
 
         // A second round waits for this one to end.
         PractiseDueWords(t.quiz, kToday);
         QCOMPARE(t.state.testQuestions[1], QStringLiteral("vier"));
         QCOMPARE(t.windows.messages.size(), 1);
 
-        t.quiz.learning.underWay = false;
+        t.quiz.run.underWay = false;
         history.known = Memories(cards, "1 - 1 - 4");
         PractiseDueWords(t.quiz, kToday);
         QCOMPARE(t.windows.messages.last(), QStringLiteral("No words are due. Next: tomorrow, 2 words."));

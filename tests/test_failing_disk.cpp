@@ -3,8 +3,9 @@
 // either land whole or leave the old file exactly as it was, and the failure
 // is said with the path and the system's reason. The disk may refuse at the
 // write, or only at the sync (fsync, made to fail here).
-#include "engine/settings.h"
-#include "engine/word_list_file.h"
+#include "engine/quiz/settings.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
 #include "tests/failing_disk.h"
 #include "tests/fakes.h"
 
@@ -120,7 +121,7 @@ private slots:
                 WordList list{QStringLiteral("New"), {}};
                 for (int i = 0; i < 200; ++i)
                     list.pairs.append({QStringLiteral("vraag %1").arg(i), QStringLiteral("antwoord %1").arg(i)});
-                ok = SaveWordList(list, path, &error);
+                ok = SaveWordListAs(list, path, WordListFormat::ProgramText, &error);
             }
         }
         QVERIFY(!ok);

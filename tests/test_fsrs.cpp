@@ -3,7 +3,7 @@
 // the published formulas, with python3 as the calculator; the arithmetic is
 // in the comment on its row. Abbreviations: f = 0.9^(-1/w20) - 1 = 0.693509,
 // D0(4) = w4 - e^(3 w5) + 1 = 2.482439, R = (1 + f t / S)^(-w20).
-#include "engine/fsrs.h"
+#include "engine/memory/fsrs.h"
 
 #include <QtTest>
 

@@ -2,11 +2,12 @@
 // Situations that must end in a clear message or a sensible state, never in
 // a crash, a hang or a wrapped figure. One row each: what is set up and done,
 // the messages the user sees, and what must hold afterwards.
-#include "engine/bank.h"
-#include "engine/scores.h"
-#include "engine/settings.h"
-#include "engine/start_up.h"
-#include "engine/test_run.h"
+#include "engine/quiz/bank.h"
+#include "engine/quiz/scores.h"
+#include "engine/quiz/settings.h"
+#include "engine/quiz/start_up.h"
+#include "engine/quiz/test_run.h"
+#include "engine/lists/list_messages.h"
 #include "tests/fakes.h"
 #include "tests/read_on_thread.h"
 

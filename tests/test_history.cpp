@@ -2,7 +2,7 @@
 // The history as the program uses it: the real module loaded from the build
 // folder by LazyHistory, over a database in a temporary folder. A test is
 // recorded whole, practice apart; the queries agree with the rules of
-// engine/history.h; and a file that cannot be opened, read or written gives
+// engine/memory/history.h; and a file that cannot be opened, read or written gives
 // a reason naming it, loses nothing and leaves the store working.
 #include "history/lazy_history.h"
 #include "tests/failing_disk.h"

@@ -4,8 +4,9 @@
 // finished, and an old history's answers are reviewed again when it is first
 // opened, giving the memories live recording gives; a migration that fails
 // leaves the old file as it was.
-#include "engine/bank.h"
-#include "engine/due_words.h"
+#include "engine/quiz/bank.h"
+#include "engine/memory/due_words.h"
+#include "engine/quiz/due_practice.h"
 #include "history/lazy_history.h"
 #include "tests/fakes.h"
 #include "tests/history_fixtures.h"
@@ -351,7 +352,7 @@ private slots:
 
         t.quiz.state.questionsPerTest = 10;
         PractiseDueWords(t.quiz, day + 1);
-        QVERIFY(t.quiz.learning.underWay);
+        QVERIFY(t.quiz.run.underWay);
         QCOMPARE(t.windows.texts.value(Element::QuestionBox), QStringLiteral("q1"));
     }
 

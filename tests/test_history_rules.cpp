@@ -2,7 +2,8 @@
 // The history's rules that need no database: the running average, the
 // figures of a list of tests, the order of the hardest words, and which
 // problem the user is told about.
-#include "engine/history.h"
+#include "engine/memory/history.h"
+#include "engine/quiz/run_log.h"
 #include "tests/fakes.h"
 #include "tests/hardest_first.h"
 #include "windows/translations.h"

@@ -2,7 +2,7 @@
 // HTML fields of flashcard exports reduced to the text a browser shows: tags
 // and their blanks, hidden contents, character references, and what stays
 // as written.
-#include "engine/html_text.h"
+#include "engine/lists/html_text.h"
 
 #include <QtTest>
 

@@ -2,12 +2,12 @@
 // "Load question file" with the word lists learners already have: a list of
 // another format loads exactly as the program's own file with the same title
 // and records would, record limit, top-up and messages included.
-#include "engine/bank.h"
-#include "engine/convert.h"
-#include "engine/direction.h"
-#include "engine/preferences.h"
-#include "engine/word_list_file.h"
-#include "engine/word_list_source.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/convert.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/learner_choices.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/word_list_source.h"
 #include "tests/fakes.h"
 #include "tests/junk_bytes.h"
 #include "tests/read_on_thread.h"

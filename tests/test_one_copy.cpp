@@ -5,7 +5,7 @@
 // nothing up. Each later start runs on a thread of its own, as it would in a
 // process of its own, while the running copy's event loop runs here. The
 // folder for the lock is never one somebody else could have made or opened.
-#include "engine/one_copy.h"
+#include "engine/platform/one_copy.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Loading a plugin module on first use: the factory of the right kind when
 // the module is there, nothing and the reason otherwise, and one try only.
-#include "engine/history.h"
-#include "engine/player.h"
-#include "engine/plugin_module.h"
+#include "engine/memory/history.h"
+#include "engine/quiz/player.h"
+#include "engine/platform/plugin_module.h"
 
 #include <QtTest>
 

@@ -3,15 +3,15 @@
 // history: a test is logged question by question; a practice round of the
 // mistakes never touches the averages, the test length or what the settings
 // file holds; the other way round swaps the sides from the next test on.
-#include "engine/answer.h"
-#include "engine/bank.h"
-#include "engine/history.h"
-#include "engine/direction.h"
-#include "engine/practice.h"
-#include "engine/run_log.h"
-#include "engine/settings.h"
-#include "engine/settings_place.h"
-#include "engine/test_run.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/bank.h"
+#include "engine/memory/history.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/practice.h"
+#include "engine/quiz/run_log.h"
+#include "engine/quiz/settings.h"
+#include "engine/files/settings_place.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>
@@ -38,8 +38,8 @@ void Bank(TestQuiz &t, int n, int length = 10)
 {
     for (int i = 1; i <= n; ++i) {
         t.state.bankQuestions[i] = QStringLiteral("word %1").arg(i);
-        t.quiz.learning.bankAnswerTexts[i] = QStringLiteral("Woord %1").arg(i);
-        t.state.bankAnswers[i] = AnswerForm(t.quiz.learning.bankAnswerTexts[i]);
+        t.quiz.bank.answerTexts[i] = QStringLiteral("Woord %1").arg(i);
+        t.state.bankAnswers[i] = AnswerForm(t.quiz.bank.answerTexts[i]);
     }
     t.state.bankSize = t.state.recordCounter = static_cast<qint16>(n);
     t.state.bankTitle = QStringLiteral("Words");
@@ -58,8 +58,8 @@ void Answer(TestQuiz &t, bool right)
         // another case, which the program's rule accepts.
         for (int i = 1; i <= t.state.bankSize; ++i) {
             if (t.state.bankQuestions[i] == question)
-                answer = t.quiz.learning.bankAnswerTexts[i].toUpper();
-            else if (t.quiz.learning.bankAnswerTexts[i] == question)
+                answer = t.quiz.bank.answerTexts[i].toUpper();
+            else if (t.quiz.bank.answerTexts[i] == question)
                 answer = t.state.bankQuestions[i].toUpper();
         }
     }
@@ -95,11 +95,11 @@ private slots:
         RecordingHistory history;
         t.quiz.history = &history;
         Bank(t, 40);
-        QVERIFY(!t.quiz.learning.hasLast);
+        QVERIFY(!t.quiz.lastTest);
         StartTest(t.quiz);
         Run(t, "1010101011");
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
-        const TestLog &log = t.quiz.learning.last;
+        const TestLog &log = t.quiz.lastTest.value();
         QCOMPARE(log.answers.size(), 10);
         for (int k = 1; k <= 10; ++k) {
             const LoggedAnswer &a = log.answers[k - 1];
@@ -130,15 +130,15 @@ private slots:
         StartTest(t.quiz);
         Run(t, "100");
         EndTest(t.quiz);
-        QVERIFY(t.quiz.learning.hasLast);
-        QCOMPARE(t.quiz.learning.last.answers.size(), 3);
-        QVERIFY(!t.quiz.learning.last.finished);
+        QVERIFY(t.quiz.lastTest);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 3);
+        QVERIFY(!t.quiz.lastTest.value().finished);
         QCOMPARE(LastMistakes(t.quiz).size(), 2);
         QVERIFY(history.recorded.isEmpty());
         // A new test replaces it when it ends.
         StartTest(t.quiz);
         Run(t, "1111111111");
-        QCOMPARE(t.quiz.learning.last.answers.size(), 10);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 10);
         QVERIFY(LastMistakes(t.quiz).isEmpty());
     }
 
@@ -159,7 +159,7 @@ private slots:
         const auto before = std::make_tuple(t.state.sessionTotal, t.state.sessionCount, t.state.sessionAverage,
                                             t.state.allTimeTotal, t.state.allTimeCount, t.state.allTimeAverage);
         QList<LoggedAnswer> wrongAnswers;
-        for (const LoggedAnswer &answer : t.quiz.learning.last.answers)
+        for (const LoggedAnswer &answer : t.quiz.lastTest.value().answers)
             if (!answer.right)
                 wrongAnswers << answer;
         const QStringList wrong = Questions(wrongAnswers);
@@ -169,7 +169,7 @@ private slots:
         t.windows.texts.remove(Element::AllTimeLine);
 
         PractiseMistakes(t.quiz);
-        QVERIFY(t.quiz.learning.running.practice);
+        QVERIFY(t.quiz.run.log.practice);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question 1"));
         // The round says it is one, question by question.
         QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 1 of 4"));
@@ -181,8 +181,8 @@ private slots:
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
         QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 3 out of 4 right."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));
-        QCOMPARE(Questions(t.quiz.learning.last.answers), wrong);
-        QVERIFY(t.quiz.learning.last.practice);
+        QCOMPARE(Questions(t.quiz.lastTest.value().answers), wrong);
+        QVERIFY(t.quiz.lastTest.value().practice);
 
         // The round ended where a test ends (the last Enter) and was not
         // scored as one: the settings file is untouched by the round, and
@@ -203,13 +203,13 @@ private slots:
         // Again, with the one left, until nothing is wrong.
         t.windows.shown.clear();
         PractiseMistakes(t.quiz);
-        QCOMPARE(t.quiz.learning.practiceLength, 1);
+        QCOMPARE(t.quiz.run.practiceLength, 1);
         Run(t, "1");
         QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 1 out of 1 right."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WOW!!"));
         PractiseMistakes(t.quiz);
         QCOMPARE(t.windows.messages, QStringList{"No mistakes to practise."});
-        QVERIFY(!t.quiz.learning.running.practice);
+        QVERIFY(!t.quiz.run.log.practice);
         // Practice rounds are recorded as practice.
         QCOMPARE(history.recorded.size(), 3);
         QVERIFY(!history.recorded[0].practice && history.recorded[1].practice && history.recorded[2].practice);
@@ -224,9 +224,9 @@ private slots:
         PractiseMistakes(t.quiz);
         Run(t, "11");
         EndTest(t.quiz);
-        QVERIFY(!t.quiz.learning.running.practice);
-        QVERIFY(t.quiz.learning.last.practice && !t.quiz.learning.last.finished);
-        QCOMPARE(t.quiz.learning.last.answers.size(), 2);
+        QVERIFY(!t.quiz.run.log.practice);
+        QVERIFY(t.quiz.lastTest.value().practice && !t.quiz.lastTest.value().finished);
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 2);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("QUELLORN"));
         // A test after it runs its own length again.
         StartTest(t.quiz);
@@ -246,7 +246,7 @@ private slots:
         // Changed during a test: from the next test on.
         SetOtherWayRound(t.quiz, false);
         Run(t, "1111111110");
-        const TestLog &log = t.quiz.learning.last;
+        const TestLog &log = t.quiz.lastTest.value();
         QVERIFY(log.otherWayRound);
         QCOMPARE(log.rightCount, 9);
         QVERIFY(log.answers[0].rightAnswer.startsWith(QStringLiteral("word ")));
@@ -255,7 +255,7 @@ private slots:
         PractiseMistakes(t.quiz);
         QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("Woord ")));
         Run(t, "1");
-        QVERIFY(t.quiz.learning.last.otherWayRound);
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
         StartTest(t.quiz);
         QVERIFY(t.windows.texts.value(Element::QuestionBox).startsWith(QStringLiteral("word ")));
     }
@@ -307,7 +307,7 @@ private slots:
         // Two asked the usual way, one from the answer side.
         PractiseQuestions(t.quiz, {"word 1", "Woord 2", "word 3"});
         Run(t, "111");
-        const TestLog &log = t.quiz.learning.last;
+        const TestLog &log = t.quiz.lastTest.value();
         QVERIFY(!log.otherWayRound);
         QStringList asked;
         for (const LoggedAnswer &answer : log.answers)
@@ -317,11 +317,11 @@ private slots:
         // Their mistakes are practised the same way again.
         PractiseQuestions(t.quiz, {"Woord 4", "Woord 5"});
         Run(t, "00");
-        QVERIFY(t.quiz.learning.last.otherWayRound);
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
         PractiseMistakes(t.quiz);
         Run(t, "11");
-        QVERIFY(t.quiz.learning.last.otherWayRound);
-        for (const LoggedAnswer &answer : t.quiz.learning.last.answers)
+        QVERIFY(t.quiz.lastTest.value().otherWayRound);
+        for (const LoggedAnswer &answer : t.quiz.lastTest.value().answers)
             QVERIFY(answer.otherWayRound && answer.question.startsWith("Woord "));
     }
 
@@ -347,13 +347,13 @@ private slots:
         TestQuiz t;
         Bank(t, 40, length);
         PractiseQuestions(t.quiz, questions);
-        QCOMPARE(t.quiz.learning.running.practice, round > 0);
+        QCOMPARE(t.quiz.run.log.practice, round > 0);
         QCOMPARE(t.windows.messages.size(), round > 0 ? 0 : 1);
         if (round > 0) {
-            QCOMPARE(t.quiz.learning.practiceLength, round);
+            QCOMPARE(t.quiz.run.practiceLength, round);
             QString pattern(round, u'1');
             Run(t, pattern);
-            QCOMPARE(t.quiz.learning.last.rightCount, round);
+            QCOMPARE(t.quiz.lastTest.value().rightCount, round);
         }
     }
 
@@ -363,7 +363,7 @@ private slots:
         Bank(t, 40);
         StartTest(t.quiz);
         PractiseQuestions(t.quiz, {QStringLiteral("word 1")});
-        QVERIFY(!t.quiz.learning.running.practice);
+        QVERIFY(!t.quiz.run.log.practice);
         QCOMPARE(t.windows.texts.value(Element::ProgressLine),
                  QStringLiteral("You currently have 0 out of 10 questions right."));
     }

@@ -3,7 +3,7 @@
 // file or the new one, whole: never a half-written file. The temporary file
 // such a kill leaves beside it goes at the next save of that file, and
 // nothing else beside it does.
-#include "engine/save_file.h"
+#include "engine/files/save_file.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

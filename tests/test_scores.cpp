@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Percentages, verdicts, the session and all-time averages, and the reset.
-#include "engine/scores.h"
-#include "engine/test_run.h"
+#include "engine/quiz/scores.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>

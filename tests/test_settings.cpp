@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Reading and writing the settings file.
-#include "engine/bank.h"
-#include "engine/preferences.h"
-#include "engine/settings.h"
-#include "engine/settings_place.h"
-#include "engine/start_up.h"
+#include "engine/quiz/bank.h"
+#include "engine/quiz/learner_choices.h"
+#include "engine/quiz/settings.h"
+#include "engine/files/settings_place.h"
+#include "engine/quiz/start_up.h"
 #include "tests/failing_disk.h"
 #include "tests/fakes.h"
 
@@ -410,15 +410,15 @@ private slots:
         {
             TestQuiz t;
             RestoreOtherWayRound(t.quiz);
-            QVERIFY(!t.quiz.learning.otherWayRound);
+            QVERIFY(!t.quiz.preferences.otherWayRound);
             ToggleOtherWayRound(t.quiz);
-            QVERIFY(t.quiz.learning.otherWayRound);
+            QVERIFY(t.quiz.preferences.otherWayRound);
             QVERIFY(t.windows.messages.isEmpty());
         }
         QVERIFY(TestQuiz::readFrom(file).contains("otherWayRound=true"));
         TestQuiz t;
         RestoreOtherWayRound(t.quiz);
-        QVERIFY(t.quiz.learning.otherWayRound);
+        QVERIFY(t.quiz.preferences.otherWayRound);
         QVERIFY(t.windows.ticked.value(Element::OtherWayRoundMenu));
 
         // The disk refuses: said with the file's name, the old choice kept
@@ -427,7 +427,7 @@ private slots:
             FileSizeLimit limit(1);
             ToggleOtherWayRound(t.quiz);
         }
-        QVERIFY(!t.quiz.learning.otherWayRound);
+        QVERIFY(!t.quiz.preferences.otherWayRound);
         QCOMPARE(t.windows.messages.size(), 1);
         QVERIFY2(t.windows.messages[0].contains(file), qPrintable(t.windows.messages[0]));
         QVERIFY(TestQuiz::readFrom(file).contains("otherWayRound=true"));
@@ -499,7 +499,7 @@ private slots:
         QVERIFY2(t.windows.messages[0].contains(QDir::toNativeSeparators(file)), qPrintable(t.windows.messages[0]));
         QCOMPARE(TestQuiz::readFrom(file), before);
         if (choice == Choice::OtherWayRound) {
-            QVERIFY(!t.quiz.learning.otherWayRound);
+            QVERIFY(!t.quiz.preferences.otherWayRound);
         } else {
             QVERIFY2(t.windows.messages[0].contains(QDir::toNativeSeparators(list)), qPrintable(t.windows.messages[0]));
             QCOMPARE(t.windows.importChoices, (QList<ImportChoices>{{true, 1, 0}}));
@@ -517,7 +517,7 @@ private slots:
         TestQuiz::writeTo(config.filePath("Unknown Organization/QuellOrn.conf"), "[practice]\notherWayRound=true\n");
         TestQuiz t;
         RestoreOtherWayRound(t.quiz);
-        QVERIFY(t.quiz.learning.otherWayRound);
+        QVERIFY(t.quiz.preferences.otherWayRound);
     }
 };
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The sound setting, its menu entry and which cue plays when.
 #include "tests/fakes.h"
-#include "engine/sound_cues.h"
+#include "engine/quiz/sound_cues.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Drawing a test, checking answers, moving on and ending a test early.
-#include "engine/test_run.h"
+#include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
 
 #include <QtTest>

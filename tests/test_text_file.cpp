@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Decoding and line splitting of the program's text files, and which files
 // the file read takes.
-#include "engine/answer.h"
-#include "engine/text_file.h"
+#include "engine/base/answer.h"
+#include "engine/files/text_file.h"
 
 #include "tests/junk_bytes.h"
 #include "tests/read_on_thread.h"

@@ -2,8 +2,8 @@
 // The wave files the cue table names: present in the program folder, plain
 // PCM the player can load, short, and ending in silence (the sound server
 // drops the last moment of every file, so that moment must be silent).
-#include "engine/scores.h"
-#include "engine/sound_cues.h"
+#include "engine/quiz/scores.h"
+#include "engine/quiz/sound_cues.h"
 
 #include <QSoundEffect>
 #include <QtEndian>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Saving word lists in the bank format, read back by the bank reader, and the
 // word-list editor's rules: warnings and the clipboard's text shape.
-#include "engine/answer.h"
-#include "engine/bank.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/bank.h"
 #include "tests/bank_files.h"
-#include "engine/word_list_checks.h"
-#include "engine/word_list_file.h"
-#include "engine/word_lists.h"
+#include "engine/lists/word_list_checks.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
+#include "engine/lists/separated_text_reader.h"
 #include "tests/fakes.h"
 #include "tests/word_list_fixtures.h"
 
@@ -82,7 +83,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("list.txt");
         QString error;
-        QVERIFY2(SaveWordList(list, path, &error), qPrintable(error));
+        QVERIFY2(SaveWordListAs(list, path, WordListFormat::ProgramText, &error), qPrintable(error));
         QCOMPARE(FileBytes(path), BankFileBytes(list));
 
         QuizState state;
@@ -99,9 +100,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath("list.txt");
-        QVERIFY(SaveWordList(List("long", Records(50)), path, nullptr));
+        QVERIFY(SaveWordListAs(List("long", Records(50)), path, WordListFormat::ProgramText, nullptr));
         const WordList shorter = List("short", Records(1));
-        QVERIFY(SaveWordList(shorter, path, nullptr));
+        QVERIFY(SaveWordListAs(shorter, path, WordListFormat::ProgramText, nullptr));
         QCOMPARE(FileBytes(path), BankFileBytes(shorter));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"list.txt"});
     }
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(QDir(folder.path()).mkdir("folder"));
         const QString path = folder.filePath(name);
         QString error;
-        QVERIFY(!SaveWordList(List("t", Records(1)), path, &error));
+        QVERIFY(!SaveWordListAs(List("t", Records(1)), path, WordListFormat::ProgramText, &error));
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
         QVERIFY(error.size() > QDir::toNativeSeparators(path).size() + 20);
         QVERIFY(!QFileInfo(path).isFile());

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Word lists written as KVTML, CSV and TSV: every list reads back through the
-// readers (ImportWordList) with its title and pairs, the separated formats'
+// readers (ImportTable with the proposed choices) with its title and pairs, the separated formats'
 // exact bytes, the KVTML document other programs read, and which file and
 // format a name chosen under a save dialog's filter gives.
-#include "engine/bank.h"
-#include "engine/quiz.h"
-#include "engine/word_list_file.h"
-#include "engine/word_list_writers.h"
-#include "engine/word_lists.h"
+#include "engine/quiz/bank.h"
+#include "engine/quiz/quiz.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>
@@ -121,7 +122,7 @@ private slots:
 
         const QByteArray bytes = WordListFileBytes(list, format);
         QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
-        const auto imported = ImportWordList(QStringLiteral("/lists/%1.%2").arg(kFileTitle, extension), bytes);
+        const auto imported = ImportedList(QStringLiteral("/lists/%1.%2").arg(kFileTitle, extension), bytes);
         QVERIFY(imported);
         QVERIFY(imported->ok);
         QCOMPARE(imported->list.title, read.title);

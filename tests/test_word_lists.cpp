@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The word-list readers: format detection, each format's records, encodings
 // and line ends, the pair limit, and broken or hostile input.
-#include "engine/word_lists.h"
+#include "engine/lists/flashcard_export_reader.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/kvtml_reader.h"
+#include "engine/lists/separated_text_reader.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>
@@ -233,7 +236,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, pairs);
         QFETCH(bool, ok);
-        const WordListRead read = ReadCsv(bytes);
+        const WordListRead read = Proposed(ReadCsvTable(bytes));
         QCOMPARE(Flat(read.list), pairs);
         QCOMPARE(read.ok, ok);
         QVERIFY(read.list.title.isEmpty());
@@ -260,7 +263,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, pairs);
         QFETCH(bool, ok);
-        const WordListRead read = ReadTsv(bytes);
+        const WordListRead read = Proposed(ReadTsvTable(bytes));
         QCOMPARE(Flat(read.list), pairs);
         QCOMPARE(read.ok, ok);
     }
@@ -304,7 +307,7 @@ private slots:
         QFETCH(QStringList, pairs);
         QFETCH(QString, title);
         QFETCH(bool, ok);
-        const WordListRead read = ReadFlashcardExport(bytes);
+        const WordListRead read = Proposed(ReadFlashcardExportTable(bytes));
         QCOMPARE(Flat(read.list), pairs);
         QCOMPARE(read.list.title, title);
         QCOMPARE(read.ok, ok);
@@ -414,7 +417,7 @@ private slots:
         QFETCH(QStringList, pairs);
         QFETCH(QString, title);
         QFETCH(bool, ok);
-        const WordListRead read = ReadKvtml(bytes);
+        const WordListRead read = Proposed(ReadKvtmlTable(bytes));
         QCOMPARE(Flat(read.list), pairs);
         QCOMPARE(read.list.title, title);
         QCOMPARE(read.ok, ok);
@@ -438,7 +441,7 @@ private slots:
     {
         QFETCH(WordListFormat, format);
         QFETCH(int, records);
-        const WordListRead read = ReadWordList(format, Records(format, records));
+        const WordListRead read = Proposed(ReadWordTable(format, Records(format, records)));
         QVERIFY(read.ok);
         const int expected = qMin(records, kMaxPairsRead);
         QCOMPARE(read.list.pairs.size(), expected);
@@ -447,7 +450,7 @@ private slots:
 
     void programTextIsNotReadHere()
     {
-        QVERIFY(!ReadWordList(WordListFormat::ProgramText, "huis,house").ok);
+        QVERIFY(!Proposed(ReadWordTable(WordListFormat::ProgramText, "huis,house")).ok);
     }
 
     // A 10 MiB field, or a quote that never closes around one, is read whole
@@ -473,7 +476,7 @@ private slots:
         QFETCH(QByteArray, suffix);
         QFETCH(bool, ok);
         const qsizetype length = 10 * 1024 * 1024;
-        const WordListRead read = ReadWordList(format, prefix + QByteArray(length, 'x') + suffix);
+        const WordListRead read = Proposed(ReadWordTable(format, prefix + QByteArray(length, 'x') + suffix));
         QCOMPARE(read.ok, ok);
         if (ok) {
             QCOMPARE(read.list.pairs.size(), 1);
@@ -489,7 +492,7 @@ private slots:
         QByteArray bytes = "#separator:tab\n";
         for (int column = 1; column <= 200 * 1000; ++column)
             bytes += "#tags column:" + QByteArray::number(column) + '\n';
-        const WordListRead read = ReadFlashcardExport(bytes + "huis\thouse\n");
+        const WordListRead read = Proposed(ReadFlashcardExportTable(bytes + "huis\thouse\n"));
         QVERIFY(read.ok);
         QCOMPARE(Flat(read.list), (QStringList{"huis", "house"}));
     }
@@ -509,7 +512,7 @@ private slots:
     {
         QFETCH(QByteArray, field);
         QFETCH(QString, text);
-        const WordListRead read = ReadFlashcardExport("#separator:tab\nq\t" + field);
+        const WordListRead read = Proposed(ReadFlashcardExportTable("#separator:tab\nq\t" + field));
         QVERIFY(read.ok);
         QCOMPARE(read.list.pairs.size(), 1);
         QCOMPARE(read.list.pairs.first().answer, text);

@@ -2,7 +2,10 @@
 // Lists as other programs write them: every column of a file, what names its
 // columns, which two columns a test asks by default, header rows, and the
 // lists that cannot be used because their words are in one language only.
-#include "engine/word_lists.h"
+#include "engine/lists/flashcard_export_reader.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/kvtml_reader.h"
+#include "engine/lists/separated_text_reader.h"
 #include "tests/word_list_fixtures.h"
 
 #include <QtTest>
@@ -216,7 +219,7 @@ private slots:
     void kvocTrainDetectedByContent()
     {
         QCOMPARE(DetectWordListFormat(QStringLiteral("verben.xml"), kKvocTrain), WordListFormat::Kvtml);
-        const std::optional<WordListRead> read = ImportWordList(QStringLiteral("verben.xml"), kKvocTrain);
+        const std::optional<WordListRead> read = ImportedList(QStringLiteral("verben.xml"), kKvocTrain);
         QVERIFY(read);
         QCOMPARE(read->list.title, QStringLiteral("Verben"));
     }
@@ -276,7 +279,7 @@ private slots:
         QByteArray bytes;
         for (int i = 1; i <= 1200; ++i)
             bytes += "q" + QByteArray::number(i) + ",a" + QByteArray::number(i) + "\n";
-        const WordListRead read = ReadCsv(bytes);
+        const WordListRead read = Proposed(ReadCsvTable(bytes));
         QVERIFY(read.ok);
         QCOMPARE(read.list.pairs.size(), 1200);
     }

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# Writes engine/html_entities.inc, the table of HTML named character
-# references that TextFromHtml (engine/html_text.cpp) decodes. The names come
+# Writes engine/lists/html_entities.inc, the table of HTML named character
+# references that TextFromHtml (engine/lists/html_text.cpp) decodes. The names come
 # from Python's html.entities.html5, which is the HTML standard's list: every
 # name with its ';', and the legacy names a browser also reads without one.
 #
 # Regenerate from the top folder with
 #
-#   python3 tools/make-html-entities.py > engine/html_entities.inc
+#   python3 tools/make-html-entities.py > engine/lists/html_entities.inc
 #
 # One entry a line, sorted by name in byte order, for a binary search:
 #   {"name", first code point[, second code point]},

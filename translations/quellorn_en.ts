@@ -17,6 +17,7 @@
     <name>Quiz</name>
     <message numerus="yes">
         <source>in %n day(s)</source>
+        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
         <translation>
             <numerusform>in %n day</numerusform>
             <numerusform>in %n days</numerusform>
@@ -24,6 +25,7 @@
     </message>
     <message numerus="yes">
         <source>%n word(s)</source>
+        <extracomment>How many words are due next: %2 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
         <translation>
             <numerusform>%n word</numerusform>
             <numerusform>%n words</numerusform>

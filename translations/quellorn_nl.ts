@@ -538,6 +538,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>Quiz</name>
     <message>
         <source>Error in question file</source>
+        <extracomment>A chosen file could not be read as a list of questions, in any format.</extracomment>
         <translation>Fout in het vragenbestand</translation>
     </message>
     <message>
@@ -546,10 +547,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Not enough questions</source>
+        <extracomment>The loaded list holds fewer questions than the chosen test length.</extracomment>
         <translation>Niet genoeg vragen</translation>
     </message>
     <message>
         <source>Questions (*.Txt)</source>
+        <extracomment>A file filter of the open and save dialogs: the program&apos;s own question files. Keep &quot;(*.Txt)&quot;.</extracomment>
         <translation>Vragen (*.Txt)</translation>
     </message>
     <message>
@@ -582,6 +585,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>RESULT</source>
+        <extracomment>The results dialog&apos;s headline for a score between 1 and 99 percent.</extracomment>
         <translation>UITSLAG</translation>
     </message>
     <message>
@@ -622,6 +626,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>All time average is %1</source>
+        <extracomment>%1 is the average percentage of every test since the scores were last reset.</extracomment>
         <translation>Totaalgemiddelde: %1</translation>
     </message>
     <message>
@@ -642,14 +647,17 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Sound On</source>
+        <extracomment>The Option menu&apos;s entry while the sound cues play; choosing it turns them off.</extracomment>
         <translation>Geluid aan</translation>
     </message>
     <message>
         <source>Sound Off</source>
+        <extracomment>The Option menu&apos;s entry while the sound cues are silent; choosing it turns them on.</extracomment>
         <translation>Geluid uit</translation>
     </message>
     <message>
         <source>Question %1</source>
+        <extracomment>The main window&apos;s heading during a test; %1 is the question&apos;s number in the test.</extracomment>
         <translation>Vraag %1</translation>
     </message>
     <message>
@@ -658,6 +666,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>QUELLORN</source>
+        <extracomment>The main window&apos;s heading when no test runs: the program&apos;s name, in capitals.</extracomment>
         <translation>QUELLORN</translation>
     </message>
     <message>
@@ -666,18 +675,22 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>RIGHT!</source>
+        <extracomment>The main window&apos;s heading after a right answer.</extracomment>
         <translation>GOED!</translation>
     </message>
     <message>
         <source>WRONG. It is %1</source>
+        <extracomment>The main window&apos;s heading after a wrong answer; %1 is the right answer.</extracomment>
         <translation>FOUT. Het is %1</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>Kon %1 niet opslaan: %2</translation>
     </message>
     <message>
         <source>All files (*)</source>
+        <extracomment>A file filter of the open and save dialogs. Keep &quot;(*)&quot;.</extracomment>
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
@@ -758,10 +771,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>tomorrow</source>
+        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
         <translation>morgen</translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
+        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
         <translation>
             <numerusform>over %n dag</numerusform>
             <numerusform>over %n dagen</numerusform>
@@ -769,10 +784,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>No words are due. Next: %1, %2.</source>
+        <extracomment>%1 is when the next words are due (&quot;tomorrow&quot;, &quot;in 3 days&quot;), %2 how many (&quot;5 words&quot;).</extracomment>
         <translation>Er zijn geen woorden te herhalen. Volgende: %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n word(s)</source>
+        <extracomment>How many words are due next: %2 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
         <translation>
             <numerusform>%n woord</numerusform>
             <numerusform>%n woorden</numerusform>

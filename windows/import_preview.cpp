@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "windows/import_preview.h"
 
-#include "engine/bank.h"
-#include "engine/word_list_checks.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/word_list_checks.h"
+#include "engine/lists/import_table.h"
+#include "engine/lists/list_messages.h"
 #include "windows/shown_text.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 // The main window shows it through its ProgramHost.
 #pragma once
 
-#include "engine/word_lists.h"
+#include "engine/lists/imported_table.h"
 
 #include <QDialog>
 

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main_window.h"
 
-#include "engine/accents.h"
-#include "engine/bank.h"
-#include "engine/due_words.h"
-#include "engine/practice.h"
-#include "engine/preferences.h"
-#include "engine/word_list_source.h"
-#include "engine/scores.h"
-#include "engine/settings.h"
-#include "engine/sound_cues.h"
-#include "engine/start_up.h"
-#include "engine/test_run.h"
+#include "engine/quiz/accents.h"
+#include "engine/quiz/bank.h"
+#include "engine/memory/due_words.h"
+#include "engine/quiz/due_practice.h"
+#include "engine/quiz/practice.h"
+#include "engine/quiz/learner_choices.h"
+#include "engine/lists/word_list_source.h"
+#include "engine/quiz/scores.h"
+#include "engine/quiz/settings.h"
+#include "engine/quiz/sound_cues.h"
+#include "engine/quiz/start_up.h"
+#include "engine/quiz/test_run.h"
+#include "engine/lists/list_messages.h"
 #include "windows/first_frame.h"
 #include "windows/import_preview.h"
 #include "windows/framed_text_box.h"
@@ -276,7 +278,7 @@ void MainWindow::openEditor(WordListEditor *editor)
 
 void MainWindow::openReview()
 {
-    const TestLog &log = quizContext.learning.last;
+    const TestLog log = quizContext.lastTest.value_or(TestLog());
     // Without a parent: it stays usable while the main window is disabled
     // behind one of its dialogs.
     if (!reviewWindow) {
@@ -779,7 +781,7 @@ void MainWindow::openHandedFile(const QString &path)
 void MainWindow::openWaitingFile()
 {
     if (waitingFiles.isEmpty() || openingWaitingFile || quizContext.state.welcomeDone == 0 || !isEnabled()
-        || quizContext.learning.underWay)
+        || quizContext.run.underWay)
         return;
     // A load can show messages, and a file handed over behind one of them is
     // loaded after this one rather than inside it.

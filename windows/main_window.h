@@ -8,7 +8,7 @@
 // the GUI tests build theirs around a temporary program folder.
 #pragma once
 
-#include "engine/quiz.h"
+#include "engine/quiz/quiz.h"
 #include "windows/dialogs.h"
 #include "windows/program_host.h"
 

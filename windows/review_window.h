@@ -2,13 +2,13 @@
 // The Review Last Test window: every question of the last test or practice
 // round in a table, with what was typed, the right answer and the verdict,
 // and the letters of a wrong answer marked from the answer diff
-// (engine/answer_diff.h). It shows the log it is given and writes nothing.
+// (engine/quiz/answer_diff.h). It shows the log it is given and writes nothing.
 // The main window keeps one, gives it the new log with setLog and shows it;
 // it is not modal, so the main window stays usable beside it.
 #pragma once
 
-#include "engine/answer_diff.h"
-#include "engine/test_log.h"
+#include "engine/quiz/answer_diff.h"
+#include "engine/memory/test_log.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "windows/word_list_editor.h"
 
-#include "engine/bank.h"
-#include "engine/word_list_checks.h"
-#include "engine/word_list_writers.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/word_list_checks.h"
+#include "engine/lists/save_as_writers.h"
 #include "windows/menu_entry.h"
 #include "windows/picture_box.h"
 #include "windows/undo_actions.h"

@@ -12,8 +12,8 @@
 // one that answers at once.
 #pragma once
 
-#include "engine/word_list.h"
-#include "engine/word_lists.h"
+#include "engine/lists/word_list.h"
+#include "engine/lists/imported_table.h"
 
 #include <QMainWindow>
 

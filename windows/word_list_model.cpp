@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/word_list_model.h"
 
-#include "engine/word_list_file.h"
+#include "engine/lists/question_file_writer.h"
 #include "windows/shown_text.h"
 
 #include <QApplication>

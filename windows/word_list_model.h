@@ -6,8 +6,8 @@
 // redo all go through the operations below. WordListEditor owns one.
 #pragma once
 
-#include "engine/word_list.h"
-#include "engine/word_list_checks.h"
+#include "engine/lists/word_list.h"
+#include "engine/lists/word_list_checks.h"
 
 #include <QAbstractTableModel>
 #include <QUndoStack>

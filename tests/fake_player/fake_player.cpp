@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Stands in for the real player module in test_lazy_player: a plugin that
 // records what it is asked to play, readable through quellorn_fake_log().
-#include "engine/player.h"
+#include "engine/quiz/player.h"
 
 #include <QStringList>
 

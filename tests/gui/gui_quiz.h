@@ -6,7 +6,7 @@
 // ones for the tests that use them.
 #pragma once
 
-#include "engine/start_up.h"
+#include "engine/quiz/start_up.h"
 #include "tests/fakes.h"
 #include "windows/import_preview.h"
 #include "windows/main_window.h"

@@ -7,7 +7,7 @@
 // megabytes is shown cut.
 #include "tests/gui/gui_quiz.h"
 
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
 
 #include "windows/fit_button.h"
 #include "windows/shown_text.h"

@@ -9,7 +9,7 @@
 // unique where they meet.
 #include "tests/gui/gui_quiz.h"
 
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
 #include "history/lazy_history.h"
 #include "windows/fit_button.h"
 #include "windows/review_window.h"

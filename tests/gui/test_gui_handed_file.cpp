@@ -3,7 +3,7 @@
 // as the Load menu opens it, but never into the welcome dialog or a test:
 // it waits for the welcome dialog's OK, or for the test's end. Files handed
 // over while one waits are opened after it, in the order they came.
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
 #include "tests/gui/gui_quiz.h"
 
 class HandedFileTest : public QObject {

@@ -3,7 +3,8 @@
 // with the keyboard, the menus and their shortcuts, and the two ways out.
 #include "tests/gui/gui_quiz.h"
 
-#include "engine/bank.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/list_messages.h"
 
 #include <QFileDialog>
 #include <QListView>

@@ -6,8 +6,8 @@
 // accented letters, typed with Ctrl+1 to Ctrl+9 and listed in the Practice
 // menu. The words due for another look, counted into the Practice menu once
 // the window is on screen, and practised most overdue first.
-#include "engine/cards.h"
-#include "engine/due_words.h"
+#include "engine/memory/cards.h"
+#include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
 #include "tests/gui/gui_quiz.h"
 #include "tests/memory_history.h"
@@ -138,7 +138,7 @@ void PracticeTest::progressAndHardestWords()
     // a round in the main window.
     progress->findChild<QPushButton *>(QStringLiteral("practiseButton"))->click();
     QTRY_COMPARE(g.text("progressLabel"), QStringLiteral("Practice: question 1 of 5"));
-    QVERIFY(g.quiz.learning.running.practice);
+    QVERIFY(g.quiz.run.log.practice);
     progress->close();
 }
 
@@ -317,7 +317,7 @@ void PracticeTest::practiseDueWords()
     // A round of the four, most overdue first.
     STEP(DueCaptionInMenu(g, Qt::Key_D));
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
-    QVERIFY(g.quiz.learning.running.practice);
+    QVERIFY(g.quiz.run.log.practice);
     QVERIFY(!due->isEnabled());
     QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
     QStringList asked;
@@ -340,7 +340,7 @@ void PracticeTest::practiseDueWords()
     // Nothing due: when the next are.
     STEP(DueCaptionInMenu(g, Qt::Key_D));
     QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 1 word."});
-    QVERIFY(!g.quiz.learning.underWay);
+    QVERIFY(!g.quiz.run.underWay);
 
     // Another list: its own due words, counted as it loads.
     g.write(QStringLiteral("other.txt"), BankText(QStringLiteral("Other"), Records(40, QStringLiteral("x"))));

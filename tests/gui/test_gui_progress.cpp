@@ -6,7 +6,7 @@
 // chart's tests, dates and labels at the usual and a large font, the window
 // within its screen, and the rules behind them. The loaded bank's due words
 // over the coming week, from a history of memories.
-#include "engine/due_words.h"
+#include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
 #include "progress/chart_rules.h"
 #include "progress/lazy_progress.h"

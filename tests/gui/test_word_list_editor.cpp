@@ -3,10 +3,10 @@
 // deleted, moved, sorted and pasted, find, the warnings in the window, saving
 // in the bank format or, through Save As, another, and the question about
 // unsaved changes on closing.
-#include "engine/answer.h"
-#include "engine/bank.h"
-#include "engine/word_list_file.h"
-#include "engine/word_list_writers.h"
+#include "engine/base/answer.h"
+#include "engine/quiz/bank.h"
+#include "engine/lists/question_file_writer.h"
+#include "engine/lists/save_as_writers.h"
 #include "tests/bank_files.h"
 #include "tests/failing_disk.h"
 #include "tests/word_list_fixtures.h"

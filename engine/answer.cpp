@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "engine/answer.h"
-
-QString AnswerForm(const QString &text)
-{
-    return text.toLower().normalized(QString::NormalizationForm_C);
-}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "engine/memory/due_words.h"
+
+#include "engine/base/quiz_texts.h"
+
+#include <QDate>
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+
+qint64 LocalToday()
+{
+    return QDate::currentDate().toJulianDay();
+}
+
+int DueForecast::nextSevenDays() const
+{
+    return std::accumulate(perDay.begin() + 1, perDay.end(), 0);
+}
+
+QList<CardKey> KeysOf(const QList<AskedWord> &cards)
+{
+    QList<CardKey> keys;
+    keys.reserve(cards.size());
+    for (const AskedWord &card : cards)
+        keys << CardKeyOf(card);
+    return keys;
+}
+
+DueForecast ForecastOf(const QList<CardKey> &cards, const QHash<CardKey, CardMemory> &memories, qint64 today)
+{
+    DueForecast forecast;
+    for (const CardKey &key : cards) {
+        const auto found = memories.constFind(key);
+        const CardMemory memory = found == memories.cend() ? CardMemory{} : *found;
+        switch (CardStageOf(memory)) {
+        case CardStage::New: ++forecast.newCards; continue; // nothing is due of a card never asked
+        case CardStage::Learning: ++forecast.learning; break;
+        case CardStage::Known: ++forecast.known; break;
+        }
+        if (DueOn(memory, today)) {
+            ++forecast.perDay[0];
+            continue;
+        }
+        // Subtracted only once the due day is known to be later than today,
+        // so a stored day far off cannot overflow.
+        const qint64 ahead = memory.dueDay - today;
+        if (ahead < qint64(forecast.perDay.size()))
+            ++forecast.perDay[size_t(ahead)];
+        if (forecast.nextCount == 0 || memory.dueDay < forecast.nextDay) {
+            forecast.nextDay = memory.dueDay;
+            forecast.nextCount = 0;
+        }
+        if (memory.dueDay == forecast.nextDay)
+            ++forecast.nextCount;
+    }
+    return forecast;
+}
+
+QList<AskedWord> DueWords(const QList<AskedWord> &cards, const QHash<CardKey, CardMemory> &memories, qint64 today,
+                          int most)
+{
+    struct Due {
+        AskedWord word;
+        CardMemory memory;
+    };
+    QList<Due> due;
+    for (const AskedWord &card : cards) {
+        const auto found = memories.constFind(CardKeyOf(card));
+        if (found != memories.cend() && DueOn(*found, today))
+            due << Due{card, *found};
+    }
+    std::stable_sort(due.begin(), due.end(),
+                     [today](const Due &a, const Due &b) { return MoreOverdue(a.memory, b.memory, today); });
+    QList<AskedWord> words;
+    for (qsizetype i = 0; i < std::min<qsizetype>(due.size(), std::max(most, 0)); ++i)
+        words << due[i].word;
+    return words;
+}
+
+QString NothingDueMessage(const DueForecast &forecast, qint64 today)
+{
+    if (forecast.nextCount == 0)
+        return QuizTexts::tr("No words of this list have been asked yet.");
+    const qint64 days = forecast.nextDay - today;
+    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
+    const QString tomorrow = QuizTexts::tr("tomorrow");
+    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
+    const QString when = days == 1 ? tomorrow : QuizTexts::tr("in %n day(s)", nullptr, int(days));
+    //: How many words are due next: %2 in "No words are due. Next: %1, %2."
+    const QString count = QuizTexts::tr("%n word(s)", nullptr, forecast.nextCount);
+    //: %1 is when the next words are due ("tomorrow", "in 3 days"), %2 how many ("5 words").
+    return QuizTexts::tr("No words are due. Next: %1, %2.").arg(when, count);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The words of the bank in memory as cards of the learner's memory
+// (memory/due_words.h): how many are due today (the Practise Due Words menu
+// entry shows it) and the practice round of those due.
+#pragma once
+
+#include "engine/memory/due_words.h"
+#include "engine/quiz/quiz.h"
+
+// The bank's words as the next test would ask them (in the direction chosen
+// for it), each card once: a pair the bank holds twice is one card.
+QList<AskedWord> CardsOfBank(const Quiz &quiz);
+// How many words of the loaded bank are due today, after asking the history;
+// 0 without one.
+int DueWordCount(Quiz &quiz, qint64 today);
+// Practise Due Words: a practice round of the due words of the loaded bank,
+// the most overdue first and asked in that order, at most the test length of
+// them; a message when none is due. Nothing while a test runs.
+void PractiseDueWords(Quiz &quiz, qint64 today);

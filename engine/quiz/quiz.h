@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// What every engine operation works with: the one QuizState and the services
+// around it (windows, playback, the random generator, the program folder, the
+// reader the bank loads get their files through).
+// main() builds one Quiz for the run; tests build theirs around fakes.
+// Every text the engine shows goes through Quiz::tr().
+#pragma once
+
+#include "engine/files/file_system.h"
+#include "engine/quiz/player.h"
+#include "engine/quiz/quiz_state.h"
+#include "engine/quiz/random.h"
+#include "engine/memory/test_log.h"
+#include "engine/files/text_file.h"
+#include "engine/quiz/window_ops.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <functional>
+#include <optional>
+
+#include <array>
+#include <functional>
+
+class HistoryStore;
+
+// The bank's data beside QuizState's: what review, practice and the question
+// direction need that the bank keeps only in its comparing form.
+struct BankExtras {
+    std::array<QString, kBankSlots + 1> answerTexts{}; // bank answers as written, when known
+    QString loadedPath; // the file the bank in memory was read from; empty before a load
+};
+
+// The test or practice round under way. The arrays, like QuizState's test
+// arrays, are not cleared between runs.
+struct RunningTest {
+    std::array<QString, kTestSlots + 1> rightAnswers{}; // right answers as written
+    std::array<bool, kTestSlots + 1> otherWay{};        // questions asked from the answer side
+    TestLog log;            // its answers so far
+    int practiceLength = 0; // questions of a practice round
+    bool underWay = false;  // a test or practice round is running
+};
+
+// The learner's choices for the whole run, kept in the preferences file
+// (quiz/learner_choices.h).
+struct LearnerPreferences {
+    bool otherWayRound = false; // a test takes the choice when it starts
+};
+
+struct Quiz {
+    QuizState &state;
+    WindowOps &windows;
+    Player &player;
+    Random &random;
+    QString programFolder; // the executable's folder
+    // Where the settings go when the program folder is not writable; empty:
+    // the user's configuration folder (see engine/files/settings_place.h).
+    QString configFolder = {};
+    // Bank files' bytes and whether the program folder takes files.
+    FileSystem *files = &SystemFiles();
+    // Where finished tests and practice rounds are recorded; none in most tests.
+    HistoryStore *history = nullptr;
+    BankExtras bank{};
+    RunningTest run{};
+    std::optional<TestLog> lastTest{}; // the last test or practice round that ended
+    LearnerPreferences preferences{};
+    bool historyTold = false; // a history problem was shown this run
+
+    // A file the program names by itself: the program folder, the platform's
+    // separator, then the name.
+    QString programFile(const QString &name) const
+    {
+        return QDir(programFolder).filePath(name);
+    }
+
+    // Quiz::tr(): the engine's texts, translated in the context "Quiz".
+    Q_DECLARE_TR_FUNCTIONS(Quiz)
+};

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "engine/quiz/run_log.h"
+
+#include "engine/quiz/bank.h"
+#include "engine/memory/history.h"
+
+void BeginLog(Quiz &quiz, bool practice)
+{
+    const QuizState &s = quiz.state;
+    TestLog log;
+    log.practice = practice;
+    // A practice round says its direction once its words are known.
+    log.otherWayRound = !practice && quiz.preferences.otherWayRound;
+    log.bankTitle = s.bankTitle;
+    log.bankPath = LoadedBankPath(quiz);
+    quiz.run.log = log;
+    quiz.run.log.answers.reserve(kTestSlots);
+}
+
+void LogAnswer(Quiz &quiz, const QString &typed, bool right)
+{
+    const QuizState &s = quiz.state;
+    const int k = s.currentQuestion;
+    const bool inSlots = k >= 1 && k <= kTestSlots;
+    quiz.run.log.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
+                                                      inSlots ? quiz.run.rightAnswers[k] : QString(),
+                                                      typed, right, inSlots && quiz.run.otherWay[k]});
+}
+
+void EndLog(Quiz &quiz, bool finished, int percent)
+{
+    RunningTest &run = quiz.run;
+    run.log.finished = finished;
+    run.log.length = RunLength(quiz);
+    run.log.rightCount = quiz.state.rightCount;
+    run.log.percent = percent;
+    run.log.finishedUtc = QDateTime::currentDateTimeUtc();
+    quiz.lastTest = run.log;
+    run.log = TestLog();
+    run.underWay = false;
+    quiz.windows.setElementEnabled(Element::ReviewMenu, true);
+}
+
+void RecordLastInHistory(Quiz &quiz)
+{
+    if (quiz.history && quiz.lastTest)
+        RecordInHistory(quiz, *quiz.history, *quiz.lastTest, quiz.historyTold);
+}
+
+QList<AskedWord> LastMistakes(const Quiz &quiz)
+{
+    QList<AskedWord> mistakes;
+    if (quiz.lastTest)
+        for (const LoggedAnswer &answer : quiz.lastTest->answers)
+            if (!answer.right)
+                mistakes.append({answer.question, answer.rightAnswer, answer.otherWayRound});
+    return mistakes;
+}
+
+int RunLength(const Quiz &quiz)
+{
+    return quiz.run.log.practice ? quiz.run.practiceLength : quiz.state.questionsPerTest;
+}
+
+void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool &toldThisRun)
+{
+    const QString message = HistoryMessage(history.record(log), toldThisRun);
+    if (!message.isEmpty())
+        quiz.windows.messageBox(message);
+}

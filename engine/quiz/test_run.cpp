@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+#include "engine/quiz/test_run.h"
+
+#include "engine/base/answer.h"
+#include "engine/quiz/control_states.h"
+#include "engine/quiz/direction.h"
+#include "engine/quiz/run_log.h"
+#include "engine/quiz/scores.h"
+#include "engine/quiz/sound_cues.h"
+
+namespace {
+
+void ShowQuestion(Quiz &quiz)
+{
+    const QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    //: The main window's heading during a test; %1 is the question's number in the test.
+    w.setText(Element::Heading, Quiz::tr("Question %1").arg(s.currentQuestion));
+    // A practice round says that it is one; a test shows its score so far.
+    w.setText(Element::ProgressLine,
+              quiz.run.log.practice
+                  ? Quiz::tr("Practice: question %1 of %2").arg(s.currentQuestion).arg(RunLength(quiz))
+                  : Quiz::tr("You currently have %1 out of %2 questions right.")
+                        .arg(s.rightCount)
+                        .arg(RunLength(quiz)));
+    w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
+    w.setText(Element::AnswerBox, QString());
+}
+
+} // namespace
+
+void ShowIdle(Quiz &quiz)
+{
+    WindowOps &w = quiz.windows;
+    w.setText(Element::AnswerBox, QString());
+    w.setText(Element::QuestionBox, QString());
+    //: The main window's heading when no test runs: the program's name, in capitals.
+    w.setText(Element::Heading, Quiz::tr("QUELLORN"));
+    w.setText(Element::ProgressLine, Quiz::tr("You currently have %1 out of %2 questions right.").arg(0).arg(0));
+    ApplyControlState(w, ControlState::Idle);
+}
+
+void DrawTest(Quiz &quiz, int length)
+{
+    QuizState &s = quiz.state;
+    for (int k = 1; k <= length; ++k) {
+        qint16 pick;
+        bool taken;
+        do {
+            pick = static_cast<qint16>(1 + static_cast<int>(s.bankSize * quiz.random.next()));
+            // Only this draw's slots count: testOrder still holds the last test's.
+            taken = std::find(s.testOrder.begin() + 1, s.testOrder.begin() + k, pick)
+                    != s.testOrder.begin() + k;
+        } while (taken);
+        s.testOrder[k] = pick;
+        s.testQuestions[k] = s.bankQuestions[pick];
+        s.testAnswers[k] = s.bankAnswers[pick];
+    }
+}
+
+void StartTest(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    w.setMainWindowEnabled(true);
+    w.hideDialog(Dialog::Start);
+
+    // A test that cannot be drawn is not started; the window stays as it was.
+    const int length = s.questionsPerTest;
+    if (length < 1 || length > kTestSlots) {
+        w.messageBox(Quiz::tr("A test has 10, 20 or 30 questions. Choose one in the Option menu."));
+        return;
+    }
+    if (s.bankSize < length) {
+        //: The loaded list holds fewer questions than the chosen test length.
+        w.messageBox(Quiz::tr("Not enough questions"));
+        return;
+    }
+
+    DrawTest(quiz, length);
+    PrepareDrawnTest(quiz, length);
+    BeginLog(quiz, false);
+    BeginRun(quiz);
+}
+
+void BeginRun(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    w.setElementEnabled(Element::StartMenu, false);
+    w.setElementEnabled(Element::ResetScoreMenu, false);
+    w.setElementEnabled(Element::RestartMenu, true);
+    w.setElementEnabled(Element::EndMenu, true);
+    w.setText(Element::TitleLine, s.bankTitle);
+    ApplyControlState(w, ControlState::TestStarted);
+    s.currentQuestion = 1;
+    s.rightCount = 0;
+    s.answerMode = -1;
+    quiz.run.underWay = true;
+    ShowQuestion(quiz);
+}
+
+void CheckAnswer(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    WindowOps &w = quiz.windows;
+    s.answerMode = 0;
+    const QString typed = w.answerText();
+    s.typedAnswer = AnswerForm(typed);
+    // Past the last slot there is nothing to compare with (a test length
+    // lowered under the current question); it counts as an empty answer.
+    const QString expected =
+        s.currentQuestion >= 1 && s.currentQuestion <= kTestSlots ? s.testAnswers[s.currentQuestion]
+                                                                  : QString();
+    const bool right = expected == s.typedAnswer;
+    LogAnswer(quiz, typed, right);
+    if (right) {
+        //: The main window's heading after a right answer.
+        w.setText(Element::Heading, Quiz::tr("RIGHT!"));
+        PlayAnswerCue(quiz, true);
+        w.setFace(Face::Right);
+        if (s.rightCount < std::numeric_limits<qint16>::max())
+            ++s.rightCount;
+    } else {
+        //: The main window's heading after a wrong answer; %1 is the right answer.
+        w.setText(Element::Heading, Quiz::tr("WRONG. It is %1").arg(expected));
+        PlayAnswerCue(quiz, false);
+        w.setFace(Face::Wrong);
+    }
+    ApplyControlState(w, ControlState::Answered);
+}
+
+void NextQuestion(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    s.answerMode = -1;
+    quiz.windows.setFace(Face::Neutral);
+    ++s.currentQuestion;
+    // Also over when the length was lowered below the question on screen.
+    if (s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots) {
+        if (quiz.run.log.practice)
+            FinishPracticeRound(quiz);
+        else
+            FinishTest(quiz);
+        return;
+    }
+    quiz.windows.setElementEnabled(Element::AnswerButton, true);
+    quiz.windows.setElementEnabled(Element::NextButton, false);
+    ShowQuestion(quiz);
+}
+
+void FinishTest(Quiz &quiz)
+{
+    QuizState &s = quiz.state;
+    // Scored against the questions asked: the same as the test length, except
+    // when the length was lowered below the question on screen, which ends
+    // the test at the next step with more questions asked than it now has.
+    const int asked = qBound(1, s.currentQuestion - 1, kTestSlots);
+    s.lastPercent = static_cast<qint16>(PercentRight(s.rightCount, qMax<int>(s.questionsPerTest, asked)));
+
+    EndLog(quiz, true, s.lastPercent);
+    ShowIdle(quiz);
+    AddToAverages(quiz, s.lastPercent);
+
+    const Verdict &verdict = VerdictFor(s.lastPercent);
+    s.resultSound = quiz.programFile(QLatin1String(verdict.sound));
+    ShowResults(quiz, verdict, VerdictMessage(verdict, s.lastPercent));
+    RecordLastInHistory(quiz);
+}
+
+void FinishPracticeRound(Quiz &quiz)
+{
+    const int asked = quiz.run.practiceLength;
+    const int right = quiz.state.rightCount;
+    const int percent = PercentRight(right, asked);
+    EndLog(quiz, true, percent);
+    ShowIdle(quiz);
+    ShowResults(quiz, VerdictFor(percent), Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
+    RecordLastInHistory(quiz);
+}
+
+void AnswerBoxKey(Quiz &quiz, int key)
+{
+    if (key != kEnterKey)
+        return;
+    if (quiz.state.answerMode == -1)
+        CheckAnswer(quiz);
+    else if (quiz.state.answerMode == 0)
+        NextQuestion(quiz);
+}
+
+void EndTest(Quiz &quiz)
+{
+    quiz.windows.setMainWindowEnabled(true);
+    quiz.windows.hideDialog(Dialog::EndTest);
+    // Not scored, but kept for review and practice.
+    EndLog(quiz, false, 0);
+    ShowIdle(quiz);
+}
