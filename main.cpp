@@ -64,6 +64,8 @@ QCommandLineOption Describe(QCommandLineParser &parser)
 
 // The command line as it was first read, before any application object: a
 // window needs a display, and help or a conversion must do without one.
+// Translations need the application object, so help and every message about
+// the line come from DoCommandLine, once the user's language is installed.
 struct FirstReading {
     bool needsWindow = false;
     // One file at most and no option the parser does not know: what was

@@ -53,8 +53,13 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
     buildControls();
     buildMenus();
     connectMenus();
-    // The welcome dialog comes up over a window that is on the screen.
-    firstFrame = new FirstFrame(*this, [this] { MainWindowActivated(quizContext); }, [this] { countDueWords(); });
+    // The welcome dialog comes up over a window that is on the screen. The
+    // kept direction (a settings read) only ticks a menu entry and a test
+    // can start no sooner than the welcome dialog's OK: it waits for the frame.
+    firstFrame = new FirstFrame(*this, [this] { MainWindowActivated(quizContext); }, [this] {
+        RestoreOtherWayRound(quizContext);
+        countDueWords();
+    });
     // The client area is fixed; the window takes whatever the menu bar adds.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -219,7 +224,6 @@ void MainWindow::connectMenus()
     connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
     connect(progressAction, &QAction::triggered, this, &MainWindow::openProgress);
     onTrigger(otherWayRoundAction, ToggleOtherWayRound);
-    RestoreOtherWayRound(quizContext);
     connect(newListAction, &QAction::triggered, this, [this] { openEditor(WordListEditor::openNew()); });
     connect(editListAction, &QAction::triggered, this, &MainWindow::editLoadedList);
 }

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // AfterFirstFrame: the work runs once, after every window on show has been
 // painted. FirstFrame: a window's activations wait for its first paint, its
-// first showing counts as one, and its after-the-frame work runs once.
+// first showing counts as one, and its after-the-frame work runs once. The
+// main window reads the kept direction after its first frame.
 #include "windows/first_frame.h"
+
+#include "engine/preferences.h"
+#include "tests/gui/gui_quiz.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -159,6 +163,32 @@ private slots:
         QVERIFY(frame.isOnScreen());
         QTRY_COMPARE(activations, 1);
         QVERIFY(swallow.swallowed > 0);
+    }
+
+    // Read after the first frame: the choice only ticks a menu entry.
+    void theMainWindowTicksTheKeptDirectionOnceOnScreen()
+    {
+        // Settings of this test's own, away from other tests running meanwhile.
+        QTemporaryDir settingsFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        {
+            GuiQuiz before;
+            RestoreOtherWayRound(before.quiz);
+            if (!before.entry("otherWayRoundAction")->isChecked())
+                ToggleOtherWayRound(before.quiz);
+            QVERIFY(before.entry("otherWayRoundAction")->isChecked());
+        }
+        GuiQuiz g;
+        g.writeFiles(10);
+        QAction *entry = g.entry("otherWayRoundAction");
+        StartUp(g.quiz, 0);
+        QVERIFY(!entry->isChecked());
+        QEventLoop loop;
+        connect(entry, &QAction::toggled, &loop, &QEventLoop::quit);
+        g.form.show();
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(entry->isChecked());
     }
 };
 
