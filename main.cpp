@@ -4,8 +4,9 @@
 // window. Otherwise becomes the one running copy (or hands its file to the
 // running copy and ends; where no lock can be had, runs without one and says
 // so on standard error and, once on screen, in a message), installs the
-// translations for the user's language, builds the one quiz state, the
-// playback, the random generator and the main window, runs the main window's
+// translations for the user's language, builds the history, the one quiz
+// state, the playback, the random generator and then the main window (which
+// refers to all of them, and so goes first at the end), runs the main window's
 // load (settings, sound entry, seeding), shows the window and hands over to
 // the event loop. The program folder is the executable's folder.
 #include "engine/lists/convert.h"
@@ -42,19 +43,61 @@ public:
     QString file;
 };
 
-// The options that are done without a window. Looked for before any
-// application object is built, so that they need no display.
-bool NeedsNoWindow(int argc, char *argv[])
+// The program's options, with their help in the language installed by then.
+// Every one of them is done without a window.
+QCommandLineOption Describe(QCommandLineParser &parser)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArrayView argument(argv[i]);
-        if (argument == "--")
-            return false;
-        for (const char *option : {"--convert", "--help", "--help-all", "-h", "-?", "--version", "-v"})
-            if (argument == option)
-                return true;
-    }
-    return false;
+    parser.setApplicationDescription(CommandLine::tr("A Dutch / English vocabulary test."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption convert(
+        QStringLiteral("convert"),
+        CommandLine::tr("Write the word list in FILE to standard output as a question file, and end."));
+    parser.addOption(convert);
+    parser.addPositionalArgument(
+        CommandLine::tr("FILE"),
+        CommandLine::tr("A question file or word list to open (.txt, .kvtml, .csv, .tsv). When QuellOrn is "
+                        "already running, it opens the file there."),
+        CommandLine::tr("[FILE]"));
+    return convert;
+}
+
+// The command line as it was first read, before any application object: a
+// window needs a display, and help or a conversion must do without one.
+// Translations need the application object, so help and every message about
+// the line come from DoCommandLine, once the user's language is installed.
+struct FirstReading {
+    bool needsWindow = false;
+    // One file at most and no option the parser does not know: what was
+    // read stands, and `file` is the file to open (absolute), if any.
+    bool stands = false;
+    QString file;
+};
+
+FirstReading ReadCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    Describe(parser);
+    // Qt's own options are words after one dash (-reverse, -platformtheme);
+    // read as letters they would spell -v or -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const bool parsed = parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    FirstReading reading;
+    reading.needsWindow = parser.optionNames().isEmpty();
+    reading.stands = parsed && files.size() <= 1;
+    if (!files.isEmpty())
+        reading.file = QFileInfo(files.first()).absoluteFilePath();
+    return reading;
+}
+
+// As QCoreApplication decodes them.
+QStringList ArgumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void Say(const QString &message)
@@ -81,23 +124,13 @@ int Convert(const QString &path)
     return 0;
 }
 
-// --help, --version and a command line that cannot be read end the program
-// inside process(), with status 0 or 1.
-CommandLine ReadCommandLine(const QCoreApplication &app)
+// The command line's work, with its messages in the user's language: help,
+// the version or a line that cannot be read end the program inside
+// process(), with status 0 or 1; a conversion is written out.
+CommandLine DoCommandLine(const QCoreApplication &app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(CommandLine::tr("A Dutch / English vocabulary test."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption convert(
-        QStringLiteral("convert"),
-        CommandLine::tr("Write the word list in FILE to standard output as a question file, and end."));
-    parser.addOption(convert);
-    parser.addPositionalArgument(
-        CommandLine::tr("FILE"),
-        CommandLine::tr("A question file or word list to open (.txt, .kvtml, .csv, .tsv). When QuellOrn is "
-                        "already running, it opens the file there."),
-        CommandLine::tr("[FILE]"));
+    const QCommandLineOption convert = Describe(parser);
     parser.process(app);
 
     CommandLine line;
@@ -142,44 +175,52 @@ int main(int argc, char *argv[])
     IgnoreFileSizeSignal();
     QCoreApplication::setApplicationName(QStringLiteral("QuellOrn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELLORN_VERSION));
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    const FirstReading reading = ReadCommandLine(arguments);
     // A conversion reads no settings and never meets the running copy.
-    if (NeedsNoWindow(argc, argv)) {
+    if (!reading.needsWindow) {
         QCoreApplication app(argc, argv);
         InstallTranslations();
-        return ReadCommandLine(app).status.value_or(0);
+        return DoCommandLine(app).status.value_or(0);
     }
 
     QApplication app(argc, argv);
     InstallTranslations();
-    // Qt's own options (-platform, -style ...) are gone from the arguments by now.
-    const CommandLine line = ReadCommandLine(app);
-    if (line.status)
-        return *line.status;
+    QString file = reading.file;
+    // Qt's own options (-platform, -style ...) are gone from the arguments
+    // by now; what is left of them, or a line that did not read cleanly, is
+    // read again to be said in the user's language.
+    if (!reading.stands || QCoreApplication::arguments() != arguments) {
+        const CommandLine line = DoCommandLine(app);
+        if (line.status)
+            return *line.status;
+        file = line.file;
+    }
     // Whoever made the folder, this copy starts.
     QString unguarded;
     const QString copyFolder = OneCopyFolder(&unguarded);
     std::optional<OneCopy> copy;
     if (!copyFolder.isEmpty()) {
         copy.emplace(copyFolder);
-        if (const std::optional<int> status = ClaimOneCopy(*copy, line.file, &unguarded))
+        if (const std::optional<int> status = ClaimOneCopy(*copy, file, &unguarded))
             return *status;
     }
     if (!unguarded.isEmpty())
         Say(UnguardedMessage(unguarded));
     InstallPictureAccessibility();
 
+    // Everything the window refers to is made before it, and so outlives it.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // Loaded when the first test ends, or the Progress window first opens.
+    LazyHistory history(programFolder);
     QuizState state;
     Random random;
-    const QString programFolder = QCoreApplication::applicationDirPath();
     LazyPlayer player(programFolder);
     StandardProgramHost host;
-    MainWindow mainWindow(state, player, random, programFolder, host);
+    MainWindow mainWindow(state, player, random, programFolder, host, &history);
     // Before anything below can run the event loop (a message box at start-up).
     if (copy)
         copy->onHandedOver([&mainWindow](const QString &file) { mainWindow.openHandedFile(file); });
-    // Loaded when the first test ends, or the Progress window first opens.
-    LazyHistory history(programFolder);
-    mainWindow.quiz().history = &history;
 
     // The start tune and the program icon (every window wears the
     // application's) wait for the first frame: loading the player and
@@ -195,7 +236,7 @@ int main(int argc, char *argv[])
     });
     StartUp(mainWindow.quiz(), static_cast<quint32>(QTime::currentTime().msecsSinceStartOfDay() / 1000));
     mainWindow.showCentred();
-    if (!line.file.isEmpty())
-        mainWindow.openHandedFile(line.file);
+    if (!file.isEmpty())
+        mainWindow.openHandedFile(file);
     return app.exec();
 }

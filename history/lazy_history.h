@@ -23,10 +23,6 @@ public:
     QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) override;
     QString problem() const override;
 
-    // Whether the real store is loaded (false before first use, and for good
-    // when the module could not be loaded).
-    bool isLoaded() const { return real != nullptr; }
-
 private:
     HistoryStore *store();
 

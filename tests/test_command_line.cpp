@@ -26,6 +26,8 @@ class CommandLineTest : public QObject {
 private slots:
     void worksWithoutAWindow_data();
     void worksWithoutAWindow();
+    void takesQtsOwnOptions_data();
+    void takesQtsOwnOptions();
     void handsTheFileToTheRunningCopy();
     void twoStartsAtOnceLeaveOneRunning();
     void startsWhateverHoldsTheLocksPlace_data();
@@ -215,6 +217,43 @@ void CommandLineTest::worksWithoutAWindow()
     // No settings read or written, no lock taken.
     QCOMPARE(QDir(scratch.home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QCOMPARE(QDir(scratch.runtime).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void CommandLineTest::takesQtsOwnOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display"); // QT_QPA_PLATFORM=offscreen in the environment
+    QTest::addColumn<int>("status");   // -1: it runs
+    QTest::addColumn<QByteArray>("errors");
+    // A word of letters after one dash is Qt's, not -v and -e and ...
+    QTest::newRow("right to left") << QStringList{"-reverse"} << true << -1 << QByteArray();
+    QTest::newRow("the platform, and a file") << QStringList{"-platform", "offscreen", "woorden.csv"} << false << -1
+                                              << QByteArray();
+    QTest::newRow("the platform, and an unknown option")
+        << QStringList{"-platform", "offscreen", "--unknown"} << false << 1
+        << QByteArray("Unknown option 'unknown'.\n");
+    QTest::newRow("the platform, and two files") << QStringList{"-platform", "offscreen", "a.csv", "b.csv"} << false
+                                                 << 1 << QByteArray("Give at most one file.\n");
+}
+
+// Qt's own options are taken out before the command line is read for the
+// program; whatever is left is read as ever.
+void CommandLineTest::takesQtsOwnOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QByteArray, errors);
+    Scratch scratch;
+    scratch.write(QStringLiteral("woorden.csv"), "huis,house\n");
+    Program program(scratch, arguments, display);
+    if (status < 0) {
+        WAIT_FOR(program, program.logged(kRunning), "the program should run");
+        return;
+    }
+    QVERIFY2(program.process.waitForFinished(kPatienceMs), "it did not end by itself");
+    QVERIFY2(program.ended(status), program.report().constData());
+    QVERIFY2(program.logged(errors), program.log.constData());
 }
 
 void CommandLineTest::handsTheFileToTheRunningCopy()

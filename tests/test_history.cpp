@@ -14,12 +14,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <dlfcn.h>
 #include <functional>
 #include <unistd.h>
 
 namespace {
 
 const QString kProgramFolder = QStringLiteral(PROGRAM_FOLDER);
+
+// Whether the history module is in this process: LazyHistory loads it on
+// first use and never lets it go, so only the first test can see it absent.
+bool HistoryModuleLoaded()
+{
+    const QString module = QDir(kProgramFolder).filePath(QStringLiteral("libquellorn_history.so"));
+    if (!QFile::exists(module))
+        qFatal("no history module at %s", qPrintable(module));
+    void *handle = dlopen(QFile::encodeName(module).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
 
 // Runs the scope as an ordinary user, when the tests run as root: file
 // permissions do not stop root.
@@ -306,10 +320,11 @@ private slots:
         log.otherWayRound = true;
         {
             LazyHistory history(kProgramFolder, path);
-            QVERIFY(!history.isLoaded()); // nothing is loaded before it is used
+            QVERIFY(!HistoryModuleLoaded()); // nothing is loaded before it is used
             const HistoryOutcome outcome = history.record(log);
             QVERIFY2(outcome.recorded, qPrintable(outcome.message));
             QCOMPARE(outcome.message, QString());
+            QVERIFY(HistoryModuleLoaded());
         }
         LazyHistory reopened(kProgramFolder, path);
         const QList<HistoryEntry> entries = reopened.tests(QString());

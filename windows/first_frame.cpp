@@ -3,6 +3,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -84,4 +85,56 @@ void AfterFirstFrame(std::function<void()> work)
     // watch with it.
     watch->setParent(qApp);
     qApp->installEventFilter(watch);
+}
+
+FirstFrame::FirstFrame(QWidget &window, std::function<void()> activated, std::function<void()> afterFirstFrame)
+    : QObject(&window), window(window), activated(std::move(activated)), afterFirstFrame(std::move(afterFirstFrame))
+{
+    window.installEventFilter(this);
+}
+
+bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &window)
+        return false;
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        // Qt marks the window active before it sends the change.
+        if (window.isActiveWindow())
+            activation();
+        break;
+    case QEvent::Paint:
+        if (!painted) {
+            painted = true;
+            // On the next pass of the event loop: by then this frame, painted
+            // once this filter returns, has gone to the screen.
+            if (activationWaiting) {
+                activationWaiting = false;
+                QTimer::singleShot(0, this, [this] { activated(); });
+            }
+        }
+        break;
+    case QEvent::Show:
+        if (!shown) {
+            shown = true;
+            QMetaObject::invokeMethod(this, [this] { activation(); }, Qt::QueuedConnection);
+            AfterFirstFrame([frame = QPointer<FirstFrame>(this)] {
+                if (!frame)
+                    return;
+                frame->onScreen = true;
+                frame->afterFirstFrame();
+            });
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void FirstFrame::activation()
+{
+    if (painted)
+        activated();
+    else
+        activationWaiting = true;
 }

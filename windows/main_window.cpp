@@ -43,17 +43,25 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 } // namespace
 
 MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const QString &programFolder,
-                       ProgramHost &host)
+                       ProgramHost &host, HistoryStore *history)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       quizContext{state, *this, player, random, programFolder},
       host(host)
 {
+    quizContext.history = history;
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(tr("Quellorn"));
     buildControls();
     buildMenus();
     connectMenus();
+    // The welcome dialog comes up over a window that is on the screen. The
+    // kept direction (a settings read) only ticks a menu entry and a test
+    // can start no sooner than the welcome dialog's OK: it waits for the frame.
+    firstFrame = new FirstFrame(*this, [this] { MainWindowActivated(quizContext); }, [this] {
+        RestoreOtherWayRound(quizContext);
+        countDueWords();
+    });
     // The client area is fixed; the window takes whatever the menu bar adds.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -218,7 +226,6 @@ void MainWindow::connectMenus()
     connect(reviewAction, &QAction::triggered, this, &MainWindow::openReview);
     connect(progressAction, &QAction::triggered, this, &MainWindow::openProgress);
     onTrigger(otherWayRoundAction, ToggleOtherWayRound);
-    RestoreOtherWayRound(quizContext);
     connect(newListAction, &QAction::triggered, this, [this] { openEditor(WordListEditor::openNew()); });
     connect(editListAction, &QAction::triggered, this, &MainWindow::editLoadedList);
 }
@@ -440,7 +447,7 @@ void MainWindow::countDueWords()
 void MainWindow::afterListChange()
 {
     // Before the first frame the count waits for it.
-    if (firstFrameShown)
+    if (firstFrame->isOnScreen())
         countDueWords();
     if (progress)
         progress->refresh(LoadedBankPath(quizContext), quizContext.state.bankTitle, KeysOf(CardsOfBank(quizContext)));
@@ -624,52 +631,6 @@ bool MainWindow::previewImport(const QString &path, const ImportedTable &table, 
         return false;
     choices = preview.choices();
     return true;
-}
-
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        activated();
-}
-
-void MainWindow::activated()
-{
-    if (painted)
-        MainWindowActivated(quizContext);
-    else
-        activationWaiting = true;
-}
-
-void MainWindow::paintEvent(QPaintEvent *event)
-{
-    QMainWindow::paintEvent(event);
-    if (painted)
-        return;
-    painted = true;
-    // On the next pass of the event loop: by then this frame has gone to
-    // the screen.
-    if (activationWaiting) {
-        activationWaiting = false;
-        QTimer::singleShot(0, this, [this] { MainWindowActivated(quizContext); });
-    }
-}
-
-void MainWindow::showEvent(QShowEvent *event)
-{
-    QMainWindow::showEvent(event);
-    // Some platforms (and window managers) never report the first
-    // activation; the first showing stands in for it.
-    if (!shownOnce) {
-        shownOnce = true;
-        QMetaObject::invokeMethod(this, [this] { activated(); }, Qt::QueuedConnection);
-        AfterFirstFrame([window = QPointer<MainWindow>(this)] {
-            if (!window)
-                return;
-            window->firstFrameShown = true;
-            window->countDueWords();
-        });
-    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+class FirstFrame;
 class QAction;
 class QKeyEvent;
 class QLineEdit;
@@ -32,9 +33,10 @@ class MainWindow : public QMainWindow, public WindowOps {
     Q_OBJECT
 
 public:
-    // The state, player, random generator and host must outlive the window.
+    // The state, player, random generator, host and history must outlive
+    // the window. Without a history nothing is recorded.
     MainWindow(QuizState &state, Player &player, Random &random, const QString &programFolder,
-               ProgramHost &host);
+               ProgramHost &host, HistoryStore *history = nullptr);
     ~MainWindow() override;
 
     Quiz &quiz() { return quizContext; }
@@ -67,9 +69,6 @@ public:
     bool previewImport(const QString &path, const ImportedTable &table, ImportChoices &choices) override;
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -95,7 +94,7 @@ private:
     // list load; the Progress window on show catches up at the same times.
     void countDueWords();
     void afterListChange();
-    bool firstFrameShown = false;
+    FirstFrame *firstFrame;
     void focusAnswerBox();
     bool isMenuShortcut(const QKeyEvent *key) const;
     QWidget *controlFor(Element element);
@@ -112,12 +111,6 @@ private:
     Quiz quizContext;
     ProgramHost &host;
     bool ended = false;     // the program is ending: nothing more is saved
-    bool shownOnce = false;
-    // The welcome dialog comes up over a window that is on the screen: an
-    // activation before the first paint waits for it.
-    void activated();
-    bool painted = false;
-    bool activationWaiting = false;
     QString lastChosenFile; // what the open-file dialog returned last
     QPointer<QWidget> focusBeforeDialog;
 

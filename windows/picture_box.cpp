@@ -84,6 +84,7 @@ PictureBox::PictureBox(QWidget *parent, const char *name, const QRect &box, bool
 void PictureBox::setPicture(const Picture &picture)
 {
     shown = &picture;
+    unread.clear();
     setAccessibleName(picture.description);
     update();
 }
@@ -91,15 +92,24 @@ void PictureBox::setPicture(const Picture &picture)
 PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, const QString &fileName)
 {
     auto *holder = new PictureBox(parent, name, box, true);
-    holder->setPicture(LoadPicture(fileName));
+    // A face that is not shown yet is not read before the first frame.
+    holder->setPictureLater(fileName);
     holder->hide();
     return holder;
+}
+
+void PictureBox::setPictureLater(const QString &fileName)
+{
+    shown = nullptr;
+    unread = fileName;
 }
 
 void PictureBox::copyFrom(const PictureBox &other)
 {
     if (other.shown)
         setPicture(*other.shown);
+    else if (!other.unread.isEmpty())
+        setPicture(LoadPicture(other.unread));
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -35,6 +35,8 @@ public:
     PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered);
 
     void setPicture(const Picture &picture);
+    // The picture in `fileName`, read when first copied from this box.
+    void setPictureLater(const QString &fileName);
     void copyFrom(const PictureBox &other);
 
 protected:
@@ -42,6 +44,7 @@ protected:
 
 private:
     const Picture *shown = nullptr;
+    QString unread;
 };
 
 // A hidden, bordered box holding one picture, for a visible box to copy from.
