@@ -3,7 +3,8 @@
 // around it (windows, playback, the random generator, the program folder, the
 // reader the bank loads get their files through).
 // main() builds one Quiz for the run; tests build theirs around fakes.
-// Every text the engine shows goes through Quiz::tr().
+// Every text the engine shows goes through Quiz::tr(), or below the quiz
+// through QuizTexts::tr() (engine/base/quiz_texts.h): the same context, "Quiz".
 #pragma once
 
 #include "engine/files/file_system.h"
@@ -73,6 +74,7 @@ struct Quiz {
         return QDir(programFolder).filePath(name);
     }
 
-    // Quiz::tr(): the engine's texts, translated in the context "Quiz".
+    // Quiz::tr(): the engine's texts, translated in the context "Quiz", as
+    // QuizTexts::tr() translates them.
     Q_DECLARE_TR_FUNCTIONS(Quiz)
 };
