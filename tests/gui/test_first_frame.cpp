@@ -5,7 +5,7 @@
 // main window reads the kept direction after its first frame.
 #include "windows/first_frame.h"
 
-#include "engine/preferences.h"
+#include "engine/quiz/learner_choices.h"
 #include "tests/gui/gui_quiz.h"
 
 #include <QEventLoop>
