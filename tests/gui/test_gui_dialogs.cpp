@@ -351,9 +351,9 @@ void DialogsTest::importPreviewCutsLongFields()
     STEP(g.toIdle());
     QStringList cells, columns, labels;
     g.host.answerImport = [&](ImportPreviewDialog &preview) {
-        for (int row = 0; row < preview.rowsShown()->rowCount(); ++row)
+        for (int row = 0; row < preview.findChild<QTableWidget *>(QStringLiteral("rowsTable"))->rowCount(); ++row)
             for (int column = 0; column < 2; ++column)
-                cells << preview.rowsShown()->item(row, column)->text();
+                cells << preview.findChild<QTableWidget *>(QStringLiteral("rowsTable"))->item(row, column)->text();
         for (const QComboBox *box : preview.findChildren<QComboBox *>())
             for (int i = 0; i < box->count(); ++i)
                 columns << box->itemText(i);
@@ -395,7 +395,7 @@ void DialogsTest::importPreviewCutsLongFields()
     QVERIFY(editor);
     const std::unique_ptr<WordListEditor> closing(editor);
     editor->grab();
-    const QModelIndex field = editor->model()->index(0, 1);
+    const QModelIndex field = editor->findChild<WordListModel *>(QStringLiteral("wordListModel"))->index(0, 1);
     QCOMPARE(field.data(Qt::DisplayRole).toString().size(), kMostShownCharacters);
     QCOMPARE(field.data(Qt::EditRole).toString().size(), 8 * 1024 * 1024);
 }

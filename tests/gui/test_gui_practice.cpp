@@ -69,7 +69,7 @@ void PracticeTest::reviewAndPractiseMistakes()
     // The review: one row a question, the three wrong ones marked wrong.
     QVERIFY(review->isEnabled());
     GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    ReviewWindow *window = g.form.review();
+    ReviewWindow *window = g.window<ReviewWindow>("reviewWindow");
     QVERIFY(window);
     QTRY_VERIFY(window->isActiveWindow());
     const QAbstractItemModel *rows = window->findChild<QTableView *>(QStringLiteral("answerTable"))->model();
@@ -127,8 +127,8 @@ void PracticeTest::progressAndHardestWords()
     QTRY_VERIFY(g.form.isActiveWindow());
 
     GuiQuiz::press(Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY2(g.form.progressWindow() && g.form.progressWindow()->isVisible(), qPrintable(g.messages.join(u'|')));
-    QWidget *progress = g.form.progressWindow();
+    QTRY_VERIFY2(g.window("progressWindow") && g.window("progressWindow")->isVisible(), qPrintable(g.messages.join(u'|')));
+    QWidget *progress = g.window("progressWindow");
     const QString figures = progress->findChild<QLabel *>(QStringLiteral("figuresLabel"))->text();
     QVERIFY2(figures.contains(QStringLiteral("Tests taken: 2")), qPrintable(figures));
     QVERIFY2(figures.contains(QStringLiteral("Average: 75 percent")), qPrintable(figures));
