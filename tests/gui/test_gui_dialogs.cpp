@@ -285,6 +285,9 @@ void DialogsTest::importPreviewEnter_data()
     // any dialog; once the focus moves on, Enter loads again.
     QTest::newRow("on Cancel") << Keys({Qt::Key_Tab}) << false << true << 0 << 1;
     QTest::newRow("past Cancel") << Keys({Qt::Key_Tab, alt | Qt::Key_F}) << true << false << 0 << 1;
+    // One column for both: Load is off and Enter does nothing until they differ.
+    QTest::newRow("one column for both")
+        << Keys({alt | Qt::Key_Q, Qt::Key_Down, Qt::Key_Return, alt | Qt::Key_Q, Qt::Key_Up}) << true << true << 0 << 1;
 }
 
 // Ctrl+L, a semicolon list with a header row, changes made in the preview

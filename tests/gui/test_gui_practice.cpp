@@ -13,6 +13,7 @@
 #include "tests/memory_history.h"
 #include "windows/translations.h"
 #include "windows/review_window.h"
+#include "windows/word_list_editor.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -349,6 +350,15 @@ void PracticeTest::practiseDueWords()
     GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
     QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (1)"));
+
+    // The list saved and loaded from the word-list editor: counted again.
+    Remember(history, 4, 0, QStringLiteral("x"));
+    g.entry("editListAction")->trigger();
+    auto *editor = GuiQuiz::window<WordListEditor>("wordListEditor");
+    QVERIFY(editor);
+    editor->findChild<QAction *>(QStringLiteral("saveAndLoadAction"))->trigger();
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
+    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (2)"));
 }
 
 QTEST_MAIN(PracticeTest)
