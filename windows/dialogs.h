@@ -32,9 +32,6 @@ public:
     const bool inTaskBar;
     bool placed = false; // the place is chosen on the first showing and kept
 
-    // Enter presses this one; the focus starts on it at every showing.
-    QPushButton *defaultButton() const { return enterButton; }
-
     // Escape, and a close request from the window system (there is no close
     // box, but a window manager can still send one), press the Escape
     // button, so every way out of the dialog is one of its own buttons.
@@ -51,6 +48,8 @@ signals:
 protected:
     ProtocolDialog(const char *name, const QString &caption, QSize client, const Frame &frame);
 
+    // Enter presses `enter`, the default button; the focus starts on it at
+    // every showing.
     void setKeys(QPushButton *enter, QPushButton *escape);
     void showEvent(QShowEvent *event) override;
 

@@ -61,6 +61,24 @@ void DialogsTest::waysOut_data()
                 << dialog << way << (way == Way::Enter || dialog == Dialog::Welcome);
 }
 
+namespace {
+
+// The button Enter presses in each dialog.
+const char *EnterButton(Dialog dialog)
+{
+    switch (dialog) {
+    case Dialog::About: return "continueButton";
+    case Dialog::Welcome:
+    case Dialog::Results: return "okButton";
+    case Dialog::Start:
+    case Dialog::EndTest:
+    case Dialog::Reset: return "yesButton";
+    }
+    return "";
+}
+
+} // namespace
+
 void DialogsTest::waysOut()
 {
     QFETCH(Dialog, dialog);
@@ -81,7 +99,7 @@ void DialogsTest::waysOut()
     }
     ProtocolDialog *shown = g.dialog(dialog);
     QTRY_VERIFY(shown->isActiveWindow());
-    QCOMPARE(QApplication::focusWidget(), shown->defaultButton());
+    QCOMPARE(QApplication::focusWidget(), g.control<QPushButton>(dialog, EnterButton(dialog)));
 
     if (way == Way::Close)
         shown->close();
