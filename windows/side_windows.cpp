@@ -41,7 +41,9 @@ void SideWindows::editLoadedList()
     const QString path = LoadedBankPath(quiz);
     bool imported = false;
     QString problem;
-    const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem, true);
+    // A list of another format has the columns the import preview last chose.
+    const bool rememberedChoices = true;
+    const std::optional<WordList> list = ReadWordListFile(path, &imported, &problem, rememberedChoices);
     if (!list) {
         const QString why = UnreadableFileReason(path, problem);
         quiz.windows.messageBox(why.isEmpty() ? BankError() : why);
