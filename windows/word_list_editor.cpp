@@ -381,11 +381,6 @@ void WordListEditor::addRowButtons()
         addButton(action);
 }
 
-QString WordListEditor::savePath() const
-{
-    return path;
-}
-
 bool WordListEditor::isModified() const
 {
     return !listModel->undoStack()->isClean();
@@ -495,6 +490,9 @@ void WordListEditor::updateTitle()
     //: %1 is the list's name; [*] marks unsaved changes and must stay.
     setWindowTitle(tr("%1[*] – QuellOrn Word List Editor").arg(listName()));
     setWindowModified(isModified());
+    // The file the window stands for, where the platform shows one: where
+    // Save writes, empty while the list must be saved under a new name.
+    setWindowFilePath(path);
 }
 
 void WordListEditor::showProblem(const QString &text)

@@ -73,8 +73,6 @@ public:
     static WordListEditor *openNew();
     static WordListEditor *open(const WordList &list, const QString &path, Saving saving);
 
-    // Where Save writes; empty while the list has to be saved under a new name.
-    QString savePath() const;
     bool isModified() const;
 
 public slots:

@@ -447,7 +447,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(original);
         }
-        QVERIFY(t.editor->savePath().isEmpty());
+        QVERIFY(t.editor->windowFilePath().isEmpty());
         QVERIFY(t.editor->windowTitle().contains("copy of dutch.txt"));
         t.host.paths << t.path("dutch.txt") << t.path("mine");
         QVERIFY(!t.editor->save());
@@ -455,7 +455,7 @@ private slots:
         QVERIFY2(t.warningLine().contains("Save it under a new name"), qPrintable(t.warningLine()));
 
         QVERIFY(t.editor->save());
-        QCOMPARE(t.editor->savePath(), t.path("mine.txt"));
+        QCOMPARE(t.editor->windowFilePath(), t.path("mine.txt"));
         QCOMPARE(FileBytes(t.path("mine.txt")), BankFileBytes(kFruit));
         QCOMPARE(FileBytes(t.path("dutch.txt")), original);
         QVERIFY(!t.warningLine().contains("new name"));
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(t.host.replaceAsked, QStringList{t.path("mywords.txt")});
         QCOMPARE(FileBytes(t.path("mywords.txt")), mine);
         QVERIFY(t.editor->isWindowModified());
-        QVERIFY(t.editor->savePath().isEmpty());
+        QVERIFY(t.editor->windowFilePath().isEmpty());
 
         QVERIFY(t.editor->save());
         QCOMPARE(FileBytes(t.path("mywords.txt")), BankFileBytes(t.model()->wordList()));
@@ -515,7 +515,7 @@ private slots:
         t.host.paths << t.path("words");
         t.host.filters << "Comma-separated values (*.csv)";
         QVERIFY(t.editor->saveAs());
-        QCOMPARE(t.editor->savePath(), t.path("words.csv"));
+        QCOMPARE(t.editor->windowFilePath(), t.path("words.csv"));
         QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(kFruit, WordListFormat::Csv));
         QVERIFY(FileBytes(t.path("words.csv")).startsWith("English,Nederlands\r\npear,peer\r\n"));
         QVERIFY(t.editor->windowTitle().startsWith("words.csv[*]"));
