@@ -22,6 +22,7 @@ HistoryStore *LazyHistory::store()
         if (HistoryFactory *factory = module.factory()) {
             real.reset(factory->openHistory(databasePath));
         } else {
+            //: %1 is the reason the module could not be loaded.
             loadProblem = QCoreApplication::translate("History", "The history could not be loaded: %1")
                               .arg(module.errorString());
             qWarning("QuellOrn keeps no history: %s", qPrintable(module.errorString()));

@@ -22,6 +22,7 @@ QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, Q
 {
     ProgressFactory *factory = module.factory();
     if (!factory) {
+        //: %1 is the reason the module could not be loaded.
         loadProblem = QCoreApplication::translate("History", "The Progress window could not be loaded: %1")
                           .arg(module.errorString());
         return nullptr;

@@ -43,6 +43,7 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     : QWidget(parent, Qt::Window), history(history), practise(std::move(practise))
 {
     setObjectName(QStringLiteral("progressWindow"));
+    //: Title of the window with the results over time.
     setWindowTitle(tr("Progress"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -56,6 +57,7 @@ ProgressWindow::ProgressWindow(HistoryStore &history, PractiseWords practise, QW
     practiseButton = new QPushButton(tr("&Practise Hardest Words"));
     practiseButton->setObjectName(QStringLiteral("practiseButton"));
     practiseButton->setToolTip(tr("Practise the chosen words, or all of the list when none is chosen"));
+    //: Closes the Progress window.
     closeButton = new QPushButton(tr("Close"));
     closeButton->setObjectName(QStringLiteral("closeButton"));
     layOut();
@@ -81,6 +83,7 @@ void ProgressWindow::buildChart()
     chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     testSeries = new QScatterSeries;
+    //: The chart's line of test results, in its legend.
     testSeries->setName(tr("Test"));
     averageSeries = new QLineSeries;
     averageSeries->setName(tr("Running average"));
@@ -89,6 +92,7 @@ void ProgressWindow::buildChart()
     // Each test takes one unit of the axis; a day's date stands under the
     // middle of its tests where there is room for it (fitChartToPlot).
     dayAxis = new QCategoryAxis;
+    //: Title of the chart's time axis: the day a test was finished.
     dayAxis->setTitleText(tr("Finished"));
     dayAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     // The labels are spaced to fit whole; Qt would cut them to an even share
@@ -132,6 +136,7 @@ void ProgressWindow::buildFigures()
 {
     figuresLabel = new QLabel;
     figuresLabel->setObjectName(QStringLiteral("figuresLabel"));
+    //: Said by a screen reader: the label with the numbers of tests and their average.
     figuresLabel->setAccessibleName(tr("Figures"));
     // Reachable with Tab, so a screen reader reads the figures out.
     figuresLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -142,7 +147,16 @@ void ProgressWindow::buildHardestWords()
 {
     hardestTable = new QTableWidget(0, ColumnCount);
     hardestTable->setObjectName(QStringLiteral("hardestTable"));
-    hardestTable->setHorizontalHeaderLabels({tr("Question"), tr("Wrong"), tr("Asked"), tr("Last typed")});
+    hardestTable->setHorizontalHeaderLabels({
+        //: Column heading: the word asked.
+        tr("Question"),
+        //: Column heading: how often the word was answered wrong.
+        tr("Wrong"),
+        //: Column heading: how often the word was asked.
+        tr("Asked"),
+        //: Column heading: the wrong answer typed last.
+        tr("Last typed"),
+    });
     hardestTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     hardestTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     hardestTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,6 +180,7 @@ void ProgressWindow::buildForecast()
 {
     forecastChart = new QChart;
     forecastChart->legend()->hide();
+    //: The bars of words due each day, in the chart's legend.
     dueBars = new QBarSet(tr("Due words"));
     auto *series = new QBarSeries;
     series->append(dueBars);
@@ -192,6 +207,7 @@ void ProgressWindow::buildForecast()
 
     forecastLabel = new QLabel;
     forecastLabel->setObjectName(QStringLiteral("forecastLabel"));
+    //: Said by a screen reader: the label with the numbers of due words.
     forecastLabel->setAccessibleName(tr("Due words"));
     forecastLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     forecastLabel->setFocusPolicy(Qt::StrongFocus);
@@ -204,6 +220,7 @@ void ProgressWindow::buildForecast()
 // the window fits a 720-pixel-high screen even at a large font.
 void ProgressWindow::layOut()
 {
+    //: Label of the choice of list the window shows.
     auto *showLabel = new QLabel(tr("&Show:"));
     showLabel->setBuddy(bankChoice);
     auto *choiceRow = new QHBoxLayout;
@@ -252,7 +269,9 @@ void ProgressWindow::showBank(const QString &path, const QString &title, const Q
     bankTitle = title;
     bankChoice->clear();
     if (!bankPath.isEmpty())
+        //: %1 is the title (or the path) of the loaded list.
         bankChoice->addItem(tr("This bank: %1").arg(bankTitle.isEmpty() ? bankPath : bankTitle), bankPath);
+    //: The choice of every list at once.
     bankChoice->addItem(tr("All banks"), QString());
     // Another bank starts on its own tests; the same one keeps the choice.
     bankChoice->setCurrentIndex(allBanks ? bankChoice->count() - 1 : 0);
@@ -328,6 +347,7 @@ void ProgressWindow::showChart(const QList<int> &percents, const QList<double> &
     const QString lastDay = locale.toString(testDays.last().day, QLocale::LongFormat);
     const int tests = testsDrawn;
     chartView->setAccessibleDescription(
+        //: Said by a screen reader of the chart: %1 is a day, %2 the result.
         tests == 1 ? tr("1 test on %1: %2 percent.").arg(firstDay).arg(percents.last())
                    : tr("%n tests from %1 to %2; the latest %3 percent, the running average %4 percent.", nullptr,
                         tests)
@@ -366,6 +386,7 @@ void ProgressWindow::fitChartToFont()
     forecastDays->setLabelsFont(text);
     dueBars->setLabelFont(text);
     forecastChart->setMargins(QMargins(line / 2, line / 2, line / 2, 0));
+    //: A day on the due words' axis.
     int widestDay = metrics.horizontalAdvance(tr("Today"));
     for (int day = 1; day <= 7; ++day)
         widestDay = std::max(widestDay, metrics.horizontalAdvance(QLocale().dayName(day, QLocale::ShortFormat)));
@@ -477,6 +498,7 @@ void ProgressWindow::showForecast()
     const qint64 today = LocalToday();
     const DueForecast forecast = ForecastOf(bankCards, history.memories(bankCards), today);
     const QLocale locale;
+    //: A day on the due words' axis.
     QStringList days{tr("Today")};
     for (int ahead = 1; ahead < int(forecast.perDay.size()); ++ahead)
         days << locale.dayName(QDate::fromJulianDay(today + ahead).dayOfWeek(), QLocale::ShortFormat);
@@ -494,8 +516,11 @@ void ProgressWindow::showForecast()
     const QStringList lines = {tr("Due today: %1").arg(forecast.today()),
                                tr("Due tomorrow: %1").arg(forecast.tomorrow()),
                                tr("Due in the 7 days after today: %1").arg(forecast.nextSevenDays()),
+                               //: %1 is the number of words never asked yet.
                                tr("New words: %1").arg(forecast.newCards),
+                               //: %1 is the number of words still being learnt.
                                tr("Learning: %1").arg(forecast.learning),
+                               //: %1 is the number of words already known.
                                tr("Known: %1").arg(forecast.known)};
     forecastLabel->setText(lines.join(QLatin1Char('\n')));
     forecastLabel->setAccessibleDescription(lines.join(QStringLiteral(". ")));

@@ -36,12 +36,14 @@ int main(int argc, char *argv[])
     for (const auto &pair : words)
         list.pairs.append({QString::fromUtf8(pair[0]), QString::fromUtf8(pair[1])});
 
-    WordListEditor editor(list, QStringLiteral("/home/learner/Documents/everyday.txt"), false);
-    editor.model()->setData(editor.model()->index(5, WordListModel::AnswerColumn), QStringLiteral("vis"));
-    editor.model()->setData(editor.model()->index(0, WordListModel::AnswerColumn), QStringLiteral("woning"));
+    WordListEditor editor(list, QStringLiteral("/home/learner/Documents/everyday.txt"),
+                          WordListEditor::Saving::ToItsFile);
+    auto *model = editor.findChild<WordListModel *>(QStringLiteral("wordListModel"));
+    model->setData(model->index(5, WordListModel::AnswerColumn), QStringLiteral("vis"));
+    model->setData(model->index(0, WordListModel::AnswerColumn), QStringLiteral("woning"));
     editor.show();
     auto *table = editor.findChild<QTableView *>(QStringLiteral("wordTable"));
-    table->setCurrentIndex(editor.model()->index(2, WordListModel::AnswerColumn));
+    table->setCurrentIndex(model->index(2, WordListModel::AnswerColumn));
     table->setFocus();
     // Drawn once the window has been laid out and painted.
     QTimer::singleShot(300, &editor, [&] { app.exit(editor.grab().save(target) ? 0 : 1); });

@@ -70,6 +70,7 @@
     <name>ImportPreviewDialog</name>
     <message numerus="yes">
         <source>%Ln pair(s)</source>
+        <extracomment>The number of question and answer pairs the list will have.</extracomment>
         <translation>
             <numerusform>%Ln pair</numerusform>
             <numerusform>%Ln pairs</numerusform>

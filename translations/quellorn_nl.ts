@@ -6,6 +6,7 @@
     <name>AboutDialog</name>
     <message>
         <source>QUELLORN</source>
+        <extracomment>The program&apos;s name in capitals, large in the About box.</extracomment>
         <translation>QUELLORN</translation>
     </message>
     <message>
@@ -26,15 +27,30 @@
     </message>
     <message>
         <source>Continue</source>
+        <extracomment>Button that closes the About box.</extracomment>
         <translation>Verder</translation>
     </message>
     <message>
         <source>QUELLORN %1</source>
+        <extracomment>The About box&apos;s frame caption: the program&apos;s name in capitals; %1 is the version number.</extracomment>
         <translation>QUELLORN %1</translation>
     </message>
     <message>
         <source>QuellOrn version %1</source>
+        <extracomment>%1 is the version number, such as 1.4.0.</extracomment>
         <translation>QuellOrn versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>AccentKeys</name>
+    <message>
+        <source>&amp;Accented Letters</source>
+        <extracomment>Submenu listing the accented letters of the loaded list, each with its key.</extracomment>
+        <translation>Letters &amp;met accenten</translation>
+    </message>
+    <message>
+        <source>No accented letters</source>
+        <translation>Geen letters met accenten</translation>
     </message>
 </context>
 <context>
@@ -82,6 +98,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     <name>EndTestDialog</name>
     <message>
         <source>Quellorn</source>
+        <extracomment>Title of the box that asks whether to end the test: the program&apos;s name.</extracomment>
         <translation>Quellorn</translation>
     </message>
     <message>
@@ -94,10 +111,12 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>Answer to &quot;Are you sure you wish to end the test?&quot;</extracomment>
         <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Answer to &quot;Are you sure you wish to end the test?&quot;</extracomment>
         <translation>Nee</translation>
     </message>
 </context>
@@ -105,6 +124,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     <name>History</name>
     <message>
         <source>The history could not be loaded: %1</source>
+        <extracomment>%1 is the reason the module could not be loaded.</extracomment>
         <translation>De geschiedenis kon niet worden geladen: %1</translation>
     </message>
     <message>
@@ -141,6 +161,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>The Progress window could not be loaded: %1</source>
+        <extracomment>%1 is the reason the module could not be loaded.</extracomment>
         <translation>Het venster Voortgang kon niet worden geladen: %1</translation>
     </message>
     <message numerus="yes">
@@ -171,34 +192,32 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     <name>MainWindow</name>
     <message>
         <source>Quellorn</source>
+        <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
         <translation>Quellorn</translation>
     </message>
     <message>
         <source>Q:</source>
+        <extracomment>Short label before the question box: Q for Question.</extracomment>
         <translation>V:</translation>
     </message>
     <message>
         <source>A:</source>
+        <extracomment>Short label before the answer box: A for Answer.</extracomment>
         <translation>A:</translation>
     </message>
     <message>
         <source>Next &gt;</source>
+        <extracomment>Button: go on to the next question.</extracomment>
         <translation>Verder &gt;</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwoord</translation>
-    </message>
-    <message>
         <source>Answer &gt;</source>
+        <extracomment>Button: check the typed answer.</extracomment>
         <translation>Nakijken &gt;</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Caption of the frame with the face and the scores.</extracomment>
         <translation>Resultaten</translation>
     </message>
     <message>
@@ -235,10 +254,12 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>&amp;Option</source>
+        <extracomment>Menu of options: sound and questions per test.</extracomment>
         <translation>&amp;Opties</translation>
     </message>
     <message>
         <source>Sound on</source>
+        <extracomment>Menu entry with a tick: whether the program plays sounds.</extracomment>
         <translation>Geluid aan</translation>
     </message>
     <message>
@@ -255,6 +276,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>&amp;Practice</source>
+        <extracomment>Menu: review, practice rounds, progress and the direction of the questions.</extracomment>
         <translation>Oe&amp;fenen</translation>
     </message>
     <message>
@@ -271,10 +293,12 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>Practise &amp;Due Words (%1)</source>
+        <extracomment>%1 is the number of words due for review today.</extracomment>
         <translation>Te &amp;herhalen woorden oefenen (%1)</translation>
     </message>
     <message>
         <source>Pro&amp;gress…</source>
+        <extracomment>Opens the window with the results over time.</extracomment>
         <translation>&amp;Voortgang…</translation>
     </message>
     <message>
@@ -282,15 +306,8 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
         <translation>&amp;Andersom vragen</translation>
     </message>
     <message>
-        <source>&amp;Accented Letters</source>
-        <translation>Letters &amp;met accenten</translation>
-    </message>
-    <message>
-        <source>No accented letters</source>
-        <translation>Geen letters met accenten</translation>
-    </message>
-    <message>
         <source>&amp;Lists</source>
+        <extracomment>Menu of word lists: make a new one or edit the loaded one.</extracomment>
         <translation>&amp;Lijsten</translation>
     </message>
     <message>
@@ -303,6 +320,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>Menu with the About box.</extracomment>
         <translation>&amp;Info</translation>
     </message>
     <message>
@@ -361,6 +379,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     <name>ProgramHost</name>
     <message>
         <source>QuellOrn</source>
+        <extracomment>Title of the program&apos;s message boxes: its name.</extracomment>
         <translation>QuellOrn</translation>
     </message>
 </context>
@@ -368,6 +387,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     <name>ProgressWindow</name>
     <message>
         <source>Progress</source>
+        <extracomment>Title of the window with the results over time.</extracomment>
         <translation>Voortgang</translation>
     </message>
     <message>
@@ -376,10 +396,12 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>&amp;Show:</source>
+        <extracomment>Label of the choice of list the window shows.</extracomment>
         <translation>&amp;Toon:</translation>
     </message>
     <message>
         <source>Test</source>
+        <extracomment>The chart&apos;s line of test results, in its legend.</extracomment>
         <translation>Toets</translation>
     </message>
     <message>
@@ -388,6 +410,7 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>Finished</source>
+        <extracomment>Title of the chart&apos;s time axis: the day a test was finished.</extracomment>
         <translation>Gemaakt op</translation>
     </message>
     <message>
@@ -400,22 +423,27 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>Figures</source>
+        <extracomment>Said by a screen reader: the label with the numbers of tests and their average.</extracomment>
         <translation>Cijfers</translation>
     </message>
     <message>
         <source>Question</source>
+        <extracomment>Column heading: the word asked.</extracomment>
         <translation>Vraag</translation>
     </message>
     <message>
         <source>Wrong</source>
+        <extracomment>Column heading: how often the word was answered wrong.</extracomment>
         <translation>Fout</translation>
     </message>
     <message>
         <source>Asked</source>
+        <extracomment>Column heading: how often the word was asked.</extracomment>
         <translation>Gevraagd</translation>
     </message>
     <message>
         <source>Last typed</source>
+        <extracomment>Column heading: the wrong answer typed last.</extracomment>
         <translation>Laatst getypt</translation>
     </message>
     <message>
@@ -428,14 +456,17 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
     </message>
     <message>
         <source>Close</source>
+        <extracomment>Closes the Progress window.</extracomment>
         <translation>Sluiten</translation>
     </message>
     <message>
         <source>This bank: %1</source>
+        <extracomment>%1 is the title (or the path) of the loaded list.</extracomment>
         <translation>Deze lijst: %1</translation>
     </message>
     <message>
         <source>All banks</source>
+        <extracomment>The choice of every list at once.</extracomment>
         <translation>Alle lijsten</translation>
     </message>
     <message>
@@ -456,6 +487,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>1 test on %1: %2 percent.</source>
+        <extracomment>Said by a screen reader of the chart: %1 is a day, %2 the result.</extracomment>
         <translation>1 toets op %1: %2 procent.</translation>
     </message>
     <message>
@@ -499,6 +531,9 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Due words</source>
+        <extracomment>The bars of words due each day, in the chart&apos;s legend.
+----------
+Said by a screen reader: the label with the numbers of due words.</extracomment>
         <translation>Te herhalen woorden</translation>
     </message>
     <message>
@@ -507,6 +542,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Today</source>
+        <extracomment>A day on the due words&apos; axis.</extracomment>
         <translation>Vandaag</translation>
     </message>
     <message>
@@ -523,14 +559,17 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>New words: %1</source>
+        <extracomment>%1 is the number of words never asked yet.</extracomment>
         <translation>Nieuwe woorden: %1</translation>
     </message>
     <message>
         <source>Learning: %1</source>
+        <extracomment>%1 is the number of words still being learnt.</extracomment>
         <translation>In leerfase: %1</translation>
     </message>
     <message>
         <source>Known: %1</source>
+        <extracomment>%1 is the number of words already known.</extracomment>
         <translation>Gekend: %1</translation>
     </message>
 </context>
@@ -800,6 +839,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>ResetScoresDialog</name>
     <message>
         <source>Reset</source>
+        <extracomment>Title of the box that asks whether to reset all scores to zero.</extracomment>
         <translation>Wissen</translation>
     </message>
     <message>
@@ -808,10 +848,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>Answer to &quot;Reset all scores to zero?&quot;</extracomment>
         <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Answer to &quot;Reset all scores to zero?&quot;</extracomment>
         <translation>Nee</translation>
     </message>
 </context>
@@ -819,10 +861,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>ResultsDialog</name>
     <message>
         <source>Results</source>
+        <extracomment>Title of the box with a finished test&apos;s result.</extracomment>
         <translation>Resultaten</translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Closes the results.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -834,22 +878,22 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>No.</source>
+        <extracomment>Column heading: the question&apos;s number in the test.</extracomment>
         <translation>Nr.</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
         <source>Your answer</source>
+        <extracomment>Column heading: what the learner typed.</extracomment>
         <translation>Jouw antwoord</translation>
     </message>
     <message>
         <source>Right answer</source>
+        <extracomment>Column heading: the answer the list holds.</extracomment>
         <translation>Juiste antwoord</translation>
     </message>
     <message>
         <source>Verdict</source>
+        <extracomment>Column heading: right or wrong.</extracomment>
         <translation>Oordeel</translation>
     </message>
     <message>
@@ -858,6 +902,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Struck through</source>
+        <extracomment>The legend&apos;s mark for typed letters that do not belong; the next text follows it.</extracomment>
         <translation>Doorgestreept</translation>
     </message>
     <message>
@@ -866,6 +911,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Underlined</source>
+        <extracomment>The legend&apos;s mark for letters left out; the next text follows it.</extracomment>
         <translation>Onderstreept</translation>
     </message>
     <message>
@@ -874,6 +920,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>&amp;Copy</source>
+        <extracomment>Copies the selected rows.</extracomment>
         <translation>&amp;Kopiëren</translation>
     </message>
     <message>
@@ -890,6 +937,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Practice round</source>
+        <extracomment>The kind of run the review shows; the summary line goes on from it.</extracomment>
         <translation>Oefenronde</translation>
     </message>
     <message>
@@ -898,26 +946,32 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>%1, asked the other way round</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice round&quot;.</extracomment>
         <translation>%1, andersom gevraagd</translation>
     </message>
     <message>
         <source>%1, %2 of %3 asked the other way round</source>
+        <extracomment>%1 is &quot;Test&quot; or &quot;Practice round&quot;; %2 of the %3 questions were asked from the answer side.</extracomment>
         <translation>%1, %2 van %3 andersom gevraagd</translation>
     </message>
     <message>
         <source>%1: %2 of %3 right</source>
+        <extracomment>%1 is the kind of run (&quot;Test&quot;), %2 the right answers, %3 the questions asked.</extracomment>
         <translation>%1: %2 van de %3 goed</translation>
     </message>
     <message>
         <source>%1 (ended early)</source>
+        <extracomment>%1 is the summary line of a test that was ended before its last question.</extracomment>
         <translation>%1 (eerder gestopt)</translation>
     </message>
     <message>
         <source>Right</source>
+        <extracomment>The verdict cell of a right answer.</extracomment>
         <translation>Goed</translation>
     </message>
     <message>
         <source>Wrong</source>
+        <extracomment>The verdict cell of a wrong answer.</extracomment>
         <translation>Fout</translation>
     </message>
     <message>
@@ -930,26 +984,32 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>nothing</source>
+        <extracomment>Said by a screen reader for an empty answer: &quot;you typed nothing&quot;.</extracomment>
         <translation>niets</translation>
     </message>
     <message>
         <source>Question %1, right: you typed %2</source>
+        <extracomment>Said by a screen reader: %1 the question&apos;s number, %2 what was typed.</extracomment>
         <translation>Vraag %1, goed: je typte %2</translation>
     </message>
     <message>
         <source>Question %1, wrong, accents only: you typed %2, the right answer is %3</source>
+        <extracomment>Said by a screen reader: %1 the question&apos;s number, %2 what was typed, %3 the right answer.</extracomment>
         <translation>Vraag %1, fout, alleen accenten: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>Question %1, wrong, extra blank: you typed %2, the right answer is %3</source>
+        <extracomment>Said by a screen reader: %1 the question&apos;s number, %2 what was typed, %3 the right answer.</extracomment>
         <translation>Vraag %1, fout, extra spatie: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>Question %1, wrong: you typed %2, the right answer is %3</source>
+        <extracomment>Said by a screen reader: %1 the question&apos;s number, %2 what was typed, %3 the right answer.</extracomment>
         <translation>Vraag %1, fout: je typte %2, het juiste antwoord is %3</translation>
     </message>
     <message>
         <source>(nothing)</source>
+        <extracomment>Shown in the cell of an empty answer.</extracomment>
         <translation>(niets)</translation>
     </message>
 </context>
@@ -957,6 +1017,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>StartTestDialog</name>
     <message>
         <source>QuellOrn</source>
+        <extracomment>Title of the box that asks whether to start a new test: the program&apos;s name.</extracomment>
         <translation>QuellOrn</translation>
     </message>
     <message>
@@ -965,10 +1026,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Yes</source>
+        <extracomment>Answer to &quot;Would you like to start a new test?&quot;</extracomment>
         <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Answer to &quot;Would you like to start a new test?&quot;</extracomment>
         <translation>Nee</translation>
     </message>
 </context>
@@ -995,6 +1058,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>WelcomeDialog</name>
     <message>
         <source>Quellorn</source>
+        <extracomment>Title of the welcome box: the program&apos;s name.</extracomment>
         <translation>Quellorn</translation>
     </message>
     <message>
@@ -1003,6 +1067,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>OK</source>
+        <extracomment>Closes the welcome box and loads the default word list.</extracomment>
         <translation>OK</translation>
     </message>
 </context>
@@ -1014,6 +1079,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
+        <extracomment>%1 is the list&apos;s name.</extracomment>
         <translation>Wil je de wijzigingen in ‘%1’ opslaan voordat de lijst sluit?</translation>
     </message>
     <message>
@@ -1022,6 +1088,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1 bestaat al. Wil je het vervangen?</translation>
     </message>
     <message>
@@ -1030,6 +1097,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Title</source>
+        <extracomment>Said by a screen reader: the box with the list&apos;s title.</extracomment>
         <translation>Titel</translation>
     </message>
     <message>
@@ -1038,6 +1106,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Find</source>
+        <extracomment>Said by a screen reader: the box with the text to find.</extracomment>
         <translation>Zoeken</translation>
     </message>
     <message>
@@ -1050,10 +1119,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Words</source>
+        <extracomment>Said by a screen reader: the table of word pairs.</extracomment>
         <translation>Woorden</translation>
     </message>
     <message>
         <source>Warnings</source>
+        <extracomment>Said by a screen reader: the line with the list&apos;s warnings.</extracomment>
         <translation>Waarschuwingen</translation>
     </message>
     <message>
@@ -1074,6 +1145,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Save and Load</source>
+        <extracomment>Short text of the tool button that saves the list and loads it for the next test.</extracomment>
         <translation>Opslaan en laden</translation>
     </message>
     <message>
@@ -1102,6 +1174,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>&amp;Rows</source>
+        <extracomment>Menu of the rows of word pairs: add, delete, move, sort.</extracomment>
         <translation>&amp;Rijen</translation>
     </message>
     <message>
@@ -1134,6 +1207,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Trim Blanks</source>
+        <extracomment>Short text of the tool button that removes blanks around the answers.</extracomment>
         <translation>Spaties weghalen</translation>
     </message>
     <message>
@@ -1142,10 +1216,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Not saved. %1</source>
+        <extracomment>%1 is why, as the system reported it.</extracomment>
         <translation>Niet opgeslagen. %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
+        <extracomment>%1 is the file&apos;s path.</extracomment>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
@@ -1154,22 +1230,27 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>word list</source>
+        <extracomment>A list&apos;s name in a file name when it has no title.</extracomment>
         <translation>woordenlijst</translation>
     </message>
     <message>
         <source>copy of %1</source>
+        <extracomment>%1 is the name of the file the list was copied from.</extracomment>
         <translation>kopie van %1</translation>
     </message>
     <message>
         <source>untitled list</source>
+        <extracomment>The name of a new list that was never saved.</extracomment>
         <translation>naamloze lijst</translation>
     </message>
     <message>
         <source>%1[*] – QuellOrn Word List Editor</source>
+        <extracomment>%1 is the list&apos;s name; [*] marks unsaved changes and must stay.</extracomment>
         <translation>%1[*] – QuellOrn Woordenlijsteditor</translation>
     </message>
     <message>
         <source>… and %1 more: see the marked cells.</source>
+        <extracomment>%1 is the number of warnings not listed.</extracomment>
         <translation>… en nog %1: zie de gemarkeerde cellen.</translation>
     </message>
     <message>
@@ -1182,10 +1263,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Found in row %1</source>
+        <extracomment>%1 is a row number.</extracomment>
         <translation>Gevonden in rij %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the list</source>
+        <extracomment>%1 is the text looked for.</extracomment>
         <translation>&quot;%1&quot; staat niet in de lijst</translation>
     </message>
     <message>
@@ -1218,10 +1301,12 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     <name>WordListModel</name>
     <message>
         <source>Change Title</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Titel wijzigen</translation>
     </message>
     <message>
         <source>Edit Question</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Vraag bewerken</translation>
     </message>
     <message>
@@ -1230,18 +1315,22 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Delete Rows</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Rijen verwijderen</translation>
     </message>
     <message>
         <source>Move Row</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Rij verplaatsen</translation>
     </message>
     <message>
         <source>Sort</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Sorteren</translation>
     </message>
     <message>
         <source>Trim Blanks</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Spaties weghalen</translation>
     </message>
     <message>
@@ -1250,34 +1339,32 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Row %1: the question is empty.</source>
+        <extracomment>%1 is a row number.</extracomment>
         <translation>Rij %1: de vraag is leeg.</translation>
     </message>
     <message>
         <source>Row %1: the answer is empty.</source>
+        <extracomment>%1 is a row number.</extracomment>
         <translation>Rij %1: het antwoord is leeg.</translation>
     </message>
     <message>
         <source>Row %1: the same question is in row %2.</source>
+        <extracomment>%1 and %2 are row numbers.</extracomment>
         <translation>Rij %1: dezelfde vraag staat in rij %2.</translation>
     </message>
     <message>
         <source>Row %1: the answer starts or ends with a blank, so it can never be typed right.</source>
+        <extracomment>%1 is a row number.</extracomment>
         <translation>Rij %1: het antwoord begint of eindigt met een spatie, dus het kan nooit goed worden getypt.</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwoord</translation>
-    </message>
-    <message>
         <source>Add Row</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Rij toevoegen</translation>
     </message>
     <message>
         <source>Paste Rows</source>
+        <extracomment>An undo step, shown after &quot;Undo&quot; and &quot;Redo&quot; in the Edit menu.</extracomment>
         <translation>Rijen plakken</translation>
     </message>
 </context>
@@ -1289,6 +1376,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>%1 from %2</source>
+        <extracomment>%1 is the format (&quot;Tab-separated values&quot;), %2 the file&apos;s name.</extracomment>
         <translation>%1 uit %2</translation>
     </message>
     <message>
@@ -1297,30 +1385,27 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>&amp;Swap</source>
+        <extracomment>Button that swaps the question and answer columns.</extracomment>
         <translation>&amp;Omwisselen</translation>
     </message>
     <message>
         <source>&amp;Question:</source>
+        <extracomment>The column of the file that becomes the question.</extracomment>
         <translation>&amp;Vraag:</translation>
     </message>
     <message>
         <source>&amp;Answer:</source>
+        <extracomment>The column of the file that becomes the answer.</extracomment>
         <translation>&amp;Antwoord:</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Vraag</translation>
-    </message>
-    <message>
-        <source>Answer</source>
-        <translation>Antwoord</translation>
-    </message>
-    <message>
         <source>&amp;Load</source>
+        <extracomment>Loads the previewed list as the question file.</extracomment>
         <translation>&amp;Laden</translation>
     </message>
     <message numerus="yes">
         <source>%Ln pair(s)</source>
+        <extracomment>The number of question and answer pairs the list will have.</extracomment>
         <translation>
             <numerusform>%Ln paar</numerusform>
             <numerusform>%Ln paren</numerusform>
@@ -1354,6 +1439,7 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Flashcard export, separated by %1</source>
+        <extracomment>%1 is how the fields are separated, such as &quot;tabs&quot;.</extracomment>
         <translation>Export van flashcards, met %1 als scheidingsteken</translation>
     </message>
     <message>
@@ -1362,39 +1448,61 @@ Elke toets die je afmaakt, komt hier met zijn score te staan, zodat je je voortg
     </message>
     <message>
         <source>Comma-separated values, separated by %1</source>
+        <extracomment>%1 is how the fields are separated, such as &quot;semicolons&quot;.</extracomment>
         <translation>Door komma&apos;s gescheiden waarden, met %1 als scheidingsteken</translation>
     </message>
     <message>
         <source>Column %1: %2</source>
+        <extracomment>%1 is the column&apos;s number, %2 its first words.</extracomment>
         <translation>Kolom %1: %2</translation>
     </message>
     <message>
         <source>Column %1</source>
+        <extracomment>%1 is the column&apos;s number.</extracomment>
         <translation>Kolom %1</translation>
     </message>
     <message>
         <source>tabs</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>tabs</translation>
     </message>
     <message>
         <source>semicolons</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>puntkomma&apos;s</translation>
     </message>
     <message>
         <source>spaces</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>spaties</translation>
     </message>
     <message>
         <source>vertical bars</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>verticale strepen</translation>
     </message>
     <message>
         <source>colons</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>dubbele punten</translation>
     </message>
     <message>
         <source>commas</source>
+        <extracomment>Completes &quot;separated by %1&quot;.</extracomment>
         <translation>komma&apos;s</translation>
+    </message>
+</context>
+<context>
+    <name>WordPair</name>
+    <message>
+        <source>Question</source>
+        <extracomment>The side of a word pair that is asked: a column heading or the name of the question box.</extracomment>
+        <translation>Vraag</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <extracomment>The side of a word pair that is typed: a column heading or the name of the answer box.</extracomment>
+        <translation>Antwoord</translation>
     </message>
 </context>
 </TS>

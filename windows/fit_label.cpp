@@ -28,7 +28,7 @@ QFont FitFont(const QFont &designed, const QString &text, const QSize &room)
 }
 
 FitLabel::FitLabel(QWidget *parent, const char *name, const QRect &box, const QString &text,
-                   Qt::Alignment alignment, const QString &family, qreal pointSize, bool bold)
+                   Qt::Alignment alignment, const LabelFont &look)
     : QLabel(parent)
 {
     setObjectName(QLatin1String(name));
@@ -36,11 +36,11 @@ FitLabel::FitLabel(QWidget *parent, const char *name, const QRect &box, const QS
     setAlignment(alignment | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     designed = font();
-    if (!family.isEmpty())
-        designed.setFamily(family);
-    if (pointSize > 0)
-        designed.setPointSizeF(pointSize);
-    designed.setBold(bold);
+    if (!look.family.isEmpty())
+        designed.setFamily(look.family);
+    if (look.points > 0)
+        designed.setPointSizeF(look.points);
+    designed.setBold(look.bold);
     setFont(designed);
     setFittedText(text);
 }

@@ -14,12 +14,18 @@
 // FitButton use it.
 QFont FitFont(const QFont &designed, const QString &text, const QSize &room);
 
+// A label's designed font: an empty family keeps the window's font, 0 points
+// its size.
+struct LabelFont {
+    QString family = {};
+    qreal points = 0;
+    bool bold = false;
+};
+
 class FitLabel : public QLabel {
 public:
-    // An empty family keeps the window's font; pointSize 0 keeps its size.
     FitLabel(QWidget *parent, const char *name, const QRect &box, const QString &text,
-             Qt::Alignment alignment, const QString &family = {}, qreal pointSize = 0,
-             bool bold = false);
+             Qt::Alignment alignment, const LabelFont &look = {});
 
     void setFittedText(const QString &text);
 

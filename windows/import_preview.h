@@ -12,9 +12,11 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 class ImportPreviewDialog : public QDialog {
@@ -25,14 +27,14 @@ public:
                         QWidget *parent = nullptr);
 
     ImportChoices choices() const;
-    void setChoices(const ImportChoices &choices);
-    // What the preview shows, for tests: the rows as asked, the count and the warnings.
-    QTableWidget *rowsShown() const { return rows; }
-    QString countText() const;
-    QString warningsText() const;
-    void swapColumns();
 
 private:
+    void buildHeading(QBoxLayout *layout, const QString &path);
+    void buildColumnChoices(QBoxLayout *layout);
+    void buildRows(QBoxLayout *layout);
+    void buildButtons(QBoxLayout *layout);
+    void setChoices(const ImportChoices &choices);
+    void swapColumns();
     void refresh();
     QString formatText() const;
     QString separatorName() const;
@@ -43,4 +45,5 @@ private:
     QComboBox *questionBox, *answerBox;
     QTableWidget *rows;
     QLabel *countLabel, *warningsLabel;
+    QPushButton *loadButton;
 };

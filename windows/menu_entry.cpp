@@ -5,11 +5,11 @@
 #include <QMenu>
 
 QAction *AddMenuEntry(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
-                      bool checkable)
+                      EntryKind kind)
 {
     QAction *entry = menu->addAction(caption);
     entry->setObjectName(QLatin1String(name));
     entry->setShortcut(shortcut);
-    entry->setCheckable(checkable);
+    entry->setCheckable(kind == EntryKind::Ticked);
     return entry;
 }

@@ -11,5 +11,8 @@
 class QAction;
 class QMenu;
 
+// A ticked entry shows a tick mark that is on or off (Sound, the test length).
+enum class EntryKind { Command, Ticked };
+
 QAction *AddMenuEntry(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {},
-                      bool checkable = false);
+                      EntryKind kind = EntryKind::Command);

@@ -70,12 +70,12 @@ QIcon ProgramIcon()
     return icon;
 }
 
-PictureBox::PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered)
+PictureBox::PictureBox(QWidget *parent, const char *name, const QRect &box, Border border)
     : QFrame(parent)
 {
     setObjectName(QLatin1String(name));
     setGeometry(box);
-    if (bordered) {
+    if (border == Border::Sunken) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
     }
@@ -91,7 +91,7 @@ void PictureBox::setPicture(const Picture &picture)
 
 PictureBox *HiddenPicture(QWidget *parent, const char *name, const QRect &box, const QString &fileName)
 {
-    auto *holder = new PictureBox(parent, name, box, true);
+    auto *holder = new PictureBox(parent, name, box, PictureBox::Border::Sunken);
     // A face that is not shown yet is not read before the first frame.
     holder->setPictureLater(fileName);
     holder->hide();

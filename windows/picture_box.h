@@ -30,9 +30,10 @@ class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
-    // A bordered box has the sunken border of a picture box; without it the
-    // picture stands on the window like an image.
-    PictureBox(QWidget *parent, const char *name, const QRect &box, bool bordered);
+    // Sunken: the border of a picture box; without it the picture stands on
+    // the window like an image.
+    enum class Border { None, Sunken };
+    PictureBox(QWidget *parent, const char *name, const QRect &box, Border border);
 
     void setPicture(const Picture &picture);
     // The picture in `fileName`, read when first copied from this box.

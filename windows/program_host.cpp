@@ -12,6 +12,7 @@ void StandardProgramHost::showMessage(const QString &message)
 {
     // Without a parent: the main window may be disabled behind a dialog, and
     // a child of it would be disabled too.
+    //: Title of the program's message boxes: its name.
     QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProgramHost", "QuellOrn"), message,
                     QMessageBox::Ok);
     box.setWindowIcon(ProgramIcon());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/review_window.h"
 
+#include "windows/word_headings.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
@@ -264,7 +266,7 @@ private:
 
 } // namespace
 
-void WriteMarkedText(QTextDocument &document, const MarkedText &text, bool showBlanks)
+void WriteMarkedText(QTextDocument &document, const MarkedText &text, Blanks blanks)
 {
     document.clear();
     QTextCursor cursor(&document);
@@ -282,7 +284,7 @@ void WriteMarkedText(QTextDocument &document, const MarkedText &text, bool showB
             format.setFontWeight(QFont::Bold);
         }
         // A blank typed too many, or left out, would be an empty mark.
-        if (run.kind != DiffPiece::Same && showBlanks)
+        if (run.kind != DiffPiece::Same && blanks == Blanks::Signed)
             letters.replace(u' ', kBlankSign);
         cursor.insertText(letters, format);
     }
@@ -336,11 +338,13 @@ void ReviewWindow::buildLegend()
     legendLabel->setWordWrap(true);
     QTextDocument legend;
     WriteMarkedText(legend,
-                    {{DiffPiece::Extra, tr("Struck through")},
+                    {//: The legend's mark for typed letters that do not belong; the next text follows it.
+                     {DiffPiece::Extra, tr("Struck through")},
                      {DiffPiece::Same, tr(": typed, but does not belong.") + u' '},
+                     //: The legend's mark for letters left out; the next text follows it.
                      {DiffPiece::Missing, tr("Underlined")},
                      {DiffPiece::Same, tr(": left out of your answer.")}},
-                    false);
+                    Blanks::Plain);
     legendLabel->setText(legend.toHtml());
     legendLabel->setAccessibleName(legend.toPlainText());
 }
@@ -348,8 +352,17 @@ void ReviewWindow::buildLegend()
 void ReviewWindow::buildTable()
 {
     answerModel = new QStandardItemModel(0, ColumnCount, this);
-    answerModel->setHorizontalHeaderLabels(
-        {tr("No."), tr("Question"), tr("Your answer"), tr("Right answer"), tr("Verdict")});
+    answerModel->setHorizontalHeaderLabels({
+        //: Column heading: the question's number in the test.
+        tr("No."),
+        QuestionHeading(),
+        //: Column heading: what the learner typed.
+        tr("Your answer"),
+        //: Column heading: the answer the list holds.
+        tr("Right answer"),
+        //: Column heading: right or wrong.
+        tr("Verdict"),
+    });
 
     answerTable = new QTableView(this);
     answerTable->setObjectName(QLatin1String("answerTable"));
@@ -374,6 +387,7 @@ void ReviewWindow::buildTable()
 // table's context menu.
 void ReviewWindow::buildActions()
 {
+    //: Copies the selected rows.
     copyAction = new QAction(tr("&Copy"), this);
     copyAction->setObjectName(QLatin1String("copyAction"));
     copyAction->setShortcut(QKeySequence::Copy);
@@ -453,19 +467,26 @@ void ReviewWindow::setLog(const TestLog &log)
 QString ReviewWindow::summaryOf(const TestLog &log)
 {
     const qsizetype asked = log.answers.size();
-    QString kind = log.practice ? tr("Practice round") : tr("Test");
+    //: The kind of run the review shows; the summary line goes on from it.
+    QString kind = log.practice ? tr("Practice round")
+                                //: The kind of run the review shows; the summary line goes on from it.
+                                : tr("Test");
     // A round of the hardest words may ask some words one way and some the other.
     const auto askedOtherWay =
         log.otherWayRound ? asked : std::count_if(log.answers.cbegin(), log.answers.cend(), [](const LoggedAnswer &answer) {
             return answer.otherWayRound;
         });
     if (askedOtherWay == asked)
+        //: %1 is "Test" or "Practice round".
         kind = tr("%1, asked the other way round").arg(kind);
     else if (askedOtherWay > 0)
+        //: %1 is "Test" or "Practice round"; %2 of the %3 questions were asked from the answer side.
         kind = tr("%1, %2 of %3 asked the other way round")
                    .arg(kind, QString::number(askedOtherWay), QString::number(asked));
+    //: %1 is the kind of run ("Test"), %2 the right answers, %3 the questions asked.
     QString summary = tr("%1: %2 of %3 right").arg(kind, QString::number(log.rightCount), QString::number(asked));
     if (!log.finished)
+        //: %1 is the summary line of a test that was ended before its last question.
         summary = tr("%1 (ended early)").arg(summary);
     return summary;
 }
@@ -476,20 +497,27 @@ ReviewWindow::Verdict ReviewWindow::verdictOf(const LoggedAnswer &answer, const 
                                               const QString &typedSaid, const QString &rightShown)
 {
     if (answer.right)
-        return {tr("Right"), tr("Question %1, right: you typed %2").arg(number, typedSaid)};
+        return {//: The verdict cell of a right answer.
+                tr("Right"),
+                //: Said by a screen reader: %1 the question's number, %2 what was typed.
+                tr("Question %1, right: you typed %2").arg(number, typedSaid)};
     switch (HintFor(answer.typed, answer.rightAnswer)) {
     case MistakeHint::AccentsOnly:
         return {tr("Wrong (accents only)"),
+                //: Said by a screen reader: %1 the question's number, %2 what was typed, %3 the right answer.
                 tr("Question %1, wrong, accents only: you typed %2, the right answer is %3")
                     .arg(number, typedSaid, rightShown)};
     case MistakeHint::ExtraBlank:
         return {tr("Wrong (extra blank)"),
+                //: Said by a screen reader: %1 the question's number, %2 what was typed, %3 the right answer.
                 tr("Question %1, wrong, extra blank: you typed %2, the right answer is %3")
                     .arg(number, typedSaid, rightShown)};
     case MistakeHint::None:
         break;
     }
+    //: The verdict cell of a wrong answer.
     return {tr("Wrong"),
+            //: Said by a screen reader: %1 the question's number, %2 what was typed, %3 the right answer.
             tr("Question %1, wrong: you typed %2, the right answer is %3").arg(number, typedSaid, rightShown)};
 }
 
@@ -501,6 +529,7 @@ QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &
     const QString typedShown = Shortened(answer.typed, kCellLetters);
     const QString rightShown = Shortened(answer.rightAnswer, kCellLetters);
     const Verdict verdict =
+        //: Said by a screen reader for an empty answer: "you typed nothing".
         verdictOf(answer, number, answer.typed.isEmpty() ? tr("nothing") : typedShown, rightShown);
 
     auto *numberItem = new QStandardItem(number);
@@ -512,6 +541,7 @@ QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &
 
     auto *typedItem = new QStandardItem(typedShown);
     if (answer.typed.isEmpty()) {
+        //: Shown in the cell of an empty answer.
         typedItem->setText(tr("(nothing)"));
         QFont quiet = typedItem->font();
         quiet.setItalic(true);

@@ -32,8 +32,10 @@ using MarkedText = QList<MarkedRun>;
 // The marked text as the review table paints it. Extra letters are red and
 // struck through, missing ones green, bold and underlined, both on a tinted
 // ground, so the marks do not rest on colour alone; a blank among them shows
-// as a blank sign. Texts go in as text, never as markup.
-void WriteMarkedText(QTextDocument &document, const MarkedText &text, bool showBlanks = true);
+// as a blank sign (Blanks::Plain leaves them as they are, for the legend).
+// Texts go in as text, never as markup.
+enum class Blanks { Signed, Plain };
+void WriteMarkedText(QTextDocument &document, const MarkedText &text, Blanks blanks = Blanks::Signed);
 
 class ReviewWindow : public QDialog {
     Q_OBJECT

@@ -65,6 +65,7 @@ EditorHost::Unsaved StandardEditorHost::askAboutUnsaved(QWidget *editor, const Q
 {
     const auto answer = QMessageBox::question(
         editor, WordListEditor::tr("Word List Editor"),
+        //: %1 is the list's name.
         WordListEditor::tr("Save the changes to %1 before closing?").arg(listName),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
@@ -93,30 +94,32 @@ EditorHost::SaveChoice StandardEditorHost::chooseSavePath(QWidget *editor, const
 bool StandardEditorHost::askToReplace(QWidget *editor, const QString &path)
 {
     return QMessageBox::question(editor, WordListEditor::tr("Save Word List"),
+                                 //: %1 is the file's path.
                                  WordListEditor::tr("%1 already exists. Do you want to replace it?")
                                      .arg(QDir::toNativeSeparators(path)),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
-WordListEditor::WordListEditor(const WordList &list, const QString &path, bool mustSaveAsNew, QWidget *parent)
-    : WordListEditor(std::make_unique<StandardEditorHost>(), nullptr, list, path, mustSaveAsNew, parent)
+WordListEditor::WordListEditor(const WordList &list, const QString &path, Saving saving, QWidget *parent)
+    : WordListEditor(std::make_unique<StandardEditorHost>(), nullptr, list, path, saving, parent)
 {
 }
 
-WordListEditor::WordListEditor(EditorHost &host, const WordList &list, const QString &path, bool mustSaveAsNew,
+WordListEditor::WordListEditor(EditorHost &host, const WordList &list, const QString &path, Saving saving,
                                QWidget *parent)
-    : WordListEditor(nullptr, &host, list, path, mustSaveAsNew, parent)
+    : WordListEditor(nullptr, &host, list, path, saving, parent)
 {
 }
 
 WordListEditor::WordListEditor(std::unique_ptr<EditorHost> ownHost, EditorHost *givenHost, const WordList &list,
-                               const QString &path, bool mustSaveAsNew, QWidget *parent)
+                               const QString &path, Saving saving, QWidget *parent)
     : QMainWindow(parent), ownHost(std::move(ownHost)), host(givenHost ? *givenHost : *this->ownHost),
-      path(mustSaveAsNew ? QString() : path), sourcePath(mustSaveAsNew ? path : QString()),
+      path(saving == Saving::AsCopy ? QString() : path), sourcePath(saving == Saving::AsCopy ? path : QString()),
       listModel(new WordListModel(list, this))
 {
     setObjectName(QStringLiteral("wordListEditor"));
+    listModel->setObjectName(QStringLiteral("wordListModel"));
     setWindowIcon(ProgramIcon());
     buildControls();
     buildActions();
@@ -155,12 +158,12 @@ WordListEditor::~WordListEditor()
 
 WordListEditor *WordListEditor::openNew()
 {
-    return open(WordList{tr("New word list"), {}}, QString(), false);
+    return open(WordList{tr("New word list"), {}}, QString(), Saving::ToItsFile);
 }
 
-WordListEditor *WordListEditor::open(const WordList &list, const QString &path, bool mustSaveAsNew)
+WordListEditor *WordListEditor::open(const WordList &list, const QString &path, Saving saving)
 {
-    auto *editor = new WordListEditor(list, path, mustSaveAsNew);
+    auto *editor = new WordListEditor(list, path, saving);
     editor->setAttribute(Qt::WA_DeleteOnClose);
     editor->show();
     return editor;
@@ -192,12 +195,14 @@ QGridLayout *WordListEditor::buildTitleAndFind(QWidget *client)
 {
     titleBox = new QLineEdit(listModel->wordList().title, client);
     titleBox->setObjectName(QStringLiteral("titleBox"));
+    //: Said by a screen reader: the box with the list's title.
     titleBox->setAccessibleName(tr("Title"));
     auto *titleLabel = new QLabel(tr("&Title:"), client);
     titleLabel->setBuddy(titleBox);
 
     findBox = new QLineEdit(client);
     findBox->setObjectName(QStringLiteral("findBox"));
+    //: Said by a screen reader: the box with the text to find.
     findBox->setAccessibleName(tr("Find"));
     findBox->setPlaceholderText(tr("A word in a question or answer"));
     findBox->setClearButtonEnabled(true);
@@ -219,6 +224,7 @@ void WordListEditor::buildTable(QWidget *client)
 {
     table = new WordTable(client);
     table->setObjectName(QStringLiteral("wordTable"));
+    //: Said by a screen reader: the table of word pairs.
     table->setAccessibleName(tr("Words"));
     table->setModel(listModel);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -246,6 +252,7 @@ QHBoxLayout *WordListEditor::buildWarningLine(QWidget *client)
     warningIcon->setAlignment(Qt::AlignTop);
     warningLabel = new QLabel(client);
     warningLabel->setObjectName(QStringLiteral("warningLabel"));
+    //: Said by a screen reader: the line with the list's warnings.
     warningLabel->setAccessibleName(tr("Warnings"));
     warningLabel->setWordWrap(true);
     warningLabel->setTextFormat(Qt::PlainText);
@@ -277,6 +284,7 @@ void WordListEditor::buildFileMenu()
     saveAsAction = AddMenuEntry(fileMenu, "saveAsAction", tr("Save &As…"), QKeySequence::SaveAs);
     saveAndLoadAction = AddMenuEntry(fileMenu, "saveAndLoadAction", tr("Save and &Load for the Next Test"),
                                      QKeySequence(Qt::CTRL | Qt::Key_L));
+    //: Short text of the tool button that saves the list and loads it for the next test.
     saveAndLoadAction->setIconText(tr("Save and Load"));
     fileMenu->addSeparator();
     closeAction = AddMenuEntry(fileMenu, "closeAction", tr("&Close"), QKeySequence::Close);
@@ -322,6 +330,7 @@ void WordListEditor::buildEditMenu()
 
 void WordListEditor::buildRowsMenu()
 {
+    //: Menu of the rows of word pairs: add, delete, move, sort.
     QMenu *rowsMenu = menuBar()->addMenu(tr("&Rows"));
     rowsMenu->setObjectName(QStringLiteral("editorRowsMenu"));
     addRowAction = AddMenuEntry(rowsMenu, "addRowAction", tr("&Add Row"), QKeySequence(Qt::CTRL | Qt::Key_Return));
@@ -333,6 +342,7 @@ void WordListEditor::buildRowsMenu()
     sortByAnswerAction = AddMenuEntry(rowsMenu, "sortByAnswerAction", tr("Sort by A&nswer"));
     rowsMenu->addSeparator();
     trimAction = AddMenuEntry(rowsMenu, "trimAction", tr("&Trim Blanks from Answers"));
+    //: Short text of the tool button that removes blanks around the answers.
     trimAction->setIconText(tr("Trim Blanks"));
     deleteRowsAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table->addAction(deleteRowsAction);
@@ -369,16 +379,6 @@ void WordListEditor::addRowButtons()
     rowButtons->addStretch(1);
     for (QAction *action : {saveAction, saveAndLoadAction})
         addButton(action);
-}
-
-WordList WordListEditor::wordList() const
-{
-    return listModel->wordList();
-}
-
-QString WordListEditor::savePath() const
-{
-    return path;
 }
 
 bool WordListEditor::isModified() const
@@ -428,6 +428,7 @@ bool WordListEditor::saveTo(const QString &target, WordListFormat format)
         return false;
     QString error;
     if (!SaveWordListAs(listModel->wordList(), target, format, &error)) {
+        //: %1 is why, as the system reported it.
         showProblem(tr("Not saved. %1").arg(error));
         return false;
     }
@@ -438,6 +439,7 @@ bool WordListEditor::saveTo(const QString &target, WordListFormat format)
     listModel->undoStack()->setClean();
     updateTitle();
     updateWarnings();
+    //: %1 is the file's path.
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     return true;
 }
@@ -467,6 +469,7 @@ QString WordListEditor::suggestedPath() const
     name.replace(notInNames, QStringLiteral(" "));
     name = name.simplified();
     if (name.isEmpty())
+        //: A list's name in a file name when it has no title.
         name = tr("word list");
     return QDir(folder).filePath(name + QStringLiteral(".txt"));
 }
@@ -476,14 +479,20 @@ QString WordListEditor::listName() const
     if (!path.isEmpty())
         return QFileInfo(path).fileName();
     if (!sourcePath.isEmpty())
+        //: %1 is the name of the file the list was copied from.
         return tr("copy of %1").arg(QFileInfo(sourcePath).fileName());
+    //: The name of a new list that was never saved.
     return tr("untitled list");
 }
 
 void WordListEditor::updateTitle()
 {
+    //: %1 is the list's name; [*] marks unsaved changes and must stay.
     setWindowTitle(tr("%1[*] – QuellOrn Word List Editor").arg(listName()));
     setWindowModified(isModified());
+    // The file the window stands for, where the platform shows one: where
+    // Save writes, empty while the list must be saved under a new name.
+    setWindowFilePath(path);
 }
 
 void WordListEditor::showProblem(const QString &text)
@@ -502,6 +511,7 @@ void WordListEditor::updateWarnings()
     for (qsizetype i = 0; i < warnings.size() && i < kShownWarnings; ++i)
         lines << WordListModel::warningText(warnings.at(i), pairs);
     if (warnings.size() > kShownWarnings)
+        //: %1 is the number of warnings not listed.
         lines << tr("… and %1 more: see the marked cells.").arg(warnings.size() - kShownWarnings);
     const bool warned = !lines.isEmpty();
     if (!warned)
@@ -618,10 +628,12 @@ void WordListEditor::findNext()
             table->setCurrentIndex(index);
             table->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
             table->scrollTo(index);
+            //: %1 is a row number.
             statusBar()->showMessage(tr("Found in row %1").arg(index.row() + 1));
             return;
         }
     }
+    //: %1 is the text looked for.
     statusBar()->showMessage(tr("\"%1\" is not in the list").arg(wanted));
 }
 

@@ -57,25 +57,23 @@ class WordListEditor : public QMainWindow {
     Q_OBJECT
 
 public:
+    // AsCopy: the list is a copy (of the default list, or read from another
+    // format) that is saved under a new name only; Save asks for one, and the
+    // path it came from is refused.
+    enum class Saving { ToItsFile, AsCopy };
+
     // path: the file the list was read from, or empty for a new list.
-    // mustSaveAsNew: the list is a copy (of the default list, or read from
-    // another format) that is saved under a new name only; Save asks for one,
-    // and the path it came from is refused.
-    WordListEditor(const WordList &list, const QString &path, bool mustSaveAsNew, QWidget *parent = nullptr);
+    WordListEditor(const WordList &list, const QString &path, Saving saving, QWidget *parent = nullptr);
     // The same with the host given; it must outlive the editor.
-    WordListEditor(EditorHost &host, const WordList &list, const QString &path, bool mustSaveAsNew,
+    WordListEditor(EditorHost &host, const WordList &list, const QString &path, Saving saving,
                    QWidget *parent = nullptr);
     ~WordListEditor() override;
 
     // Shown at once, without a parent, deleted when closed.
     static WordListEditor *openNew();
-    static WordListEditor *open(const WordList &list, const QString &path, bool mustSaveAsNew);
+    static WordListEditor *open(const WordList &list, const QString &path, Saving saving);
 
-    WordList wordList() const;
-    // Where Save writes; empty while the list has to be saved under a new name.
-    QString savePath() const;
     bool isModified() const;
-    WordListModel *model() const { return listModel; }
 
 public slots:
     bool save();
@@ -91,7 +89,7 @@ protected:
 
 private:
     WordListEditor(std::unique_ptr<EditorHost> ownHost, EditorHost *givenHost, const WordList &list,
-                   const QString &path, bool mustSaveAsNew, QWidget *parent);
+                   const QString &path, Saving saving, QWidget *parent);
     void buildControls();
     QGridLayout *buildTitleAndFind(QWidget *client);
     void buildTable(QWidget *client);

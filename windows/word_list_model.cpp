@@ -3,6 +3,7 @@
 
 #include "engine/lists/question_file_writer.h"
 #include "windows/shown_text.h"
+#include "windows/word_headings.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -38,6 +39,7 @@ enum CommandId { TitleId = 1 };
 class SetTitleCommand : public WordListCommand {
 public:
     SetTitleCommand(WordListModel &model, const QString &before, const QString &after)
+        //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
         : WordListCommand(model, WordListModel::tr("Change Title")), before(before), after(after)
     {
     }
@@ -58,8 +60,11 @@ private:
 class SetCellCommand : public WordListCommand {
 public:
     SetCellCommand(WordListModel &model, int row, int column, const QString &before, const QString &after)
-        : WordListCommand(model, column == WordListModel::QuestionColumn ? WordListModel::tr("Edit Question")
-                                                                         : WordListModel::tr("Edit Answer")),
+        : WordListCommand(model, column == WordListModel::QuestionColumn
+                                     //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
+                                     ? WordListModel::tr("Edit Question")
+                                     //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
+                                     : WordListModel::tr("Edit Answer")),
           row(row), column(column), before(before), after(after)
     {
     }
@@ -90,6 +95,7 @@ class RemoveRowsCommand : public WordListCommand {
 public:
     // rows: ascending, each once.
     RemoveRowsCommand(WordListModel &model, const QList<int> &rows)
+        //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
         : WordListCommand(model, WordListModel::tr("Delete Rows")), rows(rows)
     {
         for (int row : rows)
@@ -114,6 +120,7 @@ private:
 class MoveRowCommand : public WordListCommand {
 public:
     MoveRowCommand(WordListModel &model, int from, int to)
+        //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
         : WordListCommand(model, WordListModel::tr("Move Row")), from(from), to(to)
     {
     }
@@ -127,6 +134,7 @@ private:
 class SortCommand : public WordListCommand {
 public:
     SortCommand(WordListModel &model, const QList<WordPair> &sorted)
+        //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
         : WordListCommand(model, WordListModel::tr("Sort")), before(model.wordList().pairs), after(sorted)
     {
     }
@@ -140,6 +148,7 @@ private:
 class TrimAnswersCommand : public WordListCommand {
 public:
     TrimAnswersCommand(WordListModel &model, const QList<int> &rows)
+        //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
         : WordListCommand(model, WordListModel::tr("Trim Blanks")), rows(rows)
     {
         for (int row : rows)
@@ -203,12 +212,16 @@ QString WordListModel::warningText(const RowWarning &warning, int pairCount)
             .arg(pairCount)
             .arg(kMaxBankFilePairs);
     case WordListWarning::EmptyQuestion:
+        //: %1 is a row number.
         return tr("Row %1: the question is empty.").arg(row);
     case WordListWarning::EmptyAnswer:
+        //: %1 is a row number.
         return tr("Row %1: the answer is empty.").arg(row);
     case WordListWarning::RepeatedQuestion:
+        //: %1 and %2 are row numbers.
         return tr("Row %1: the same question is in row %2.").arg(row).arg(warning.otherRow + 1);
     case WordListWarning::BlankAtAnswerEnd:
+        //: %1 is a row number.
         return tr("Row %1: the answer starts or ends with a blank, so it can never be typed right.").arg(row);
     }
     return QString();
@@ -271,7 +284,7 @@ QVariant WordListModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section == QuestionColumn ? tr("Question") : tr("Answer");
+    return section == QuestionColumn ? QuestionHeading() : AnswerHeading();
 }
 
 Qt::ItemFlags WordListModel::flags(const QModelIndex &index) const
@@ -299,6 +312,7 @@ void WordListModel::setTitle(const QString &title)
 
 void WordListModel::addRow(int row)
 {
+    //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
     undo.push(new InsertRowsCommand(*this, tr("Add Row"), std::clamp(row, 0, rowCount()), {WordPair{}}));
 }
 
@@ -309,6 +323,7 @@ void WordListModel::appendPastedPairs(const QList<WordPair> &pairs)
     QList<WordPair> lines = pairs;
     for (WordPair &pair : lines)
         pair = {OneLine(pair.question), OneLine(pair.answer)};
+    //: An undo step, shown after "Undo" and "Redo" in the Edit menu.
     undo.push(new InsertRowsCommand(*this, tr("Paste Rows"), rowCount(), lines));
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/quiz/start_up.h"
 #include "tests/fakes.h"
+#include "windows/dialog_flow.h"
 #include "windows/import_preview.h"
 #include "windows/main_window.h"
 #include "windows/picture_box.h"
@@ -174,7 +175,22 @@ struct GuiQuiz {
         QTest::keyClick(target, key, modifiers);
     }
 
-    ProtocolDialog *dialog(Dialog which) { return form.dialog(which); }
+    // As the main window shows it: built the first time it is asked for.
+    ProtocolDialog *dialog(Dialog which)
+    {
+        return form.findChild<DialogFlow *>(QStringLiteral("dialogFlow"))->dialog(which);
+    }
+    // A window of the program's own beside the main window (the Review or
+    // Progress window), found among the top-level windows by its name.
+    template <typename T = QWidget>
+    static T *window(const char *name)
+    {
+        for (QWidget *shown : QApplication::topLevelWidgets())
+            if (shown->objectName() == QLatin1String(name))
+                if (auto *found = qobject_cast<T *>(shown))
+                    return found;
+        return nullptr;
+    }
     template <typename T = QWidget>
     T *control(const char *name) const
     {

@@ -61,6 +61,24 @@ void DialogsTest::waysOut_data()
                 << dialog << way << (way == Way::Enter || dialog == Dialog::Welcome);
 }
 
+namespace {
+
+// The button Enter presses in each dialog.
+const char *EnterButton(Dialog dialog)
+{
+    switch (dialog) {
+    case Dialog::About: return "continueButton";
+    case Dialog::Welcome:
+    case Dialog::Results: return "okButton";
+    case Dialog::Start:
+    case Dialog::EndTest:
+    case Dialog::Reset: return "yesButton";
+    }
+    return "";
+}
+
+} // namespace
+
 void DialogsTest::waysOut()
 {
     QFETCH(Dialog, dialog);
@@ -81,7 +99,7 @@ void DialogsTest::waysOut()
     }
     ProtocolDialog *shown = g.dialog(dialog);
     QTRY_VERIFY(shown->isActiveWindow());
-    QCOMPARE(QApplication::focusWidget(), shown->defaultButton());
+    QCOMPARE(QApplication::focusWidget(), g.control<QPushButton>(dialog, EnterButton(dialog)));
 
     if (way == Way::Close)
         shown->close();
@@ -285,6 +303,9 @@ void DialogsTest::importPreviewEnter_data()
     // any dialog; once the focus moves on, Enter loads again.
     QTest::newRow("on Cancel") << Keys({Qt::Key_Tab}) << false << true << 0 << 1;
     QTest::newRow("past Cancel") << Keys({Qt::Key_Tab, alt | Qt::Key_F}) << true << false << 0 << 1;
+    // One column for both: Load is off and Enter does nothing until they differ.
+    QTest::newRow("one column for both")
+        << Keys({alt | Qt::Key_Q, Qt::Key_Down, Qt::Key_Return, alt | Qt::Key_Q, Qt::Key_Up}) << true << true << 0 << 1;
 }
 
 // Ctrl+L, a semicolon list with a header row, changes made in the preview
@@ -351,9 +372,9 @@ void DialogsTest::importPreviewCutsLongFields()
     STEP(g.toIdle());
     QStringList cells, columns, labels;
     g.host.answerImport = [&](ImportPreviewDialog &preview) {
-        for (int row = 0; row < preview.rowsShown()->rowCount(); ++row)
+        for (int row = 0; row < preview.findChild<QTableWidget *>(QStringLiteral("rowsTable"))->rowCount(); ++row)
             for (int column = 0; column < 2; ++column)
-                cells << preview.rowsShown()->item(row, column)->text();
+                cells << preview.findChild<QTableWidget *>(QStringLiteral("rowsTable"))->item(row, column)->text();
         for (const QComboBox *box : preview.findChildren<QComboBox *>())
             for (int i = 0; i < box->count(); ++i)
                 columns << box->itemText(i);
@@ -395,7 +416,7 @@ void DialogsTest::importPreviewCutsLongFields()
     QVERIFY(editor);
     const std::unique_ptr<WordListEditor> closing(editor);
     editor->grab();
-    const QModelIndex field = editor->model()->index(0, 1);
+    const QModelIndex field = editor->findChild<WordListModel *>(QStringLiteral("wordListModel"))->index(0, 1);
     QCOMPARE(field.data(Qt::DisplayRole).toString().size(), kMostShownCharacters);
     QCOMPARE(field.data(Qt::EditRole).toString().size(), 8 * 1024 * 1024);
 }

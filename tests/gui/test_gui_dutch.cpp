@@ -414,11 +414,11 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         QTRY_VERIFY(editor->isActiveWindow());
         editor->grab();
         seen.insert(QStringLiteral("windowTitle"), editor->windowTitle());
-        seen.insert(QStringLiteral("answer column"), HeaderText(editor->model(), 1));
+        seen.insert(QStringLiteral("answer column"), HeaderText(editor->findChild<WordListModel *>(QStringLiteral("wordListModel")), 1));
         auto *titleBox = editor->findChild<QLineEdit *>(QStringLiteral("titleBox"));
         titleBox->setFocus();
         QTest::keyClicks(titleBox, QStringLiteral("Dieren"));
-        QTRY_VERIFY(editor->model()->undoStack()->canUndo());
+        QTRY_VERIFY(editor->findChild<WordListModel *>(QStringLiteral("wordListModel"))->undoStack()->canUndo());
         auto *undo = editor->findChild<QAction *>(QStringLiteral("undoAction"));
         seen.insert(undo->objectName(), undo->text());
         undo->trigger();
@@ -445,7 +445,7 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         return;
     }
     if (window == QLatin1String("editor save dialog")) {
-        WordListEditor editor(WordList{}, QString(), false);
+        WordListEditor editor(WordList{}, QString(), WordListEditor::Saving::ToItsFile);
         ModalAnswer saveDialog([&seen](QDialog *dialog) {
             if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
                 seen.insert(QStringLiteral("filters"), files->nameFilters().join(QLatin1String(";;")));
@@ -472,8 +472,8 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
                 if (label->text().contains(QLatin1String("woorden.csv")))
                     seen.insert(QStringLiteral("format"), label->text());
             }
-            seen.insert(QStringLiteral("count"), preview.countText());
-            seen.insert(QStringLiteral("warnings"), preview.warningsText());
+            seen.insert(QStringLiteral("count"), preview.findChild<QLabel *>(QStringLiteral("countLabel"))->text());
+            seen.insert(QStringLiteral("warnings"), preview.findChild<QLabel *>(QStringLiteral("warningsLabel"))->text());
             return false;
         };
         g.fileAnswers = {g.path(QStringLiteral("woorden.csv"))};
@@ -485,7 +485,7 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         STEP(g.toIdle());
         STEP(TakeTest(g));
         GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-        ReviewWindow *review = g.form.review();
+        ReviewWindow *review = g.window<ReviewWindow>("reviewWindow");
         QVERIFY(review);
         QTRY_VERIFY(review->isActiveWindow());
         review->grab();
@@ -507,9 +507,9 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         STEP(g.toIdle());
         STEP(TakeTest(g));
         GuiQuiz::press(Qt::Key_P, Qt::ControlModifier);
-        QTRY_VERIFY2(g.form.progressWindow() && g.form.progressWindow()->isVisible(),
+        QTRY_VERIFY2(g.window("progressWindow") && g.window("progressWindow")->isVisible(),
                      qPrintable(g.messages.join(u'|')));
-        QWidget *progress = g.form.progressWindow();
+        QWidget *progress = g.window("progressWindow");
         progress->grab();
         seen.insert(QStringLiteral("windowTitle"), progress->windowTitle());
         auto *hardest = progress->findChild<QTableView *>(QStringLiteral("hardestTable"));
@@ -568,7 +568,7 @@ void DutchTest::pluralsInDutch()
     WordList list{QStringLiteral("Getallen"), {}};
     for (int i = 1; i <= rows; ++i)
         list.pairs.append({QStringLiteral("q%1").arg(i), QStringLiteral("a%1").arg(i)});
-    WordListEditor editor(list, QString(), false);
+    WordListEditor editor(list, QString(), WordListEditor::Saving::ToItsFile);
     QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("countLabel"))->text(), count);
     auto *table = editor.findChild<QTableView *>(QStringLiteral("wordTable"));
     table->setCurrentIndex(table->model()->index(0, 0));

@@ -554,8 +554,8 @@ void MainWindowTest::importPreviewByKeyboard()
     QString firstQuestion, count;
     g.host.answerImport = [&](ImportPreviewDialog &preview) {
         shown = preview.choices();
-        firstQuestion = preview.rowsShown()->item(0, 0)->text();
-        count = preview.countText();
+        firstQuestion = preview.findChild<QTableWidget *>(QStringLiteral("rowsTable"))->item(0, 0)->text();
+        count = preview.findChild<QLabel *>(QStringLiteral("countLabel"))->text();
         QTimer::singleShot(0, &preview, [&preview, key] { QTest::keyClick(&preview, Qt::Key(key)); });
         return preview.exec() == QDialog::Accepted;
     };

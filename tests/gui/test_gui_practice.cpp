@@ -13,6 +13,7 @@
 #include "tests/memory_history.h"
 #include "windows/translations.h"
 #include "windows/review_window.h"
+#include "windows/word_list_editor.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -69,7 +70,7 @@ void PracticeTest::reviewAndPractiseMistakes()
     // The review: one row a question, the three wrong ones marked wrong.
     QVERIFY(review->isEnabled());
     GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
-    ReviewWindow *window = g.form.review();
+    ReviewWindow *window = g.window<ReviewWindow>("reviewWindow");
     QVERIFY(window);
     QTRY_VERIFY(window->isActiveWindow());
     const QAbstractItemModel *rows = window->findChild<QTableView *>(QStringLiteral("answerTable"))->model();
@@ -127,8 +128,8 @@ void PracticeTest::progressAndHardestWords()
     QTRY_VERIFY(g.form.isActiveWindow());
 
     GuiQuiz::press(Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY2(g.form.progressWindow() && g.form.progressWindow()->isVisible(), qPrintable(g.messages.join(u'|')));
-    QWidget *progress = g.form.progressWindow();
+    QTRY_VERIFY2(g.window("progressWindow") && g.window("progressWindow")->isVisible(), qPrintable(g.messages.join(u'|')));
+    QWidget *progress = g.window("progressWindow");
     const QString figures = progress->findChild<QLabel *>(QStringLiteral("figuresLabel"))->text();
     QVERIFY2(figures.contains(QStringLiteral("Tests taken: 2")), qPrintable(figures));
     QVERIFY2(figures.contains(QStringLiteral("Average: 75 percent")), qPrintable(figures));
@@ -349,6 +350,15 @@ void PracticeTest::practiseDueWords()
     GuiQuiz::press(Qt::Key_L, Qt::ControlModifier);
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
     QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (1)"));
+
+    // The list saved and loaded from the word-list editor: counted again.
+    Remember(history, 4, 0, QStringLiteral("x"));
+    g.entry("editListAction")->trigger();
+    auto *editor = GuiQuiz::window<WordListEditor>("wordListEditor");
+    QVERIFY(editor);
+    editor->findChild<QAction *>(QStringLiteral("saveAndLoadAction"))->trigger();
+    QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
+    QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (2)"));
 }
 
 QTEST_MAIN(PracticeTest)

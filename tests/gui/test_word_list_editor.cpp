@@ -83,14 +83,15 @@ struct Editing {
 
     explicit Editing(const WordList &list, const QString &name = QStringLiteral("list.txt"), bool copy = false)
         : editor(std::make_unique<WordListEditor>(host, list, name.isEmpty() ? QString() : folder.filePath(name),
-                                                  copy))
+                                                  copy ? WordListEditor::Saving::AsCopy
+                                                       : WordListEditor::Saving::ToItsFile))
     {
         editor->show();
         editor->activateWindow();
     }
 
     QString path(const QString &name) const { return folder.filePath(name); }
-    WordListModel *model() const { return editor->model(); }
+    WordListModel *model() const { return editor->findChild<WordListModel *>(QStringLiteral("wordListModel")); }
     QTableView *table() const { return editor->findChild<QTableView *>("wordTable"); }
     QLineEdit *box(const char *name) const { return editor->findChild<QLineEdit *>(QLatin1String(name)); }
     QAction *action(const char *name) const { return editor->findChild<QAction *>(QLatin1String(name)); }
@@ -100,14 +101,14 @@ struct Editing {
     QStringList questions() const
     {
         QStringList all;
-        for (const WordPair &pair : editor->wordList().pairs)
+        for (const WordPair &pair : model()->wordList().pairs)
             all << pair.question;
         return all;
     }
     QStringList answers() const
     {
         QStringList all;
-        for (const WordPair &pair : editor->wordList().pairs)
+        for (const WordPair &pair : model()->wordList().pairs)
             all << pair.answer;
         return all;
     }
@@ -270,7 +271,7 @@ private slots:
         QUndoStack *undo = t.model()->undoStack();
         while (undo->canUndo())
             t.action("undoAction")->trigger();
-        QCOMPARE(t.editor->wordList(), kFruit);
+        QCOMPARE(t.model()->wordList(), kFruit);
         QVERIFY(!t.editor->isWindowModified());
         while (undo->canRedo())
             t.action("redoAction")->trigger();
@@ -297,10 +298,10 @@ private slots:
         t.box("titleBox")->setFocus();
         t.box("titleBox")->selectAll();
         QTest::keyClicks(t.box("titleBox"), "Vruchten");
-        QCOMPARE(t.editor->wordList().title, QStringLiteral("Vruchten"));
+        QCOMPARE(t.model()->wordList().title, QStringLiteral("Vruchten"));
         QVERIFY(t.editor->isWindowModified());
         t.action("undoAction")->trigger();
-        QCOMPARE(t.editor->wordList().title, QStringLiteral("Fruit"));
+        QCOMPARE(t.model()->wordList().title, QStringLiteral("Fruit"));
         QCOMPARE(t.box("titleBox")->text(), QStringLiteral("Fruit"));
         QVERIFY(!t.editor->isWindowModified());
     }
@@ -311,7 +312,7 @@ private slots:
         t.model()->setData(t.model()->index(0, 1), "two\nlines");
         t.model()->setTitle("a\r\ntitle");
         QCOMPARE(t.answers().first(), QStringLiteral("two lines"));
-        QCOMPARE(t.editor->wordList().title, QStringLiteral("a title"));
+        QCOMPARE(t.model()->wordList().title, QStringLiteral("a title"));
     }
 
     void copyGivesTabSeparatedRows()
@@ -423,7 +424,7 @@ private slots:
         Editing::press(Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(t.answers().last(), QString::fromUtf8("dadel €"));
-        QCOMPARE(FileBytes(t.path("list.txt")), BankFileBytes(t.editor->wordList()));
+        QCOMPARE(FileBytes(t.path("list.txt")), BankFileBytes(t.model()->wordList()));
         QuizState state;
         QCOMPARE(ReadBankFile(state, t.path("list.txt")), BankRead::Complete);
         QCOMPARE(state.bankTitle, QStringLiteral("Fruit"));
@@ -446,7 +447,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(original);
         }
-        QVERIFY(t.editor->savePath().isEmpty());
+        QVERIFY(t.editor->windowFilePath().isEmpty());
         QVERIFY(t.editor->windowTitle().contains("copy of dutch.txt"));
         t.host.paths << t.path("dutch.txt") << t.path("mine");
         QVERIFY(!t.editor->save());
@@ -454,7 +455,7 @@ private slots:
         QVERIFY2(t.warningLine().contains("Save it under a new name"), qPrintable(t.warningLine()));
 
         QVERIFY(t.editor->save());
-        QCOMPARE(t.editor->savePath(), t.path("mine.txt"));
+        QCOMPARE(t.editor->windowFilePath(), t.path("mine.txt"));
         QCOMPARE(FileBytes(t.path("mine.txt")), BankFileBytes(kFruit));
         QCOMPARE(FileBytes(t.path("dutch.txt")), original);
         QVERIFY(!t.warningLine().contains("new name"));
@@ -481,10 +482,10 @@ private slots:
         QCOMPARE(t.host.replaceAsked, QStringList{t.path("mywords.txt")});
         QCOMPARE(FileBytes(t.path("mywords.txt")), mine);
         QVERIFY(t.editor->isWindowModified());
-        QVERIFY(t.editor->savePath().isEmpty());
+        QVERIFY(t.editor->windowFilePath().isEmpty());
 
         QVERIFY(t.editor->save());
-        QCOMPARE(FileBytes(t.path("mywords.txt")), BankFileBytes(t.editor->wordList()));
+        QCOMPARE(FileBytes(t.path("mywords.txt")), BankFileBytes(t.model()->wordList()));
         QVERIFY(!t.editor->isWindowModified());
         // A new name is not asked about.
         t.host.paths << t.path("other");
@@ -514,7 +515,7 @@ private slots:
         t.host.paths << t.path("words");
         t.host.filters << "Comma-separated values (*.csv)";
         QVERIFY(t.editor->saveAs());
-        QCOMPARE(t.editor->savePath(), t.path("words.csv"));
+        QCOMPARE(t.editor->windowFilePath(), t.path("words.csv"));
         QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(kFruit, WordListFormat::Csv));
         QVERIFY(FileBytes(t.path("words.csv")).startsWith("English,Nederlands\r\npear,peer\r\n"));
         QVERIFY(t.editor->windowTitle().startsWith("words.csv[*]"));
@@ -523,7 +524,7 @@ private slots:
         t.model()->setData(t.model()->index(0, 0), "peach");
         QVERIFY(t.editor->save());
         QCOMPARE(t.host.suggestions.size(), 1);
-        QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(t.editor->wordList(), WordListFormat::Csv));
+        QCOMPARE(FileBytes(t.path("words.csv")), WordListFileBytes(t.model()->wordList(), WordListFormat::Csv));
         QVERIFY(!QFile::exists(t.path("words.txt")));
     }
 
@@ -588,7 +589,7 @@ private slots:
         QCOMPARE(t.host.askedAbout, QStringList{newList ? "untitled list" : "list.txt"});
         QTEST(QFile::exists(t.path("list.txt")), "saved");
         if (QFile::exists(t.path("list.txt")))
-            QCOMPARE(FileBytes(t.path("list.txt")), BankFileBytes(t.editor->wordList()));
+            QCOMPARE(FileBytes(t.path("list.txt")), BankFileBytes(t.model()->wordList()));
     }
 
     void unchangedClosesWithoutAsking()
