@@ -103,16 +103,16 @@ QString Decode(const QByteArray &bytes)
 // Left out of the coverage tracing: a traced comparison for every character
 // of every line would cost more than the rest of the model, and the line rule
 // holds no shapes the fuzzer needs to learn from here.
-__attribute__((no_sanitize("coverage"))) QStringList Lines(const QString &text)
+__attribute__((no_sanitize("coverage"))) QList<QStringView> LineViews(QStringView text)
 {
-    const auto *const chars = reinterpret_cast<const char16_t *>(text.constData());
+    const auto *const chars = reinterpret_cast<const char16_t *>(text.data());
     const qsizetype size = text.size();
     char16_t end = u'\n';
     for (qsizetype i = 0; i < size; ++i) {
         if (chars[i] == u'\r')
             end = u'\r';
     }
-    QStringList lines;
+    QList<QStringView> lines;
     qsizetype start = 0; // where the current line began
     for (qsizetype i = 0; i < size; ++i) {
         if (chars[i] != end)
@@ -127,11 +127,28 @@ __attribute__((no_sanitize("coverage"))) QStringList Lines(const QString &text)
     return lines;
 }
 
+QStringList Lines(const QString &text)
+{
+    QStringList lines;
+    for (const QStringView line : LineViews(text))
+        lines << line.toString();
+    return lines;
+}
+
 std::optional<QStringList> FileLines(const std::optional<QByteArray> &bytes)
 {
     if (!bytes)
         return std::nullopt;
     return Lines(Decode(bytes->left(16 * 1024 * 1024)));
+}
+
+std::optional<FileText> FileLineViews(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return std::nullopt;
+    FileText file{Decode(bytes->left(16 * 1024 * 1024)), {}};
+    file.lines = LineViews(file.text);
+    return file;
 }
 
 std::optional<qint64> Number(const QString &line, qint64 low, qint64 high)

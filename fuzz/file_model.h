@@ -23,9 +23,21 @@ QString Decode(const QByteArray &bytes);
 // line without an ending counts; an ending at the very end adds no line.
 QStringList Lines(const QString &text);
 
+// Lines, as views into the text.
+QList<QStringView> LineViews(QStringView text);
+
 // The lines of a file's bytes, of which only the first 16 MiB count; nothing
 // for a file that is not there.
 std::optional<QStringList> FileLines(const std::optional<QByteArray> &bytes);
+
+// The same lines as views into the decoded text, for a reader that keeps
+// few of them: the bank target's files run to thousands of lines, and a
+// string for each cost a quarter of its run.
+struct FileText {
+    QString text;
+    QList<QStringView> lines;
+};
+std::optional<FileText> FileLineViews(const std::optional<QByteArray> &bytes);
 
 // A settings number line: blanks (space, tab) around an optionally signed
 // decimal with an optional fraction, rounded half to even; nothing when the

@@ -60,14 +60,14 @@ struct Bank {
     }
 };
 
-Read ModelRead(Bank &bank, const std::optional<QStringList> &file)
+Read ModelRead(Bank &bank, const std::optional<model::FileText> &file)
 {
     if (!file)
         return Read::Failed;
-    const QStringList &lines = *file;
+    const QList<QStringView> &lines = file->lines;
     // Five header lines; the fourth is the title, taken even if the fifth is missing.
     if (lines.size() >= 4)
-        bank.title = lines.at(3);
+        bank.title = lines.at(3).toString();
     if (lines.size() < 5)
         return Read::Failed;
     qsizetype next = 5;
@@ -88,8 +88,8 @@ Read ModelRead(Bank &bank, const std::optional<QStringList> &file)
         if (next + 1 >= lines.size())
             return Read::Failed; // a half record leaves the slot as it was
         bank.highest = qMax(bank.highest, slot);
-        bank.questions[slot] = lines.at(next++);
-        bank.answers[slot] = lines.at(next++).toLower().normalized(QString::NormalizationForm_C);
+        bank.questions[slot] = lines.at(next++).toString();
+        bank.answers[slot] = lines.at(next++).toString().toLower().normalized(QString::NormalizationForm_C);
     }
     return Read::Exhausted;
 }
@@ -100,7 +100,7 @@ void ModelTestLengthRule(Bank &bank)
         bank.questionsPerTest = 10;
 }
 
-void ModelDefaultLoad(Bank &bank, const std::optional<QStringList> &defaultBank)
+void ModelDefaultLoad(Bank &bank, const std::optional<model::FileText> &defaultBank)
 {
     bank.counter = 0;
     bank.size = 0;
@@ -110,8 +110,8 @@ void ModelDefaultLoad(Bank &bank, const std::optional<QStringList> &defaultBank)
     ModelTestLengthRule(bank);
 }
 
-void ModelChosenLoad(Bank &bank, const std::optional<QStringList> &chosen,
-                     const std::optional<QStringList> &defaultBank)
+void ModelChosenLoad(Bank &bank, const std::optional<model::FileText> &chosen,
+                     const std::optional<model::FileText> &defaultBank)
 {
     bank.counter = 0;
     bank.size = 0;
@@ -235,8 +235,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (at)
         defaultBank = QByteArray::fromRawData(bytes + chosenSize + kSeparator.size(),
                                               qsizetype(size - chosenSize - kSeparator.size()));
-    const std::optional<QStringList> chosenLines = model::FileLines(chosen);
-    const std::optional<QStringList> defaultLines = model::FileLines(defaultBank);
+    const std::optional<model::FileText> chosenLines = model::FileLineViews(chosen);
+    const std::optional<model::FileText> defaultLines = model::FileLineViews(defaultBank);
 
     static QuizState state;
     static RecordingWindows windows;

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead csv = Proposed(ReadCsvTable(bytes));
+    const ImportedTable csvTable = ReadCsvTable(bytes);
+    const WordListRead csv = Proposed(csvTable);
     CheckWordList(csv, size, "csv");
     CompareWithModel(csv, model::Csv(bytes), "csv");
     QByteArray written = "question,answer\r\n";
@@ -20,12 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         written += QuotedField(pair.question) + ',' + QuotedField(pair.answer) + "\r\n";
     CompareRereading(csv, Proposed(ReadCsvTable(written)), "csv written back");
 
-    CheckChoices(ReadCsvTable(bytes), data, size, "csv chosen");
+    CheckChoices(csvTable, data, size, "csv chosen");
 
-    const WordListRead tsv = Proposed(ReadTsvTable(bytes));
+    const ImportedTable tsvTable = ReadTsvTable(bytes);
+    const WordListRead tsv = Proposed(tsvTable);
     CheckWordList(tsv, size, "tsv");
     CompareWithModel(tsv, model::Tsv(bytes), "tsv");
-    CheckChoices(ReadTsvTable(bytes), data, size, "tsv chosen");
+    CheckChoices(tsvTable, data, size, "tsv chosen");
 
     const QByteArrayView start(bytes.constData(), std::min<qsizetype>(bytes.size(), kWordListDetectBytes));
     const WordListFormat format = DetectWordListFormat(QStringLiteral("list.csv"), start);

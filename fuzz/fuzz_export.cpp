@@ -13,11 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead read = Proposed(ReadFlashcardExportTable(bytes));
+    const ImportedTable table = ReadFlashcardExportTable(bytes);
+    const WordListRead read = Proposed(table);
     CheckWordList(read, size, "export");
     CompareWithModel(read, model::FlashcardExport(bytes), "export");
 
-    CheckChoices(ReadFlashcardExportTable(bytes), data, size, "export chosen");
+    CheckChoices(table, data, size, "export chosen");
 
     // Under a header row, so that a first pair that names languages stays a pair.
     QByteArray written = "#separator:tab\n#html:false\n";

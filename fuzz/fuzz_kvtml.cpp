@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const WordListRead read = Proposed(ReadKvtmlTable(bytes));
+    const ImportedTable table = ReadKvtmlTable(bytes);
+    const WordListRead read = Proposed(table);
     CheckWordList(read, size, "kvtml");
-    CheckChoices(ReadKvtmlTable(bytes), data, size, "kvtml chosen");
+    CheckChoices(table, data, size, "kvtml chosen");
 
     QByteArray written = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">"
                          "<information><title>" + XmlText(read.list.title)

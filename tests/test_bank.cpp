@@ -130,6 +130,9 @@ private slots:
         QTest::newRow("tab rows, a cell of two lines in each")
             << QByteArray("\"de vork\nhet mes\"\tfork and knife\n\"de lepel\nde pan\"\tspoon and pan\n") << tabs;
         QTest::newRow("tab on two lines in three") << QByteArray("a\tb\r\nc\td\r\ne\r\n") << bank;
+        QTest::newRow("tabs inside quotes only")
+            << QByteArray("\"de eend\tthe duck\"\r\n\"de vis\tthe fish\"\r\n") << bank;
+        QTest::newRow("control characters, no tab") << QByteArray(300, '\x01') << notText;
         QTest::newRow("random bytes") << JunkBytes(3000) << notText;
         QTest::newRow("random bytes without a NUL") << JunkBytes(3000, false) << notText;
         QTest::newRow("UTF-16 tab rows") << QByteArray("\xff\xfe" "a\0\t\0b\0\r\0\n\0", 12) << notText;

@@ -379,6 +379,13 @@ private slots:
         QTest::newRow("20000 attributes refused") << Attributes(20000) << QStringList{} << QString() << false;
         QTest::newRow("equals signs in a comment")
             << Kvtml1("", "<!-- " + QByteArray(200, '=') + " --><e><o>q</o><t>a</t></e>") << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("equals signs in a CDATA section and an instruction")
+            << Kvtml1("", "<?note " + QByteArray(200, '=') + "?><e><o>q<![CDATA[" + QByteArray(200, '=') + "]]></o><t>a</t></e>")
+            << QStringList{"q" + QString(200, u'='), "a"} << QString() << true;
+        QTest::newRow("64 attributes, = > and the other quote in their values")
+            << Attributes(64).replace("\"=\"", "'\"=>=\"'") << QStringList{"q", "a"} << QString() << true;
+        QTest::newRow("65 attributes in single quotes refused")
+            << Attributes(65).replace("\"=\"", "'\"=>=\"'") << QStringList{} << QString() << false;
         QTest::newRow("nested 100 deep") << Nested(98) << QStringList{"q", "a"} << QString() << true;
         QTest::newRow("nested 101 deep refused") << Nested(99) << QStringList{"q", "a"} << QString() << false;
         QTest::newRow("NUL") << Kvtml2("t", {{"hond", "dog"}}).replace("dog", QByteArray("d\0g", 3)) << QStringList{} << "t" << false;
@@ -404,6 +411,9 @@ private slots:
             << QStringList{"hond", "dog"} << "t" << false;
         QTest::newRow("title 60000 deep refused")
             << Kvtml2("QQ", {{"hond", "dog"}}).replace("QQ", deep) << QStringList{} << QString() << false;
+        QTest::newRow("title holding 101 deep refused, its words before cleaned")
+            << Kvtml2("QQ", {{"hond", "dog"}}).replace("QQ", " Die\n dieren " + NestedWord(98)) << QStringList{}
+            << "Die dieren" << false;
         QTest::newRow("version 1 <o> 60000 deep refused")
             << Kvtml1("title=\"Oud\"", "<e><o>huis</o><t>house</t></e><e><o>" + deep + "</o><t>tree</t></e>")
             << QStringList{"huis", "house"} << "Oud" << false;

@@ -273,6 +273,42 @@ private slots:
         QVERIFY(!ChoicesFit(table, ImportChoices{true, -1, 0}));
     }
 
+    // The rows a tab-separated reading counts without its table are those of
+    // the table, and as many of them hold a tab.
+    void tsvRowCounts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qsizetype>("rows");
+        QTest::addColumn<qsizetype>("tabbed");
+        QTest::newRow("tab rows") << QByteArray("a\tb\r\nc\td\r\n") << qsizetype(2) << qsizetype(2);
+        QTest::newRow("one column") << QByteArray("a\nb\n") << qsizetype(2) << qsizetype(0);
+        QTest::newRow("blank fields are no row")
+            << QByteArray(" \t \r\n\t\r\n\xc2\xa0\t\xc2\xa0\r\nq\ta") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("empty quoted fields are no row, a doubled quote is a word")
+            << QByteArray("\"\"\t\"\"\n\"\"\"\"\n") << qsizetype(1) << qsizetype(0);
+        QTest::newRow("words in the last column only") << QByteArray("\t\tx\n") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("a cell of two lines") << QByteArray("\"de vork\nhet mes\"\tfork\nlepel\n") << qsizetype(2) << qsizetype(1);
+        QTest::newRow("empty lines") << QByteArray("\r\n\n\ra\tb\r\r\n") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("words past the sixteenth column")
+            << QByteArray("\t").repeated(16) + "x\na\n" << qsizetype(1) << qsizetype(0);
+        QTest::newRow("an unclosed quote ends it") << QByteArray("a\tb\n\"c\td\n") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("a NUL ends it") << QByteArray("a\tb\nc\0\td\n", 11) << qsizetype(1) << qsizetype(1);
+        QTest::newRow("Windows-1252") << QByteArray("\xe9\t\x80\n") << qsizetype(1) << qsizetype(1);
+        QTest::newRow("the rows a table holds at most")
+            << QByteArray("a\tb\n").repeated(kMaxPairsRead + 3) << qsizetype(kMaxPairsRead) << qsizetype(kMaxPairsRead);
+    }
+    void tsvRowCounts()
+    {
+        QFETCH(QByteArray, bytes);
+        const ImportedTable table = ReadTsvTable(bytes);
+        const TsvRowCounts counts = CountTsvRows(bytes);
+        QTEST(counts.rows, "rows");
+        QTEST(counts.tabbed, "tabbed");
+        QCOMPARE(counts.rows, table.rows.size());
+        QCOMPARE(counts.tabbed, std::count_if(table.rows.cbegin(), table.rows.cend(),
+                                              [](const QStringList &row) { return row.size() > 1; }));
+    }
+
     // The editor keeps every row of a long list; only the bank is cut.
     void longListsAreReadWhole()
     {

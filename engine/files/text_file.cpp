@@ -23,9 +23,12 @@ QString DecodeText(QByteArrayView bytes)
         return text;
     }
     // Latin-1 would turn 0x80..0x9F into control characters instead of €, ‘ ’ …
-    QStringDecoder windows1252("windows-1252");
+    // Opening the converter costs more than decoding a short file, so each
+    // thread opens it once; reset, it decodes as a new one would.
+    thread_local QStringDecoder windows1252("windows-1252");
     if (!windows1252.isValid()) // a Qt built without ICU: the nearest there is
         return QString::fromLatin1(bytes);
+    windows1252.resetState();
     return windows1252.decode(bytes);
 }
 

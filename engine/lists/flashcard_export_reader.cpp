@@ -54,7 +54,7 @@ void NameColumns(ImportedTable &table, QStringView columns, const QList<qsizetyp
 
 ImportedTable ReadFlashcardExportTable(QByteArrayView bytes)
 {
-    const QString text = DecodeText(bytes.toByteArray());
+    const QString text = DecodeText(bytes);
     ImportedTable table;
     table.format = WordListFormat::FlashcardExport;
     table.separator = u'\t';

@@ -41,6 +41,13 @@ const QHash<QString, QLocale::Language> &LanguagesByName()
     return names;
 }
 
+// CleanField, on a string the caller gives up: cleaned where it is, without
+// a copy when no one else holds it.
+void Clean(QString &field)
+{
+    field = std::move(field).simplified();
+}
+
 } // namespace
 
 bool IsLanguageName(QStringView name)
@@ -50,7 +57,9 @@ bool IsLanguageName(QStringView name)
 
 QString CleanField(QStringView field)
 {
-    return field.toString().simplified();
+    QString cleaned = field.toString();
+    Clean(cleaned);
+    return cleaned;
 }
 
 bool IsHeaderRow(QStringView question, QStringView answer)
@@ -79,7 +88,7 @@ bool AddRow(ImportedTable &table, QStringList row)
         row.resize(kMostColumns);
     bool words = false;
     for (QString &field : row) {
-        field = CleanField(field);
+        Clean(field);
         words = words || !field.isEmpty();
     }
     if (words) {

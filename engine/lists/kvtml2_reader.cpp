@@ -61,12 +61,13 @@ private:
         return number && id >= 0 ? id : -1;
     }
 
+    // A title refused for its depth keeps its words before that, cleaned as
+    // any title is.
     bool readTitle()
     {
-        if (!tokens.readText(title))
-            return false;
+        const bool read = tokens.readText(title);
         title = CleanField(title);
-        return true;
+        return read;
     }
 
     // An identifier starts: its number is a column, unless the columns are

@@ -3,50 +3,78 @@
 
 #include <QLocale>
 
+namespace {
+
+// Past the comment, CDATA section or instruction that opens at i; i itself
+// when none opens there.
+qsizetype PastMarkup(QByteArrayView bytes, qsizetype i)
+{
+    static constexpr QByteArrayView kinds[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    const QByteArrayView rest = bytes.sliced(i);
+    for (const auto &[open, close] : kinds)
+        if (rest.startsWith(open)) {
+            const qsizetype at = bytes.indexOf(close, i + open.size());
+            return at < 0 ? bytes.size() : at + close.size();
+        }
+    return i;
+}
+
+// Whether the tag whose '<' is at i has more equals signs outside quotes
+// than an element may have attributes. Leaves i at the tag's '>', at the '<'
+// of the next, at the end, or at -1 behind a quote that never closes.
+bool CrowdedTag(QByteArrayView bytes, qsizetype &i)
+{
+    const char *const data = bytes.data();
+    int equals = 0;
+    // One test per byte, a switch: this loop sees most of the bytes.
+    for (++i; i < bytes.size(); ++i) {
+        const char c = data[i];
+        switch (c) {
+        case '"':
+        case '\'':
+            // Past the closing quote; one that never closes hides the rest.
+            i = bytes.indexOf(c, i + 1);
+            if (i < 0)
+                return false;
+            continue;
+        case '=':
+            if (++equals > kMostAttributes)
+                return true;
+            continue;
+        case '>':
+        case '<':
+            return false;
+        default:
+            continue;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool HasCrowdedTag(QByteArrayView bytes)
 {
-    const qsizetype size = bytes.size();
+    // Every byte of a list passes here, twice on a load: the characters are
+    // taken through a plain pointer, and a quoted value is skipped in one search.
     qsizetype i = 0;
-    auto skipPast = [&](QByteArrayView end) {
-        const qsizetype at = bytes.indexOf(end, i);
-        i = at < 0 ? size : at + end.size();
-    };
-    while (i < size) {
+    while (i < bytes.size()) {
         i = bytes.indexOf('<', i);
         if (i < 0)
             return false;
-        const QByteArrayView rest = bytes.sliced(i);
-        if (rest.startsWith("<!--")) {
-            i += 4;
-            skipPast("-->");
-            continue;
-        }
-        if (rest.startsWith("<![CDATA[")) {
-            i += 9;
-            skipPast("]]>");
-            continue;
-        }
-        if (rest.startsWith("<?")) {
-            i += 2;
-            skipPast("?>");
-            continue;
-        }
-        int equals = 0;
-        char quote = 0;
-        for (++i; i < size; ++i) {
-            const char c = bytes[i];
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '=') {
-                if (++equals > kMostAttributes)
-                    return true;
-            } else if (c == '>' || c == '<') {
-                break;
+        // Only "<!" and "<?" can open what is skipped; most tags are elements.
+        const char opening = i + 1 < bytes.size() ? bytes.data()[i + 1] : 0;
+        if (opening == '!' || opening == '?') {
+            const qsizetype past = PastMarkup(bytes, i);
+            if (past != i) {
+                i = past;
+                continue;
             }
         }
+        if (CrowdedTag(bytes, i))
+            return true;
+        if (i < 0)
+            return false;
     }
     return false;
 }

@@ -4,9 +4,12 @@
 #include "engine/files/text_file.h"
 #include "engine/lists/separated_text_reader.h"
 
-#include <algorithm>
 
-BankFile BankFileFromBytes(QByteArrayView bytes)
+namespace {
+
+// The walk of BankFileFromBytes; without keepRecords it only finds where the
+// walk ends and the title.
+BankFile WalkBankFile(QByteArrayView bytes, bool keepRecords)
 {
     // Line by line: only the title and the records are kept, so a file of
     // millions of empty lines costs no list of them.
@@ -42,19 +45,31 @@ BankFile BankFileFromBytes(QByteArrayView bytes)
             file.end = BankFileEnd::HalfRecord;
             return file;
         }
-        file.list.pairs.append({question->toString(), answer->toString()});
+        if (keepRecords)
+            file.list.pairs.append({question->toString(), answer->toString()});
     }
+}
+
+} // namespace
+
+BankFile BankFileFromBytes(QByteArrayView bytes)
+{
+    return WalkBankFile(bytes, true);
 }
 
 OwnFormatCheck CheckOwnFormat(QByteArrayView bytes)
 {
-    if (BankFileFromBytes(bytes).end == BankFileEnd::EndLine)
+    if (WalkBankFile(bytes, false).end == BankFileEnd::EndLine)
         return OwnFormatCheck::BankFile;
     if (!CanBeText(bytes.first(qMin<qsizetype>(bytes.size(), kMaxTextFileBytes))))
         return OwnFormatCheck::NotText;
+    // No row holds a tab where the bytes hold none (either encoding decodes
+    // a tab from that byte alone), and reading every row only to count none
+    // costs the most of these checks.
+    if (!bytes.contains('\t'))
+        return OwnFormatCheck::BankFile;
     // Rows as the tab-separated reader reads them: a spreadsheet cell of two
     // lines is one field, and the line it breaks is no row without a tab.
-    const QList<QStringList> rows = ReadTsvTable(bytes).rows;
-    const auto tabbed = std::count_if(rows.begin(), rows.end(), [](const QStringList &row) { return row.size() > 1; });
-    return tabbed * 3 > rows.size() * 2 ? OwnFormatCheck::TabSeparated : OwnFormatCheck::BankFile;
+    const TsvRowCounts rows = CountTsvRows(bytes);
+    return rows.tabbed * 3 > rows.rows * 2 ? OwnFormatCheck::TabSeparated : OwnFormatCheck::BankFile;
 }

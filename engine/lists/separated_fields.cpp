@@ -46,7 +46,13 @@ bool ReadField(QStringView text, qsizetype &at, std::optional<QChar> separator, 
     if (quotes && at < text.size() && text[at] == u'"' && !ReadQuoted(text, at, field))
         return false;
     const qsizetype from = at;
-    while (at < text.size() && (!separator || text[at] != *separator) && !IsLineEnd(text[at]))
+    // Each character of a file passes here, so it is looked at through a
+    // plain pointer. Without a separator a line feed stands in for it: the
+    // field ends there anyway.
+    const QChar *const chars = text.data();
+    const qsizetype size = text.size();
+    const QChar stop = separator ? *separator : QChar(u'\n');
+    while (at < size && chars[at] != stop && !IsLineEnd(chars[at]))
         ++at;
     if (field)
         field->append(text.sliced(from, at - from));

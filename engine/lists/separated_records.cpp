@@ -17,11 +17,13 @@ void ReadSeparated(ImportedTable &table, const QString &text, qsizetype start, b
         }
         if (emptyLine)
             continue;
+        // The fields are the row's own, moved rather than shared, so that
+        // AddRow cleans them without copying.
         QStringList row;
         row.reserve(fields.size());
         for (qsizetype column = 0; column < fields.size(); ++column) {
             if (!setAside.contains(column))
-                row.append(html ? TextFromHtml(fields[column]) : fields[column]);
+                row.append(html ? TextFromHtml(fields[column]) : std::move(fields[column]));
         }
         if (!AddRow(table, std::move(row)))
             return;

@@ -31,15 +31,21 @@ public:
     Step next(QStringList &fields, bool &emptyLine)
     {
         fields.clear();
+        return nextInto([&fields](qsizetype) { return &fields.emplace_back(); }, emptyLine);
+    }
+
+    // As next, each kept field read into the empty string that
+    // field(column) gives: a caller that only looks at the fields can lend
+    // the same strings to every record.
+    template <typename FieldString>
+    Step nextInto(FieldString field, bool &emptyLine)
+    {
         if (at >= text.size())
             return cut ? Step::Broken : Step::End;
         emptyLine = IsLineEnd(text[at]);
         for (qsizetype column = 0;; ++column) {
-            QString field;
-            if (!ReadField(text, at, separator, quotes, column < keep ? &field : nullptr))
+            if (!ReadField(text, at, separator, quotes, column < keep ? field(column) : nullptr))
                 return Step::Broken;
-            if (column < keep)
-                fields.append(field);
             if (at >= text.size())
                 return cut ? Step::Broken : Step::Record;
             if (text[at] != separator) {

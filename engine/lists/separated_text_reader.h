@@ -7,6 +7,13 @@
 
 // Tab-separated text with CSV's quoting, as spreadsheets write it.
 ImportedTable ReadTsvTable(QByteArrayView bytes);
+// How many rows ReadTsvTable reads of these bytes and how many of those hold
+// more than one field, counted without building the table.
+struct TsvRowCounts {
+    qsizetype rows = 0;
+    qsizetype tabbed = 0;
+};
+TsvRowCounts CountTsvRows(QByteArrayView bytes);
 
 // Comma-separated text after RFC 4180 (quotes doubled inside quoted fields,
 // line breaks kept inside quotes). The separator is a comma or a semicolon,
