@@ -30,7 +30,6 @@ public:
     // the history afresh for the bank.
     void refresh(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards = {});
 
-    QWidget *window() const { return progressWindow; }
     QString problem() const { return loadProblem; }
 
 private:

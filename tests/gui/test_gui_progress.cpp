@@ -88,9 +88,8 @@ struct Progress {
     LazyHistory history{kProgramFolder, folder.filePath("history.sqlite")};
     QList<QStringList> practised;
     LazyProgress progress{kProgramFolder, history, [this](const QStringList &questions) { practised << questions; }};
+    // The window the progress opened; LazyProgress deletes it.
     QWidget *window = nullptr;
-
-    ~Progress() { delete progress.window(); }
 
     void open(const QString &bank, const QString &title)
     {
