@@ -292,7 +292,7 @@ private slots:
         QTest::newRow("words past the sixteenth column")
             << QByteArray("\t").repeated(16) + "x\na\n" << qsizetype(1) << qsizetype(0);
         QTest::newRow("an unclosed quote ends it") << QByteArray("a\tb\n\"c\td\n") << qsizetype(1) << qsizetype(1);
-        QTest::newRow("a NUL ends it") << QByteArray("a\tb\nc\0\td\n", 11) << qsizetype(1) << qsizetype(1);
+        QTest::newRow("a NUL ends it") << QByteArray("a\tb\nc\0\td\n", 9) << qsizetype(1) << qsizetype(1);
         QTest::newRow("Windows-1252") << QByteArray("\xe9\t\x80\n") << qsizetype(1) << qsizetype(1);
         QTest::newRow("the rows a table holds at most")
             << QByteArray("a\tb\n").repeated(kMaxPairsRead + 3) << qsizetype(kMaxPairsRead) << qsizetype(kMaxPairsRead);
