@@ -56,6 +56,24 @@ QHash<CardKey, CardMemory> LazyHistory::memories(const QList<CardKey> &cards)
     return s ? s->memories(cards) : QHash<CardKey, CardMemory>();
 }
 
+int LazyHistory::dueCount(qint64 today)
+{
+    HistoryStore *s = store();
+    return s ? s->dueCount(today) : 0;
+}
+
+QList<KeptCard> LazyHistory::dueCards(qint64 today, int most)
+{
+    HistoryStore *s = store();
+    return s ? s->dueCards(today, most) : QList<KeptCard>();
+}
+
+DueForecast LazyHistory::forecastOfAll(qint64 today)
+{
+    HistoryStore *s = store();
+    return s ? s->forecastOfAll(today) : DueForecast();
+}
+
 QString LazyHistory::problem() const
 {
     return real ? real->problem() : loadProblem;

@@ -854,3 +854,19 @@ QHash<CardKey, CardMemory> SqliteHistory::memories(const QList<CardKey> &cards)
     lastProblem.clear();
     return std::move(*found);
 }
+
+// Not written yet.
+int SqliteHistory::dueCount(qint64)
+{
+    return 0;
+}
+
+QList<KeptCard> SqliteHistory::dueCards(qint64, int)
+{
+    return {};
+}
+
+DueForecast SqliteHistory::forecastOfAll(qint64)
+{
+    return {};
+}

@@ -55,6 +55,9 @@ public:
     QList<HistoryEntry> tests(const QString &bankPath) override;
     QList<HardWord> hardestWords(const QString &bankPath, int limit) override;
     QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) override;
+    int dueCount(qint64 today) override;
+    QList<KeptCard> dueCards(qint64 today, int most) override;
+    DueForecast forecastOfAll(qint64 today) override;
     QString problem() const override { return lastProblem; }
 
     static constexpr int kSchemaVersion = 2;

@@ -29,6 +29,9 @@ public:
                 found.insert(card, known.value(card));
         return found;
     }
+    int dueCount(qint64) override { return 0; }
+    QList<KeptCard> dueCards(qint64, int) override { return {}; }
+    DueForecast forecastOfAll(qint64) override { return {}; }
     QString problem() const override { return {}; }
 };
 

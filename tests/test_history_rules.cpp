@@ -37,6 +37,9 @@ public:
     QList<HistoryEntry> tests(const QString &) override { return {}; }
     QList<HardWord> hardestWords(const QString &, int) override { return {}; }
     QHash<CardKey, CardMemory> memories(const QList<CardKey> &) override { return {}; }
+    int dueCount(qint64) override { return 0; }
+    QList<KeptCard> dueCards(qint64, int) override { return {}; }
+    DueForecast forecastOfAll(qint64) override { return {}; }
     QString problem() const override { return {}; }
 };
 

@@ -252,7 +252,7 @@ void MainWindow::connectMenus()
         focusAnswerBox();
     });
     connect(practiseDueAction, &QAction::triggered, this, [this] {
-        PractiseDueWords(quizContext, LocalToday());
+        PractiseDueWords(quizContext, quizContext.today());
         focusAnswerBox();
     });
     connect(reviewAction, &QAction::triggered, sideWindows, &SideWindows::openReview);
@@ -287,7 +287,7 @@ void MainWindow::showCentred()
 void MainWindow::countDueWords()
 {
     //: %1 is the number of words due for review today.
-    practiseDueAction->setText(tr("Practise &Due Words (%1)").arg(DueWordCount(quizContext, LocalToday())));
+    practiseDueAction->setText(tr("Practise &Due Words (%1)").arg(DueWordCount(quizContext, quizContext.today())));
 }
 
 void MainWindow::afterListChange()

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/memory/cards.h"
+#include "engine/memory/due_words.h"
 #include "engine/memory/fsrs.h"
 #include "engine/memory/test_log.h"
 
@@ -55,6 +56,18 @@ struct HardWord {
     bool operator==(const HardWord &) const = default;
 };
 
+// A card of any list, as it was last asked, and the list it was last asked
+// from: the history knows every card by its texts, so a round of the words
+// due in every list needs no list file (one deleted since still counts).
+struct KeptCard {
+    AskedWord word;    // the texts as last asked, as the list had them
+    QString listTitle; // the list it was last asked from
+    QString listPath;
+    CardMemory memory;
+
+    bool operator==(const KeptCard &) const = default;
+};
+
 // What recording did. `message` is for the user: why nothing was recorded,
 // or that a damaged history file was set aside and a new one started (the
 // test is then recorded in the new one). A test that could not be recorded
@@ -89,6 +102,14 @@ public:
     // The memory of each of `cards` that was ever answered; cards never
     // answered are left out.
     virtual QHash<CardKey, CardMemory> memories(const QList<CardKey> &cards) = 0;
+
+    // Every card ever answered, of every list: how many are due on `today`
+    // (overdue ones included), the most overdue of them (MoreOverdue, at
+    // most `most`), and the forecast over all of them (its newCards is 0:
+    // the history knows no word that was never answered).
+    virtual int dueCount(qint64 today) = 0;
+    virtual QList<KeptCard> dueCards(qint64 today, int most) = 0;
+    virtual DueForecast forecastOfAll(qint64 today) = 0;
 
     // Why the last query or recording failed, for the user; empty when it
     // worked.

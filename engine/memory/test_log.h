@@ -22,6 +22,10 @@ struct LoggedAnswer {
     QString typed;       // as typed
     bool right = false;
     bool otherWayRound = false; // asked from the bank's answer side
+    // The list the word came from, where it is not the test's own (a round
+    // of the words due in every list); empty otherwise.
+    QString listTitle;
+    QString listPath;
 };
 
 struct TestLog {

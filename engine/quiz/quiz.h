@@ -11,6 +11,7 @@
 #include "engine/quiz/player.h"
 #include "engine/quiz/quiz_state.h"
 #include "engine/quiz/random.h"
+#include "engine/memory/due_words.h"
 #include "engine/memory/test_log.h"
 #include "engine/files/text_file.h"
 #include "engine/quiz/window_ops.h"
@@ -66,6 +67,8 @@ struct Quiz {
     std::optional<TestLog> lastTest{}; // the last test or practice round that ended
     LearnerPreferences preferences{};
     bool historyTold = false; // a history problem was shown this run
+    // Today as the schedule counts days (memory/due_words.h); tests move it.
+    std::function<qint64()> today = LocalToday;
 
     // A file the program names by itself: the program folder, the platform's
     // separator, then the name.
