@@ -218,6 +218,7 @@ int main(int argc, char *argv[])
     LazyPlayer player(programFolder);
     StandardProgramHost host;
     MainWindow mainWindow(state, player, random, programFolder, host, &history);
+    mainWindow.quiz().keepsRecentLists = true;
     // Before anything below can run the event loop (a message box at start-up).
     if (copy)
         copy->onHandedOver([&mainWindow](const QString &file) { mainWindow.openHandedFile(file); });

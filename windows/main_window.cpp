@@ -19,6 +19,7 @@
 #include "windows/import_preview.h"
 #include "windows/layout.h"
 #include "windows/menu_entry.h"
+#include "windows/recent_lists_menu.h"
 #include "windows/shown_text.h"
 #include "windows/side_windows.h"
 #include "windows/word_headings.h"
@@ -199,6 +200,8 @@ void MainWindow::buildMenus()
     listsMenu->setObjectName(QStringLiteral("listsMenu"));
     newListAction = AddMenuEntry(listsMenu, "newListAction", tr("&New Word List…"));
     editListAction = AddMenuEntry(listsMenu, "editListAction", tr("&Edit Word List…"));
+    connect(new RecentListsMenu(*this, *listsMenu, *startTestAction, quizContext), &RecentListsMenu::opened, this,
+            &MainWindow::afterListChange);
 
     //: Menu with the About box.
     QMenu *aboutMenu = menuBar()->addMenu(tr("&About"));

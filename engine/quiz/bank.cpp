@@ -9,6 +9,7 @@
 #include "engine/files/text_file.h"
 #include "engine/lists/import_table.h"
 #include "engine/lists/list_messages.h"
+#include "engine/lists/recent_lists.h"
 
 #include <QFileInfo>
 
@@ -178,6 +179,18 @@ void TopUpFromDefaultBank(Quiz &quiz)
     }
 }
 
+// A list loaded goes to the top of the Lists menu's Recent Lists; a file
+// that gave no list leaves it.
+void KeepInRecentLists(const Quiz &quiz, const QString &path, bool loaded)
+{
+    if (!quiz.keepsRecentLists)
+        return;
+    if (loaded)
+        NoteRecentList(path, quiz.state.bankTitle);
+    else
+        ForgetRecentList(path);
+}
+
 } // namespace
 
 void LoadBankFile(Quiz &quiz, const QString &path)
@@ -192,8 +205,12 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     if (bytes) {
         if (const std::optional<ImportedTable> table = ImportTable(path, *bytes)) {
             imported = ChooseImport(quiz, path, *table);
-            if (!imported)
+            if (!imported) {
+                // Declined, the list is still one; refused, it is none.
+                if (!ImportRefusal(*table, path).isEmpty())
+                    KeepInRecentLists(quiz, path, false);
                 return;
+            }
             broken = !table->ok;
         }
     }
@@ -207,6 +224,8 @@ void LoadBankFile(Quiz &quiz, const QString &path)
     // Tests are filed under this file; when none of its words could be read,
     // the top-up makes the bank the default one.
     quiz.bank.loadedPath = s.recordCounter > 0 ? path : quiz.programFile(kDefaultBankName);
+    // Before the top-up, which may bring the default bank's title.
+    KeepInRecentLists(quiz, path, s.recordCounter > 0);
     TopUpFromDefaultBank(quiz);
 }
 

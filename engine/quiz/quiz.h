@@ -62,6 +62,9 @@ struct Quiz {
     FileSystem *files = &SystemFiles();
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
+    // Loaded lists go into the Lists menu's Recent Lists (lists/recent_lists.h),
+    // kept in the preferences file; off in most tests.
+    bool keepsRecentLists = false;
     BankExtras bank{};
     RunningTest run{};
     std::optional<TestLog> lastTest{}; // the last test or practice round that ended
