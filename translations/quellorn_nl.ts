@@ -834,6 +834,44 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
             <numerusform>%n woorden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>An entry of Lists &gt; Recent Lists: %1 is the list&apos;s title, %2 its file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>The recent lists could not be kept in %1.</source>
+        <extracomment>On standard error. %1 is the preferences file.</extracomment>
+        <translation>De recente lijsten konden niet in %1 bewaard worden.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there. It has been taken off Recent Lists.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 is er niet meer. Het is van Recente lijsten gehaald.</translation>
+    </message>
+    <message>
+        <source>%1 can no longer be read. It has been taken off Recent Lists.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 kan niet meer gelezen worden. Het is van Recente lijsten gehaald.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a list. It has been taken off Recent Lists.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 kon niet als lijst gelezen worden. Het is van Recente lijsten gehaald.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentListsMenu</name>
+    <message>
+        <source>&amp;Recent Lists</source>
+        <extracomment>Submenu of the word lists loaded last, most recent first.</extracomment>
+        <translation>&amp;Recente lijsten</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>The Recent Lists submenu when no list has been loaded yet.</extracomment>
+        <translation>(geen)</translation>
+    </message>
 </context>
 <context>
     <name>ResetScoresDialog</name>

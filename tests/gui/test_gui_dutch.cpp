@@ -196,6 +196,7 @@ void DutchTest::menus_data()
         {"otherWayRoundAction", "&Andersom vragen"},
         {"accentsMenu", "Letters &met accenten"},
         {"newListAction", "&Nieuwe woordenlijst…"},
+        {"recentMenu", "&Recente lijsten"},
         {"aboutAction", "&Over Quellorn"},
     };
     for (const auto &[name, caption] : entries)
@@ -233,7 +234,7 @@ void DutchTest::accessLettersUnique()
     GuiQuiz g;
     STEP(letters(g.form.menuBar()->actions(), QStringLiteral("menu bar")));
     const QList<QMenu *> menus = g.form.menuBar()->findChildren<QMenu *>();
-    QCOMPARE(menus.size(), 6); // the bar's five and Accented Letters
+    QCOMPARE(menus.size(), 7); // the bar's five, Accented Letters and Recent Lists
     for (const QMenu *menu : menus)
         STEP(letters(menu->actions(), menu->title()));
 }
