@@ -12,19 +12,21 @@
 namespace {
 
 // "name" or "name|title": a file in `folder` with its title (the name's
-// capitalised form when none is given).
-RecentList Entry(const QDir &folder, const QString &spec)
+// capitalised form when none is given), by the path as written or by its
+// canonical path.
+RecentList Entry(const QDir &folder, const QString &spec, bool canonical = true)
 {
     const QString name = spec.section(u'|', 0, 0);
     const QString title = spec.contains(u'|') ? spec.section(u'|', 1) : name.toUpper();
-    return {RecentListPath(folder.filePath(name)), title};
+    const QString path = folder.filePath(name);
+    return {canonical ? RecentListPath(path) : path, title};
 }
 
-QList<RecentList> Entries(const QDir &folder, const QStringList &specs)
+QList<RecentList> Entries(const QDir &folder, const QStringList &specs, bool canonical = true)
 {
     QList<RecentList> lists;
     for (const QString &spec : specs)
-        lists << Entry(folder, spec);
+        lists << Entry(folder, spec, canonical);
     return lists;
 }
 
@@ -97,6 +99,8 @@ private slots:
                                           << QStringList{"h|H", "a|A", "b|B", "c|C", "d|D", "e|E", "f|F", "g|G"};
         QTest::newRow("the same file by a longer path") << "a,b" << "sub/../b|B" << QStringList{"b|B", "a|A"};
         QTest::newRow("the same file by a link") << "a,b" << "link-to-b|B" << QStringList{"b|B", "a|A"};
+        QTest::newRow("a link kept, its file loaded") << "a,link-to-b" << "b" << QStringList{"b|B", "a|A"};
+        QTest::newRow("a longer path kept") << "sub/../a,b" << "a|New" << QStringList{"a|New", "b|B"};
         QTest::newRow("a file that is not there") << "a" << "gone" << QStringList{"gone|GONE", "a|A"};
     }
     void addingAList()
@@ -104,8 +108,9 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, added);
         QFETCH(QStringList, after);
-        const QList<RecentList> start = Entries(dir(), before.split(u',', Qt::SkipEmptyParts));
-        const QList<RecentList> result = WithRecentList(start, Entry(dir(), added));
+        // As read from a file the user edited and as the load names it.
+        const QList<RecentList> start = Entries(dir(), before.split(u',', Qt::SkipEmptyParts), false);
+        const QList<RecentList> result = WithRecentList(start, Entry(dir(), added, false));
         QCOMPARE(result, Entries(dir(), after));
     }
 
@@ -182,7 +187,7 @@ private slots:
         QStringList first;
         for (int i = 1; i <= 1000; ++i) {
             many += QByteArray("%1\\path=/l/%1.txt\n").replace("%1", QByteArray::number(i));
-            if (i <= kMaxRecentLists)
+            if (i <= 8) // the menu's eight
                 first << QStringLiteral("/l/%1.txt").arg(i);
         }
         QTest::newRow("a thousand entries") << many << first;
@@ -219,7 +224,7 @@ private slots:
         QCOMPARE(read, paths);
         // And a list loaded next makes no more than the limit.
         NoteRecentList(dir().filePath(QStringLiteral("a")), QStringLiteral("A"));
-        QCOMPARE(KeptRecentLists().size(), qMin(paths.size() + 1, kMaxRecentLists));
+        QCOMPARE(KeptRecentLists().size(), qMin(paths.size() + 1, 8));
         QCOMPARE(KeptRecentLists().first(), Entry(dir(), QStringLiteral("a")));
     }
     void aLongTitleIsCut()
