@@ -6,7 +6,8 @@
 // on its Quiz, which it builds around itself from the parts it is given, and
 // owns the parts that do the rest: the dialog flow (dialog_flow.h), the
 // windows beside it (side_windows.h), the accented-letter keys
-// (accent_keys.h) and the queue of handed-over files (handed_files.h).
+// (accent_keys.h), the Recent Lists submenu (recent_lists_menu.h) and the
+// queue of handed-over files (handed_files.h).
 // main() builds one for the run; the GUI tests build theirs around a
 // temporary program folder.
 #pragma once
