@@ -847,17 +847,17 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
     <message>
         <source>%1 is no longer there. It has been taken off Recent Lists.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 is er niet meer. Het is van Recente lijsten gehaald.</translation>
+        <translation>%1 is er niet meer. Het is uit Recente lijsten gehaald.</translation>
     </message>
     <message>
         <source>%1 can no longer be read. It has been taken off Recent Lists.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 kan niet meer gelezen worden. Het is van Recente lijsten gehaald.</translation>
+        <translation>%1 kan niet meer gelezen worden. Het is uit Recente lijsten gehaald.</translation>
     </message>
     <message>
         <source>%1 could not be read as a list. It has been taken off Recent Lists.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 kon niet als lijst gelezen worden. Het is van Recente lijsten gehaald.</translation>
+        <translation>%1 kon niet als lijst gelezen worden. Het is uit Recente lijsten gehaald.</translation>
     </message>
 </context>
 <context>

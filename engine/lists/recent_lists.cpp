@@ -47,9 +47,11 @@ std::optional<RecentList> EntryFromValues(const QVariant &path, const QVariant &
     return RecentList{QDir::cleanPath(file), title.toString().left(kMaxTitleLength)};
 }
 
-bool SamePath(const RecentList &list, const QString &path)
+// Whether the entry is of the file whose RecentListPath is `path`; an entry
+// read from the file may name it otherwise.
+bool IsOf(const RecentList &list, const QString &path)
 {
-    return list.path == path;
+    return list.path == path || RecentListPath(list.path) == path;
 }
 
 } // namespace
@@ -64,8 +66,7 @@ QString RecentListPath(const QString &path)
 QList<RecentList> WithRecentList(QList<RecentList> lists, RecentList loaded)
 {
     loaded.path = RecentListPath(loaded.path);
-    lists.removeIf([&loaded](const RecentList &list) { return SamePath(list, loaded.path)
-                                                             || RecentListPath(list.path) == loaded.path; });
+    lists.removeIf([&loaded](const RecentList &list) { return IsOf(list, loaded.path); });
     lists.prepend(loaded);
     if (lists.size() > kMaxRecentLists)
         lists.resize(kMaxRecentLists);
@@ -75,8 +76,7 @@ QList<RecentList> WithRecentList(QList<RecentList> lists, RecentList loaded)
 QList<RecentList> WithoutRecentList(QList<RecentList> lists, const QString &path)
 {
     const QString gone = RecentListPath(path);
-    lists.removeIf([&](const RecentList &list) { return SamePath(list, path) || SamePath(list, gone)
-                                                       || RecentListPath(list.path) == gone; });
+    lists.removeIf([&](const RecentList &list) { return list.path == path || IsOf(list, gone); });
     return lists;
 }
 
@@ -101,8 +101,8 @@ QList<RecentList> KeptRecentLists()
     for (int i = 0; i < size && lists.size() < kMaxRecentLists; ++i) {
         settings.setArrayIndex(i);
         const std::optional<RecentList> entry = EntryFromValues(settings.value(kPathKey), settings.value(kTitleKey));
-        if (entry && std::none_of(lists.cbegin(), lists.cend(),
-                                  [&entry](const RecentList &list) { return SamePath(list, entry->path); }))
+        const auto repeated = [&entry](const RecentList &list) { return list.path == entry->path; };
+        if (entry && std::none_of(lists.cbegin(), lists.cend(), repeated))
             lists << *entry;
     }
     settings.endArray();
