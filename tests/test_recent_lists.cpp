@@ -14,19 +14,19 @@ namespace {
 // "name" or "name|title": a file in `folder` with its title (the name's
 // capitalised form when none is given), by the path as written or by its
 // canonical path.
-RecentList Entry(const QDir &folder, const QString &spec, bool canonical = true)
+RecentList Entry(const QDir &folder, const QString &shorthand, bool canonical = true)
 {
-    const QString name = spec.section(u'|', 0, 0);
-    const QString title = spec.contains(u'|') ? spec.section(u'|', 1) : name.toUpper();
+    const QString name = shorthand.section(u'|', 0, 0);
+    const QString title = shorthand.contains(u'|') ? shorthand.section(u'|', 1) : name.toUpper();
     const QString path = folder.filePath(name);
     return {canonical ? RecentListPath(path) : path, title};
 }
 
-QList<RecentList> Entries(const QDir &folder, const QStringList &specs, bool canonical = true)
+QList<RecentList> Entries(const QDir &folder, const QStringList &shorthands, bool canonical = true)
 {
     QList<RecentList> lists;
-    for (const QString &spec : specs)
-        lists << Entry(folder, spec, canonical);
+    for (const QString &shorthand : shorthands)
+        lists << Entry(folder, shorthand, canonical);
     return lists;
 }
 
