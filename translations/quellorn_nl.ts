@@ -810,12 +810,12 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
+        <extracomment>When words are due next: %1 in &quot;No words are due. Next: %1, %2.&quot;, and the review&apos;s &quot;Due again&quot; column.</extracomment>
         <translation>morgen</translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
+        <extracomment>When words are due next: %1 in &quot;No words are due. Next: %1, %2.&quot;, and the review&apos;s &quot;Due again&quot; column.</extracomment>
         <translation>
             <numerusform>over %n dag</numerusform>
             <numerusform>over %n dagen</numerusform>
@@ -833,6 +833,11 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
             <numerusform>%n woord</numerusform>
             <numerusform>%n woorden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>When a word is due again: in the review&apos;s &quot;Due again&quot; column (an overdue word is due today).</extracomment>
+        <translation>vandaag</translation>
     </message>
 </context>
 <context>
