@@ -1017,6 +1017,26 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <extracomment>Shown in the cell of an empty answer.</extracomment>
         <translation>(niets)</translation>
     </message>
+    <message>
+        <source>Due again</source>
+        <extracomment>Column heading: when the word is asked again (&quot;today&quot;, &quot;tomorrow&quot;, &quot;in 3 days&quot;).</extracomment>
+        <translation>Weer te herhalen</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Column heading: the list the word came from, in a round of the words of several lists.</extracomment>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>%1; due again %2</source>
+        <extracomment>Said by a screen reader after the row&apos;s verdict: %1 the row so far, %2 when the word is due again (&quot;tomorrow&quot;, &quot;in 3 days&quot;).</extracomment>
+        <translation>%1; %2 weer te herhalen</translation>
+    </message>
+    <message>
+        <source>%1; from the list %2</source>
+        <extracomment>Said by a screen reader after the row&apos;s verdict: %1 the row so far, %2 the title of the list the word came from.</extracomment>
+        <translation>%1; uit de lijst %2</translation>
+    </message>
 </context>
 <context>
     <name>StartTestDialog</name>
