@@ -546,31 +546,51 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <source>Due today: %1</source>
-        <translation>Vandaag te herhalen: %1</translation>
+        <source>Due today</source>
+        <translation>Vandaag te herhalen</translation>
     </message>
     <message>
-        <source>Due tomorrow: %1</source>
-        <translation>Morgen te herhalen: %1</translation>
+        <source>Due tomorrow</source>
+        <translation>Morgen te herhalen</translation>
     </message>
     <message>
-        <source>Due in the 7 days after today: %1</source>
-        <translation>In de 7 dagen na vandaag te herhalen: %1</translation>
+        <source>Due in the 7 days after today</source>
+        <translation>In de 7 dagen na vandaag te herhalen</translation>
     </message>
     <message>
-        <source>New words: %1</source>
-        <extracomment>%1 is the number of words never asked yet.</extracomment>
-        <translation>Nieuwe woorden: %1</translation>
+        <source>New words</source>
+        <extracomment>Words never asked yet.</extracomment>
+        <translation>Nieuwe woorden</translation>
     </message>
     <message>
-        <source>Learning: %1</source>
-        <extracomment>%1 is the number of words still being learnt.</extracomment>
-        <translation>In leerfase: %1</translation>
+        <source>Learning</source>
+        <extracomment>Words still being learnt.</extracomment>
+        <translation>In leerfase</translation>
     </message>
     <message>
-        <source>Known: %1</source>
-        <extracomment>%1 is the number of words already known.</extracomment>
-        <translation>Gekend: %1</translation>
+        <source>Known</source>
+        <extracomment>Words already known.</extracomment>
+        <translation>Gekend</translation>
+    </message>
+    <message>
+        <source>This bank</source>
+        <extracomment>Heading of the due words&apos; figures of the loaded list.</extracomment>
+        <translation>Deze lijst</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <extracomment>Shown for a number the history cannot know: the new words of all lists.</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1: %2 in this bank</source>
+        <extracomment>Said by a screen reader: %1 is a figure&apos;s name (&quot;New words&quot;), %2 its number for the loaded list.</extracomment>
+        <translation>%1: %2 in deze lijst</translation>
+    </message>
+    <message>
+        <source>%1: %2 in this bank, %3 in all banks</source>
+        <extracomment>Said by a screen reader: %1 is a figure&apos;s name (&quot;Due today&quot;), %2 its number for the loaded list, %3 for all lists.</extracomment>
+        <translation>%1: %2 in deze lijst, %3 in alle lijsten</translation>
     </message>
 </context>
 <context>

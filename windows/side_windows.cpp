@@ -107,11 +107,13 @@ void SideWindows::openProgress()
     if (!quiz.history)
         return;
     if (!progress)
-        progress = std::make_unique<LazyProgress>(quiz.programFolder, *quiz.history,
-                                                  [this](const QStringList &questions) {
-                                                      PractiseQuestions(quiz, questions);
-                                                      emit practiceStarted();
-                                                  });
+        progress = std::make_unique<LazyProgress>(
+            quiz.programFolder, *quiz.history,
+            [this](const QStringList &questions) {
+                PractiseQuestions(quiz, questions);
+                emit practiceStarted();
+            },
+            [this] { return quiz.today(); });
     if (!progress->open(LoadedBankPath(quiz), quiz.state.bankTitle, nullptr, KeysOf(CardsOfBank(quiz))))
         quiz.windows.messageBox(progress->problem());
 }
