@@ -41,11 +41,22 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     return item;
 }
 
+// The least width that holds `text` on two lines, broken between words.
+int TwoLineWidth(const QString &text, const QFontMetrics &metrics)
+{
+    const QStringList words = text.split(u' ');
+    int width = metrics.horizontalAdvance(text);
+    for (qsizetype split = 1; split < words.size(); ++split)
+        width = std::min(width, std::max(metrics.horizontalAdvance(words.first(split).join(u' ')),
+                                         metrics.horizontalAdvance(words.sliced(split).join(u' '))));
+    return width;
+}
+
 // The width of each column of a table of texts in `font`, the first row in
 // bold: a number column as wide as its widest number or word of its heading
 // (a heading of two words takes two lines), the first column as wide as its
-// widest text up to some twenty letters (a longer one takes two lines), so
-// the table leaves the chart beside it its room.
+// longest text needs on two lines, so the table leaves the chart beside it
+// its room.
 QList<int> ColumnWidths(const QList<QStringList> &rows, const QFont &font)
 {
     QFont bold = font;
@@ -56,10 +67,14 @@ QList<int> ColumnWidths(const QList<QStringList> &rows, const QFont &font)
         int width = 0;
         for (qsizetype row = 0; row < rows.size(); ++row) {
             const QString text = rows[row].value(column);
-            for (const QString &word : column == 0 ? QStringList{text} : text.split(u' '))
+            if (column == 0) {
+                width = std::max(width, TwoLineWidth(text, plain) + 2);
+                continue;
+            }
+            for (const QString &word : text.split(u' '))
                 width = std::max(width, (row == 0 ? heading : plain).horizontalAdvance(word) + 2);
         }
-        widths << (column == 0 ? std::min(width, 20 * plain.averageCharWidth()) : width);
+        widths << width;
     }
     return widths;
 }
