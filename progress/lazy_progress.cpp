@@ -7,8 +7,10 @@ namespace {
 const QString kModuleName = QStringLiteral("quellorn_progress");
 } // namespace
 
-LazyProgress::LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise)
-    : module(std::move(programFolder), kModuleName), history(history), practise(std::move(practise))
+LazyProgress::LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise,
+                           std::function<qint64()> today)
+    : module(std::move(programFolder), kModuleName), history(history), practise(std::move(practise)),
+      today(std::move(today))
 {
 }
 
@@ -29,7 +31,7 @@ QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, Q
     }
     if (!progressWindow)
         progressWindow = factory->createProgressWindow(history, practise, parent);
-    factory->showBank(progressWindow, bankPath, bankTitle, cards);
+    factory->showBank(progressWindow, bankPath, bankTitle, cards, today());
     progressWindow->show();
     progressWindow->raise();
     progressWindow->activateWindow();
@@ -39,5 +41,5 @@ QWidget *LazyProgress::open(const QString &bankPath, const QString &bankTitle, Q
 void LazyProgress::refresh(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards)
 {
     if (progressWindow && progressWindow->isVisible())
-        module.factory()->showBank(progressWindow, bankPath, bankTitle, cards);
+        module.factory()->showBank(progressWindow, bankPath, bankTitle, cards, today());
 }

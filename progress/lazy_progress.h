@@ -12,9 +12,13 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class LazyProgress {
 public:
-    LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise);
+    // The window counts days from what `today` says at each open and refresh.
+    LazyProgress(QString programFolder, HistoryStore &history, PractiseWords practise,
+                 std::function<qint64()> today = LocalToday);
     // The window goes with its opener: it reads the history this was given.
     ~LazyProgress();
     LazyProgress(const LazyProgress &) = delete;
@@ -36,6 +40,7 @@ private:
     PluginModule<ProgressFactory> module;
     HistoryStore &history;
     PractiseWords practise;
+    std::function<qint64()> today;
     QPointer<QWidget> progressWindow;
     QString loadProblem;
 };

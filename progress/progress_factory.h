@@ -26,10 +26,11 @@ public:
     virtual QWidget *createProgressWindow(HistoryStore &history, PractiseWords practise, QWidget *parent) = 0;
     // Shows a bank in a window made above, reading the history afresh;
     // `cards` are the bank's cards as the next test asks them, whose due days
-    // the window forecasts.
+    // the window forecasts from `today` (memory/due_words.h), beside those of
+    // every bank.
     virtual void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle,
-                          const QList<CardKey> &cards) = 0;
+                          const QList<CardKey> &cards, qint64 today) = 0;
 };
 
-#define QuellOrnProgressFactory_iid "io.github.quellorn.ProgressFactory/1.1"
+#define QuellOrnProgressFactory_iid "io.github.quellorn.ProgressFactory/1.2"
 Q_DECLARE_INTERFACE(ProgressFactory, QuellOrnProgressFactory_iid)

@@ -14,11 +14,11 @@ public:
     {
         return new ProgressWindow(history, std::move(practise), parent);
     }
-    void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle,
-                  const QList<CardKey> &cards) override
+    void showBank(QWidget *window, const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards,
+                  qint64 today) override
     {
         if (auto *progress = qobject_cast<ProgressWindow *>(window))
-            progress->showBank(bankPath, bankTitle, cards);
+            progress->showBank(bankPath, bankTitle, cards, today);
     }
 };
 

@@ -23,6 +23,10 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
 #include <QValueAxis>
 
 namespace {
@@ -35,6 +39,78 @@ QTableWidgetItem *Cell(const QString &text, Qt::Alignment alignment = Qt::AlignL
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     item->setTextAlignment(alignment);
     return item;
+}
+
+// The least width that holds `text` on two lines, broken between words.
+int TwoLineWidth(const QString &text, const QFontMetrics &metrics)
+{
+    const QStringList words = text.split(u' ');
+    int width = metrics.horizontalAdvance(text);
+    for (qsizetype split = 1; split < words.size(); ++split)
+        width = std::min(width, std::max(metrics.horizontalAdvance(words.first(split).join(u' ')),
+                                         metrics.horizontalAdvance(words.sliced(split).join(u' '))));
+    return width;
+}
+
+// The width of each column of a table of texts in `font`, the first row in
+// bold: a number column as wide as its widest number or word of its heading
+// (a heading of two words takes two lines), the first column as wide as its
+// longest text needs on two lines, so the table leaves the chart beside it
+// its room.
+QList<int> ColumnWidths(const QList<QStringList> &rows, const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics plain(font), heading(bold);
+    QList<int> widths;
+    for (qsizetype column = 0; !rows.isEmpty() && column < rows.first().size(); ++column) {
+        int width = 0;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const QString text = rows[row].value(column);
+            if (column == 0) {
+                width = std::max(width, TwoLineWidth(text, plain) + 2);
+                continue;
+            }
+            for (const QString &word : text.split(u' '))
+                width = std::max(width, (row == 0 ? heading : plain).horizontalAdvance(word) + 2);
+        }
+        widths << width;
+    }
+    return widths;
+}
+
+// Rows of texts as a table without lines, as rich text, its columns
+// `widths` pixels wide plus a gap: the first row in bold (the headings), the
+// first column to the left and the others, the numbers, to the right. Made
+// as a document, so the texts go in as text.
+QString TableHtml(const QList<QStringList> &rows, const QList<int> &widths, int gap)
+{
+    QTextDocument document;
+    QTextTableFormat tableFormat;
+    tableFormat.setBorder(0);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setCellPadding(0);
+    QList<QTextLength> lengths;
+    for (qsizetype column = 0; column < widths.size(); ++column)
+        lengths << QTextLength(QTextLength::FixedLength, widths[column] + (column == 0 ? 0 : gap));
+    tableFormat.setColumnWidthConstraints(lengths);
+    const int columns = int(widths.size());
+    QTextTable *table = QTextCursor(&document).insertTable(int(rows.size()), std::max(columns, 1), tableFormat);
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+            QTextBlockFormat place;
+            place.setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
+            cursor.setBlockFormat(place);
+            QTextCharFormat letters;
+            if (row == 0)
+                letters.setFontWeight(QFont::Bold);
+            cursor.insertText(rows[row].value(column), letters);
+        }
+    }
+    // A fragment's markup leaves the font to the label, so it follows the
+    // window's font.
+    return QTextDocumentFragment(&document).toHtml();
 }
 
 } // namespace
@@ -207,6 +283,9 @@ void ProgressWindow::buildForecast()
 
     forecastLabel = new QLabel;
     forecastLabel->setObjectName(QStringLiteral("forecastLabel"));
+    forecastLabel->setTextFormat(Qt::RichText);
+    // Wrapped, the table keeps the widths of its columns (ColumnWidths).
+    forecastLabel->setWordWrap(true);
     //: Said by a screen reader: the label with the numbers of due words.
     forecastLabel->setAccessibleName(tr("Due words"));
     forecastLabel->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
@@ -260,9 +339,10 @@ void ProgressWindow::layOut()
     setTabOrder(practiseButton, closeButton);
 }
 
-void ProgressWindow::showBank(const QString &path, const QString &title, const QList<CardKey> &cards)
+void ProgressWindow::showBank(const QString &path, const QString &title, const QList<CardKey> &cards, qint64 day)
 {
     bankCards = cards;
+    today = day;
     const bool sameBank = path == bankPath && bankChoice->count() > 0;
     const bool allBanks = sameBank && bankChoice->currentData().toString().isEmpty();
     bankPath = path;
@@ -451,8 +531,10 @@ void ProgressWindow::fitChartToPlot()
 void ProgressWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         fitChartToFont();
+        writeForecastTable();
+    }
 }
 
 void ProgressWindow::showFigures(const HistoryFigures &figures)
@@ -495,7 +577,6 @@ void ProgressWindow::showHardestWords()
 
 void ProgressWindow::showForecast()
 {
-    const qint64 today = LocalToday();
     const DueForecast forecast = ForecastOf(bankCards, history.memories(bankCards), today);
     const QLocale locale;
     //: A day on the due words' axis.
@@ -512,19 +593,54 @@ void ProgressWindow::showForecast()
     }
     // Room above the tallest bar for its number.
     forecastCounts->setRange(0, most * 1.3 + 1);
+    showForecastFigures(forecast, history.forecastOfAll(today));
+}
 
-    const QStringList lines = {tr("Due today: %1").arg(forecast.today()),
-                               tr("Due tomorrow: %1").arg(forecast.tomorrow()),
-                               tr("Due in the 7 days after today: %1").arg(forecast.nextSevenDays()),
-                               //: %1 is the number of words never asked yet.
-                               tr("New words: %1").arg(forecast.newCards),
-                               //: %1 is the number of words still being learnt.
-                               tr("Learning: %1").arg(forecast.learning),
-                               //: %1 is the number of words already known.
-                               tr("Known: %1").arg(forecast.known)};
-    forecastLabel->setText(lines.join(QLatin1Char('\n')));
-    forecastLabel->setAccessibleDescription(lines.join(QStringLiteral(". ")));
+// A row a figure: its name, the loaded bank's number, every bank's number
+// (a dash for the new words, which the history cannot know: it holds only
+// words that were answered). Made as a document, so the texts go in as text.
+void ProgressWindow::showForecastFigures(const DueForecast &bank, const DueForecast &all)
+{
+    struct Figure {
+        QString name;
+        int bank;
+        int all; // -1: not known
+    };
+    const QList<Figure> figures = {
+        {tr("Due today"), bank.today(), all.today()},
+        {tr("Due tomorrow"), bank.tomorrow(), all.tomorrow()},
+        {tr("Due in the 7 days after today"), bank.nextSevenDays(), all.nextSevenDays()},
+        //: Words never asked yet.
+        {tr("New words"), bank.newCards, -1},
+        //: Words still being learnt.
+        {tr("Learning"), bank.learning, all.learning},
+        //: Words already known.
+        {tr("Known"), bank.known, all.known}};
+    //: Heading of the due words' figures of the loaded list.
+    QList<QStringList> rows{{QString(), tr("This bank"), tr("All banks")}};
+    QStringList said;
+    for (const Figure &figure : figures) {
+        //: Shown for a number the history cannot know: the new words of all lists.
+        rows << QStringList{figure.name, QString::number(figure.bank),
+                            figure.all < 0 ? tr("\u2013") : QString::number(figure.all)};
+        if (figure.all < 0)
+            //: Said by a screen reader: %1 is a figure's name ("New words"), %2 its number for the loaded list.
+            said << tr("%1: %2 in this bank").arg(figure.name).arg(figure.bank);
+        else
+            //: Said by a screen reader: %1 is a figure's name ("Due today"), %2 its number for the loaded
+            //: list, %3 for all lists.
+            said << tr("%1: %2 in this bank, %3 in all banks").arg(figure.name).arg(figure.bank).arg(figure.all);
+    }
+    forecastRows = rows;
+    writeForecastTable();
+    forecastLabel->setAccessibleDescription(said.join(QStringLiteral(". ")));
     forecastView->setAccessibleDescription(forecastLabel->accessibleDescription());
+}
+
+// The due words' table fitted to the window's font, which the label shows.
+void ProgressWindow::writeForecastTable()
+{
+    forecastLabel->setText(TableHtml(forecastRows, ColumnWidths(forecastRows, font()), fontMetrics().height() / 2));
 }
 
 void ProgressWindow::practiseChosen()

@@ -2,7 +2,8 @@
 // The Progress window: each scored test's percentage over time with the
 // running average (practice rounds are counted, not drawn), the figures as
 // text, and the hardest words of the loaded bank with a button that hands
-// their questions back to the main window for a practice round. Shows the
+// their questions back to the main window for a practice round; the loaded
+// bank's due words over the coming week, beside those of every bank. Shows the
 // loaded bank or every bank; an empty history gets a plain explanation
 // instead of a chart. Made by the plugin module, read afresh by showBank().
 #pragma once
@@ -36,7 +37,8 @@ public:
 
     ProgressWindow(HistoryStore &history, PractiseWords practise, QWidget *parent = nullptr);
 
-    void showBank(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards = {});
+    // The due words are counted from `today` (memory/due_words.h).
+    void showBank(const QString &bankPath, const QString &bankTitle, const QList<CardKey> &cards, qint64 today);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -56,6 +58,8 @@ private:
     void showFigures(const HistoryFigures &figures);
     void showHardestWords();
     void showForecast();
+    void showForecastFigures(const DueForecast &bank, const DueForecast &all);
+    void writeForecastTable();
     void practiseChosen();
 
     HistoryStore &history;
@@ -63,6 +67,7 @@ private:
     QString bankPath;
     QString bankTitle;
     QList<CardKey> bankCards;
+    qint64 today = 0;
 
     QComboBox *bankChoice;
     QStackedWidget *chartPlace;
@@ -84,7 +89,10 @@ private:
     QBarSet *dueBars;
     QBarCategoryAxis *forecastDays;
     QValueAxis *forecastCounts;
+    // The due words and the words' stages as a table of text: the loaded
+    // bank beside every bank.
     QLabel *forecastLabel;
+    QList<QStringList> forecastRows;
     // The days of the tests drawn, and the plot width their labels were
     // chosen for.
     QList<TestDay> testDays;

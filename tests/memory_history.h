@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A history that holds nothing but the memories of the cards it is given:
-// what the Practice menu and the Progress window's forecast read.
+// what the Practice menu and the Progress window's forecasts read.
 #pragma once
 
 #include "engine/memory/history.h"
@@ -31,7 +31,8 @@ public:
     }
     int dueCount(qint64) override { return 0; }
     QList<KeptCard> dueCards(qint64, int) override { return {}; }
-    DueForecast forecastOfAll(qint64) override { return {}; }
+    // Every card it holds is a card of some list.
+    DueForecast forecastOfAll(qint64 today) override { return ForecastOf(known.keys(), known, today); }
     QString problem() const override { return {}; }
 };
 

@@ -184,6 +184,29 @@ private slots:
         QCOMPARE(NothingDueMessage(forecast, kToday), message);
     }
 
+    // When a word comes back, counted from today; a day far off or long past
+    // does not overflow.
+    void nextDueText_data()
+    {
+        QTest::addColumn<qint64>("dueDay");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("today") << kToday << "today";
+        QTest::newRow("overdue is today") << kToday - 3 << "today";
+        QTest::newRow("tomorrow") << kToday + 1 << "tomorrow";
+        QTest::newRow("the day after") << kToday + 2 << "in 2 days";
+        QTest::newRow("a week") << kToday + 7 << "in 7 days";
+        QTest::newRow("a year") << kToday + 365 << "in 365 days";
+        QTest::newRow("the furthest day there is")
+            << std::numeric_limits<qint64>::max() << QStringLiteral("in %1 days").arg(std::numeric_limits<int>::max());
+        QTest::newRow("the earliest day there is") << std::numeric_limits<qint64>::min() << "today";
+    }
+    void nextDueText()
+    {
+        QFETCH(qint64, dueDay);
+        QFETCH(QString, text);
+        QCOMPARE(NextDueText(dueDay, kToday), text);
+    }
+
     // As the next test asks them: either way round, a pair held twice once.
     void cardsOfBank_data()
     {

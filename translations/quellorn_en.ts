@@ -17,7 +17,7 @@
     <name>Quiz</name>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
+        <extracomment>When words are due next: %1 in &quot;No words are due. Next: %1, %2.&quot;, and the review&apos;s &quot;Due again&quot; column.</extracomment>
         <translation>
             <numerusform>in %n day</numerusform>
             <numerusform>in %n days</numerusform>

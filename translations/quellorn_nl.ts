@@ -546,31 +546,51 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <translation>Vandaag</translation>
     </message>
     <message>
-        <source>Due today: %1</source>
-        <translation>Vandaag te herhalen: %1</translation>
+        <source>Due today</source>
+        <translation>Vandaag te herhalen</translation>
     </message>
     <message>
-        <source>Due tomorrow: %1</source>
-        <translation>Morgen te herhalen: %1</translation>
+        <source>Due tomorrow</source>
+        <translation>Morgen te herhalen</translation>
     </message>
     <message>
-        <source>Due in the 7 days after today: %1</source>
-        <translation>In de 7 dagen na vandaag te herhalen: %1</translation>
+        <source>Due in the 7 days after today</source>
+        <translation>In de 7 dagen na vandaag te herhalen</translation>
     </message>
     <message>
-        <source>New words: %1</source>
-        <extracomment>%1 is the number of words never asked yet.</extracomment>
-        <translation>Nieuwe woorden: %1</translation>
+        <source>New words</source>
+        <extracomment>Words never asked yet.</extracomment>
+        <translation>Nieuwe woorden</translation>
     </message>
     <message>
-        <source>Learning: %1</source>
-        <extracomment>%1 is the number of words still being learnt.</extracomment>
-        <translation>In leerfase: %1</translation>
+        <source>Learning</source>
+        <extracomment>Words still being learnt.</extracomment>
+        <translation>In leerfase</translation>
     </message>
     <message>
-        <source>Known: %1</source>
-        <extracomment>%1 is the number of words already known.</extracomment>
-        <translation>Gekend: %1</translation>
+        <source>Known</source>
+        <extracomment>Words already known.</extracomment>
+        <translation>Gekend</translation>
+    </message>
+    <message>
+        <source>This bank</source>
+        <extracomment>Heading of the due words&apos; figures of the loaded list.</extracomment>
+        <translation>Deze lijst</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <extracomment>Shown for a number the history cannot know: the new words of all lists.</extracomment>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>%1: %2 in this bank</source>
+        <extracomment>Said by a screen reader: %1 is a figure&apos;s name (&quot;New words&quot;), %2 its number for the loaded list.</extracomment>
+        <translation>%1: %2 in deze lijst</translation>
+    </message>
+    <message>
+        <source>%1: %2 in this bank, %3 in all banks</source>
+        <extracomment>Said by a screen reader: %1 is a figure&apos;s name (&quot;Due today&quot;), %2 its number for the loaded list, %3 for all lists.</extracomment>
+        <translation>%1: %2 in deze lijst, %3 in alle lijsten</translation>
     </message>
 </context>
 <context>
@@ -810,12 +830,12 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
     </message>
     <message>
         <source>tomorrow</source>
-        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
+        <extracomment>When words are due next: %1 in &quot;No words are due. Next: %1, %2.&quot;, and the review&apos;s &quot;Due again&quot; column.</extracomment>
         <translation>morgen</translation>
     </message>
     <message numerus="yes">
         <source>in %n day(s)</source>
-        <extracomment>When the next words are due: %1 in &quot;No words are due. Next: %1, %2.&quot;</extracomment>
+        <extracomment>When words are due next: %1 in &quot;No words are due. Next: %1, %2.&quot;, and the review&apos;s &quot;Due again&quot; column.</extracomment>
         <translation>
             <numerusform>over %n dag</numerusform>
             <numerusform>over %n dagen</numerusform>
@@ -858,6 +878,11 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <source>%1 could not be read as a list. It has been taken off Recent Lists.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 kon niet als lijst gelezen worden. Het is uit Recente lijsten gehaald.</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <extracomment>When a word is due again: in the review&apos;s &quot;Due again&quot; column (an overdue word is due today).</extracomment>
+        <translation>vandaag</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1074,26 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <source>(nothing)</source>
         <extracomment>Shown in the cell of an empty answer.</extracomment>
         <translation>(niets)</translation>
+    </message>
+    <message>
+        <source>Due again</source>
+        <extracomment>Column heading: when the word is asked again (&quot;today&quot;, &quot;tomorrow&quot;, &quot;in 3 days&quot;).</extracomment>
+        <translation>Weer te herhalen</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <extracomment>Column heading: the list the word came from, in a round of the words of several lists.</extracomment>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>%1; due again %2</source>
+        <extracomment>Said by a screen reader after the row&apos;s verdict: %1 the row so far, %2 when the word is due again (&quot;tomorrow&quot;, &quot;in 3 days&quot;).</extracomment>
+        <translation>%1; %2 weer te herhalen</translation>
+    </message>
+    <message>
+        <source>%1; from the list %2</source>
+        <extracomment>Said by a screen reader after the row&apos;s verdict: %1 the row so far, %2 the title of the list the word came from.</extracomment>
+        <translation>%1; uit de lijst %2</translation>
     </message>
 </context>
 <context>

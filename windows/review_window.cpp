@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/review_window.h"
 
+#include "engine/memory/due_words.h"
 #include "windows/word_headings.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -264,6 +265,17 @@ private:
     }
 };
 
+// The letters of a wrong answer marked in its typed and right cells (an
+// empty answer has nothing to mark).
+void MarkMistakes(const LoggedAnswer &answer, QStandardItem &typedItem, QStandardItem &rightItem)
+{
+    const QList<DiffPiece> pieces =
+        DiffAnswer(CutAt(answer.typed, kDiffLetters), CutAt(answer.rightAnswer, kDiffLetters));
+    if (!answer.typed.isEmpty())
+        typedItem.setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Extra)), ReviewWindow::MarkedTextRole);
+    rightItem.setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Missing)), ReviewWindow::MarkedTextRole);
+}
+
 } // namespace
 
 void WriteMarkedText(QTextDocument &document, const MarkedText &text, Blanks blanks)
@@ -290,7 +302,7 @@ void WriteMarkedText(QTextDocument &document, const MarkedText &text, Blanks bla
     }
 }
 
-ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
+ReviewWindow::ReviewWindow(const TestLog &log, const NextDates &next, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QLatin1String("reviewWindow"));
@@ -309,7 +321,7 @@ ReviewWindow::ReviewWindow(const TestLog &log, QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.95);
     resize(size);
-    setLog(log);
+    setLog(log, next);
 }
 
 // The bank's title and the summary above the table.
@@ -362,6 +374,10 @@ void ReviewWindow::buildTable()
         tr("Right answer"),
         //: Column heading: right or wrong.
         tr("Verdict"),
+        //: Column heading: when the word is asked again ("today", "tomorrow", "in 3 days").
+        tr("Due again"),
+        //: Column heading: the list the word came from, in a round of the words of several lists.
+        tr("List"),
     });
 
     answerTable = new QTableView(this);
@@ -381,6 +397,7 @@ void ReviewWindow::buildTable()
     columns->setSectionResizeMode(QHeaderView::Stretch);
     columns->setSectionResizeMode(NumberColumn, QHeaderView::ResizeToContents);
     columns->setSectionResizeMode(VerdictColumn, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(NextColumn, QHeaderView::ResizeToContents);
 }
 
 // Copy and Select All, on the keys anywhere in the window and in the
@@ -432,7 +449,7 @@ void ReviewWindow::layOut(QDialogButtonBox *buttons)
     layout->addWidget(buttons);
 }
 
-void ReviewWindow::setLog(const TestLog &log)
+void ReviewWindow::setLog(const TestLog &log, const NextDates &next)
 {
     shownLog = log;
     answerModel->removeRows(0, answerModel->rowCount());
@@ -451,11 +468,17 @@ void ReviewWindow::setLog(const TestLog &log)
 
     titleLabel->setText(log.bankTitle);
     summaryLabel->setText(summaryOf(log));
-    bool anyWrong = false;
+    bool anyWrong = false, anyNext = false, anyList = false;
     for (qsizetype i = 0; i < log.answers.size(); ++i) {
-        answerModel->appendRow(rowOf(i, log.answers[i]));
-        anyWrong = anyWrong || !log.answers[i].right;
+        const LoggedAnswer &answer = log.answers[i];
+        const QString nextText = nextOf(answer, next);
+        answerModel->appendRow(rowOf(i, answer, nextText));
+        anyWrong = anyWrong || !answer.right;
+        anyNext = anyNext || !nextText.isEmpty();
+        anyList = anyList || !answer.listTitle.isEmpty();
     }
+    answerTable->setColumnHidden(NextColumn, !anyNext);
+    answerTable->setColumnHidden(ListColumn, !anyList);
     legendLabel->setVisible(anyWrong);
     answerTable->scrollToTop();
     answerTable->selectionModel()->setCurrentIndex(answerModel->index(0, NumberColumn),
@@ -521,9 +544,34 @@ ReviewWindow::Verdict ReviewWindow::verdictOf(const LoggedAnswer &answer, const 
             tr("Question %1, wrong: you typed %2, the right answer is %3").arg(number, typedSaid, rightShown)};
 }
 
+// What a screen reader says of a row: its verdict, then when the word is due
+// again and the list it came from, where the row shows them.
+QString ReviewWindow::saidOf(const Verdict &verdict, const QString &next, const QString &listTitle)
+{
+    QString said = verdict.said;
+    if (!next.isEmpty())
+        //: Said by a screen reader after the row's verdict: %1 the row so far, %2 when the word is due
+        //: again ("tomorrow", "in 3 days").
+        said = tr("%1; due again %2").arg(said, next);
+    if (!listTitle.isEmpty())
+        //: Said by a screen reader after the row's verdict: %1 the row so far, %2 the title of the
+        //: list the word came from.
+        said = tr("%1; from the list %2").arg(said, listTitle);
+    return said;
+}
+
+// When the answer's word is due again, empty when the history does not have
+// it. A word asked twice in a round is one card: both rows say the same.
+QString ReviewWindow::nextOf(const LoggedAnswer &answer, const NextDates &next)
+{
+    const auto found = next.memories.constFind(CardKeyOf(answer));
+    return found == next.memories.cend() ? QString() : NextDueText(found->dueDay, next.today);
+}
+
 // The row of one answer: number, question, typed and right answer (marked
-// when wrong), verdict; every cell tells a screen reader the whole row.
-QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &answer)
+// when wrong), verdict, when it is due again and its list; every cell tells a
+// screen reader the whole row.
+QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &answer, const QString &next)
 {
     const QString number = QString::number(index + 1);
     const QString typedShown = Shortened(answer.typed, kCellLetters);
@@ -534,7 +582,6 @@ QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &
 
     auto *numberItem = new QStandardItem(number);
     numberItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    numberItem->setData(verdict.said, Qt::AccessibleTextRole);
 
     auto *questionItem = new QStandardItem(Shortened(answer.question, kCellLetters));
     questionItem->setToolTip(PlainTip(answer.question));
@@ -551,21 +598,22 @@ QList<QStandardItem *> ReviewWindow::rowOf(qsizetype index, const LoggedAnswer &
     }
     auto *rightItem = new QStandardItem(rightShown);
     rightItem->setToolTip(PlainTip(answer.rightAnswer));
-    if (!answer.right) {
-        const QList<DiffPiece> pieces =
-            DiffAnswer(CutAt(answer.typed, kDiffLetters), CutAt(answer.rightAnswer, kDiffLetters));
-        if (!answer.typed.isEmpty())
-            typedItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Extra)), MarkedTextRole);
-        rightItem->setData(QVariant::fromValue(MarkedSide(pieces, DiffPiece::Missing)), MarkedTextRole);
-    }
+    if (!answer.right)
+        MarkMistakes(answer, *typedItem, *rightItem);
 
     auto *verdictItem = new QStandardItem(verdict.shown);
     verdictItem->setForeground(answer.right ? kMissingInk : kExtraInk);
+    auto *listItem = new QStandardItem(Shortened(answer.listTitle, kCellLetters));
+    if (!answer.listTitle.isEmpty())
+        listItem->setToolTip(PlainTip(answer.listPath.isEmpty() ? answer.listTitle : answer.listPath));
 
-    QList<QStandardItem *> row{numberItem, questionItem, typedItem, rightItem, verdictItem};
+    const QString said = saidOf(verdict, next, listItem->text());
+    numberItem->setData(said, Qt::AccessibleTextRole);
+    QList<QStandardItem *> row{numberItem, questionItem, typedItem,      rightItem,
+                               verdictItem, new QStandardItem(next), listItem};
     for (QStandardItem *item : row) {
         item->setEditable(false);
-        item->setData(verdict.said, Qt::AccessibleDescriptionRole);
+        item->setData(said, Qt::AccessibleDescriptionRole);
     }
     return row;
 }
@@ -583,9 +631,12 @@ QString ReviewWindow::rowsAsText() const
     QString text;
     for (int row : rows) {
         const LoggedAnswer &answer = shownLog.answers[row];
-        const QStringList fields{QString::number(row + 1), Field(answer.question), Field(answer.typed),
-                                 Field(answer.rightAnswer),
-                                 answerModel->item(row, VerdictColumn)->text()};
+        QStringList fields{QString::number(row + 1), Field(answer.question), Field(answer.typed),
+                           Field(answer.rightAnswer), answerModel->item(row, VerdictColumn)->text()};
+        if (!answerTable->isColumnHidden(NextColumn))
+            fields << answerModel->item(row, NextColumn)->text();
+        if (!answerTable->isColumnHidden(ListColumn))
+            fields << Field(answer.listTitle);
         text += fields.join(u'\t') + u'\n';
     }
     return text;

@@ -65,17 +65,38 @@ bool SideWindows::closeEditors()
     return true;
 }
 
+namespace {
+
+// When the log's words are due again, as the history has them now that the
+// log is recorded; nothing without a history.
+NextDates NextDatesOf(Quiz &quiz, const TestLog &log)
+{
+    NextDates next;
+    if (!quiz.history || log.answers.isEmpty())
+        return next;
+    QList<CardKey> cards;
+    cards.reserve(log.answers.size());
+    for (const LoggedAnswer &answer : log.answers)
+        cards << CardKeyOf(answer);
+    next.memories = quiz.history->memories(cards);
+    next.today = quiz.today();
+    return next;
+}
+
+} // namespace
+
 void SideWindows::openReview()
 {
     const TestLog log = quiz.lastTest.value_or(TestLog());
+    const NextDates next = NextDatesOf(quiz, log);
     if (!reviewWindow) {
-        reviewWindow = std::make_unique<ReviewWindow>(log);
+        reviewWindow = std::make_unique<ReviewWindow>(log, next);
         connect(reviewWindow.get(), &QDialog::finished, this, [this] {
             if (window.isVisible())
                 window.activateWindow();
         });
     } else
-        reviewWindow->setLog(log);
+        reviewWindow->setLog(log, next);
     reviewWindow->show();
     reviewWindow->raise();
     reviewWindow->activateWindow();
@@ -86,11 +107,13 @@ void SideWindows::openProgress()
     if (!quiz.history)
         return;
     if (!progress)
-        progress = std::make_unique<LazyProgress>(quiz.programFolder, *quiz.history,
-                                                  [this](const QStringList &questions) {
-                                                      PractiseQuestions(quiz, questions);
-                                                      emit practiceStarted();
-                                                  });
+        progress = std::make_unique<LazyProgress>(
+            quiz.programFolder, *quiz.history,
+            [this](const QStringList &questions) {
+                PractiseQuestions(quiz, questions);
+                emit practiceStarted();
+            },
+            [this] { return quiz.today(); });
     if (!progress->open(LoadedBankPath(quiz), quiz.state.bankTitle, nullptr, KeysOf(CardsOfBank(quiz))))
         quiz.windows.messageBox(progress->problem());
 }

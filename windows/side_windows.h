@@ -30,6 +30,8 @@ public:
     // The loaded list, read afresh; a list of another format or the default
     // list is edited as a copy.
     void editLoadedList();
+    // The last test or round, with when each of its words is due again as
+    // the history has it (counted from the quiz's today).
     void openReview();
     void openProgress();
     // A shown Progress window reads the history afresh for the loaded list.

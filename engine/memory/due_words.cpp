@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 qint64 LocalToday()
@@ -79,17 +80,36 @@ QList<AskedWord> DueWords(const QList<AskedWord> &cards, const QHash<CardKey, Ca
     return words;
 }
 
+namespace {
+
+// "tomorrow" or "in 3 days", for a day after today.
+QString DaysAheadText(qint64 days)
+{
+    //: When words are due next: %1 in "No words are due. Next: %1, %2.", and the review's "Due again" column.
+    if (days == 1)
+        return QuizTexts::tr("tomorrow");
+    //: When words are due next: %1 in "No words are due. Next: %1, %2.", and the review's "Due again" column.
+    return QuizTexts::tr("in %n day(s)", nullptr, int(std::min<qint64>(days, std::numeric_limits<int>::max())));
+}
+
+} // namespace
+
 QString NothingDueMessage(const DueForecast &forecast, qint64 today)
 {
     if (forecast.nextCount == 0)
         return QuizTexts::tr("No words of this list have been asked yet.");
-    const qint64 days = forecast.nextDay - today;
-    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
-    const QString tomorrow = QuizTexts::tr("tomorrow");
-    //: When the next words are due: %1 in "No words are due. Next: %1, %2."
-    const QString when = days == 1 ? tomorrow : QuizTexts::tr("in %n day(s)", nullptr, int(days));
+    const QString when = DaysAheadText(forecast.nextDay - today);
     //: How many words are due next: %2 in "No words are due. Next: %1, %2."
     const QString count = QuizTexts::tr("%n word(s)", nullptr, forecast.nextCount);
     //: %1 is when the next words are due ("tomorrow", "in 3 days"), %2 how many ("5 words").
     return QuizTexts::tr("No words are due. Next: %1, %2.").arg(when, count);
+}
+
+QString NextDueText(qint64 dueDay, qint64 today)
+{
+    // Compared before subtracting, so a stored day far off cannot overflow.
+    if (dueDay <= today)
+        //: When a word is due again: in the review's "Due again" column (an overdue word is due today).
+        return QuizTexts::tr("today");
+    return DaysAheadText(dueDay - today);
 }

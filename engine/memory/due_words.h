@@ -52,3 +52,6 @@ QList<AskedWord> DueWords(const QList<AskedWord> &cards, const QHash<CardKey, Ca
 // card is due, or that no word of the list was answered yet.
 QString NothingDueMessage(const DueForecast &forecast, qint64 today);
 
+// When a card due on `dueDay` is asked again, as the review of a round says
+// it: "today" (an overdue card too), "tomorrow", "in 3 days".
+QString NextDueText(qint64 dueDay, qint64 today);

@@ -31,6 +31,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTranslator>
 #include <QUndoStack>
 
@@ -121,6 +123,26 @@ WordListEditor *OpenEditor()
 QString HeaderText(const QAbstractItemModel *model, int column)
 {
     return model->headerData(column, Qt::Horizontal).toString();
+}
+
+// The first `columns` cells of each row of the table in a rich-text label,
+// joined by '|', a row a line.
+QString TableText(const QString &richText, int columns)
+{
+    QTextDocument document;
+    document.setHtml(richText);
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.first());
+    if (!table)
+        return QStringLiteral("(no table)");
+    QStringList rows;
+    for (int row = 0; row < table->rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < std::min(columns, table->columns()); ++column)
+            cells << table->cellAt(row, column).firstCursorPosition().block().text();
+        rows << cells.join(u'|');
+    }
+    return rows.join(u'\n');
 }
 
 // The column headers of a table shown cut: narrower than their text with
@@ -353,10 +375,12 @@ void DutchTest::everyWindowInDutch_data()
         {"progress column", "progress window", "wrong column", "Fout"},
         {"progress last column", "progress window", "typed column", "Laatst getypt"},
         {"progress columns whole", "progress window", "clipped columns", ""},
-        // After a test of three wrong answers and seven right ones.
+        // After a test of three wrong answers and seven right ones: the
+        // loaded list's column (the other's numbers are of every list).
         {"progress due words", "progress window", "forecastLabel",
-         "Vandaag te herhalen: 0\nMorgen te herhalen: 3\nIn de 7 dagen na vandaag te herhalen: 10\n"
-         "Nieuwe woorden: 30\nIn leerfase: 10\nGekend: 0"},
+         "|Deze lijst\nVandaag te herhalen|0\nMorgen te herhalen|3\nIn de 7 dagen na vandaag te herhalen|10\n"
+         "Nieuwe woorden|30\nIn leerfase|10\nGekend|0"},
+        {"progress due words headings", "progress window", "forecast headings", "|Deze lijst|Alle lijsten"},
         {"import preview title", "import preview", "windowTitle", "Woordenlijst importeren"},
         {"import preview format", "import preview", "format", "Door komma's gescheiden waarden, met puntkomma's als scheidingsteken uit woorden.csv"},
         {"import preview count", "import preview", "count", "1.200 paren"},
@@ -519,6 +543,9 @@ void DutchTest::walk(GuiQuiz &g, const QString &window, QMap<QString, QString> &
         seen.insert(QStringLiteral("clipped columns"), ClippedHeaders(hardest));
         for (const QLabel *label : progress->findChildren<QLabel *>())
             seen.insert(label->objectName(), label->text());
+        const QString forecast = seen.value(QStringLiteral("forecastLabel"));
+        seen.insert(QStringLiteral("forecastLabel"), TableText(forecast, 2));
+        seen.insert(QStringLiteral("forecast headings"), TableText(forecast, 3).section(u'\n', 0, 0));
         progress->close();
         g.quiz.history = nullptr;
         return;

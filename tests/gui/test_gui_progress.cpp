@@ -5,7 +5,7 @@
 // the explanation of an empty history, and the keyboard's way through; the
 // chart's tests, dates and labels at the usual and a large font, the window
 // within its screen, and the rules behind them. The loaded bank's due words
-// over the coming week, from a history of memories.
+// over the coming week beside those of every bank, from a history of memories.
 #include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
 #include "progress/chart_rules.h"
@@ -28,6 +28,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QtTest>
 
 namespace {
@@ -127,6 +129,25 @@ struct Progress {
         return window->findChild<QStackedWidget *>()->currentWidget() == control("progressChart");
     }
 };
+
+// The cells of the table in a rich-text label, a row a line, joined by '|'.
+QStringList TableRows(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    const QList<QTextFrame *> frames = document.rootFrame()->childFrames();
+    auto *table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable *>(frames.first());
+    if (!table)
+        return {QStringLiteral("(no table)")};
+    QStringList rows;
+    for (int row = 0; row < table->rows(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columns(); ++column)
+            cells << table->cellAt(row, column).firstCursorPosition().block().text();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
 
 // The texts the chart shows whole and inside its view: axis labels and
 // titles and the legend. Qt hides a label it has no room for and cuts a
@@ -475,8 +496,9 @@ private slots:
         QTest::newRow("14 pt") << 14;
     }
     // The due words of the cards the window is given, as bars for today and
-    // each of the next seven days and as text, whole at a large font too;
-    // a refresh reads the memories afresh.
+    // each of the next seven days, and as text beside those of every bank,
+    // counted from the day the window is given; whole at a large font too.
+    // A refresh reads the memories afresh.
     void forecast()
     {
         QFETCH(int, points);
@@ -486,17 +508,28 @@ private slots:
         for (const char *question : {"hond", "kat", "vis", "paard", "koe", "eend"})
             words << AskedWord{QString::fromLatin1(question), QStringLiteral("-"), false};
         const QList<CardKey> cards = KeysOf(words);
-        const qint64 today = LocalToday();
+        const QList<CardKey> otherLists = KeysOf({{"rood", "red"}, {"blauw", "blue"}, {"groen", "green"}});
+        // Not the clock's day: the window counts from the day it is given.
+        const qint64 today = QDate(2026, 3, 2).toJulianDay();
         history.known = {{cards[0], MemoryDueOn(today - 3)},      {cards[1], MemoryDueOn(today)},
                          {cards[2], MemoryDueOn(today + 1, 30)}, {cards[3], MemoryDueOn(today + 7)},
-                         {cards[4], MemoryDueOn(today + 8, 300)}};
-        LazyProgress progress{kProgramFolder, history, {}};
+                         {cards[4], MemoryDueOn(today + 8, 300)}, {otherLists[0], MemoryDueOn(today - 1)},
+                         {otherLists[1], MemoryDueOn(today + 1)},  {otherLists[2], MemoryDueOn(today + 2, 40)}};
+        LazyProgress progress{kProgramFolder, history, {}, [today] { return today; }};
         QWidget *window = progress.open(kAnimals, "Animals", nullptr, cards);
         QVERIFY2(window, qPrintable(progress.problem()));
         const std::unique_ptr<QWidget> closing(window);
         auto *label = window->findChild<QLabel *>(QStringLiteral("forecastLabel"));
-        QCOMPARE(label->text(), QStringLiteral("Due today: 2\nDue tomorrow: 1\nDue in the 7 days after today: 2\n"
-                                               "New words: 1\nLearning: 3\nKnown: 2"));
+        // Every bank's new words are not known: the history holds only words answered.
+        QCOMPARE(TableRows(label), (QStringList{"|This bank|All banks", "Due today|2|3", "Due tomorrow|1|2",
+                                                "Due in the 7 days after today|2|4", "New words|1|\u2013",
+                                                "Learning|3|5", "Known|2|3"}));
+        QCOMPARE(label->accessibleDescription(),
+                 QStringLiteral("Due today: 2 in this bank, 3 in all banks. Due tomorrow: 1 in this bank, 2 in all "
+                                "banks. Due in the 7 days after today: 2 in this bank, 4 in all banks. New words: 1 "
+                                "in this bank. Learning: 3 in this bank, 5 in all banks. Known: 2 in this bank, 3 "
+                                "in all banks"));
+        QVERIFY(label->width() >= label->sizeHint().width());
         auto *view = window->findChild<QChartView *>(QStringLiteral("forecastChart"));
         auto *bars = static_cast<QBarSeries *>(view->chart()->series().at(0))->barSets().at(0);
         QList<int> perDay;
@@ -523,8 +556,8 @@ private slots:
         // The words of the morning's round are due later now.
         history.known[cards[0]] = MemoryDueOn(today + 2);
         progress.refresh(kAnimals, "Animals", cards);
-        QVERIFY2(label->text().startsWith(QStringLiteral("Due today: 1\nDue tomorrow: 1\nDue in the 7 days after today: 3\n")),
-                 qPrintable(label->text()));
+        QCOMPARE(TableRows(label).mid(1, 3),
+                 (QStringList{"Due today|1|2", "Due tomorrow|1|2", "Due in the 7 days after today|3|5"}));
     }
 
     // Tab reaches the choice, the chart, the figures, the table and both

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The Review Last Test window over logs built in memory: what each row shows
-// and tells a screen reader, the marks on wrong answers, copying, the ways
-// out, and texts that are long or look like markup.
+// and tells a screen reader, the marks on wrong answers, when each word is
+// due again and the list it came from, copying, the ways out, and texts that
+// are long or look like markup.
 #include "windows/review_window.h"
+#include "windows/translations.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -109,6 +112,32 @@ const QAbstractItemModel *Rows(const ReviewWindow &window)
     return Table(window)->model();
 }
 
+// The rows as the table shows them: the cells of the columns not hidden,
+// joined by '|'.
+QStringList ShownRows(const ReviewWindow &window)
+{
+    const QTableView *table = Table(window);
+    QStringList shown;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            if (!table->isColumnHidden(column))
+                cells << table->model()->index(row, column).data().toString();
+        shown << cells.join(u'|');
+    }
+    return shown;
+}
+
+QStringList ShownHeaders(const ReviewWindow &window)
+{
+    const QTableView *table = Table(window);
+    QStringList headers;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        if (!table->isColumnHidden(column))
+            headers << table->model()->headerData(column, Qt::Horizontal).toString();
+    return headers;
+}
+
 // Shown and active, with the keyboard on the table.
 bool ShowActive(ReviewWindow &window)
 {
@@ -123,12 +152,17 @@ class ReviewWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // English plural forms, as the program shows them.
+    void initTestCase() { InstallTranslations(QLocale(QLocale::English)); }
     void rows();
     void verdicts_data();
     void verdicts();
     void marks_data();
     void marks();
     void copy();
+    void nextDates_data();
+    void nextDates();
+    void listTitles();
     void waysOut_data();
     void waysOut();
     void emptyLogAndNewLog();
@@ -146,20 +180,11 @@ void ReviewWindowTest::rows()
     QCOMPARE(Label(window, "titleLabel")->text(), u"Test words"_s);
     QCOMPARE(Label(window, "summaryLabel")->text(), u"Test, asked the other way round: 1 of 4 right"_s);
 
-    const QAbstractItemModel *model = Rows(window);
-    QCOMPARE(model->columnCount(), int(ReviewWindow::ColumnCount));
-    QStringList headers;
-    for (int column = 0; column < model->columnCount(); ++column)
-        headers << model->headerData(column, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s, u"Verdict"_s}));
-    QStringList shown;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells << model->index(row, column).data().toString();
-        shown << cells.join(u'|');
-    }
-    QCOMPARE(shown, (QStringList{u"1|house|Huis|huis|Right"_s, u"2|tree|bom|boom|Wrong"_s,
+    QCOMPARE(Rows(window)->columnCount(), int(ReviewWindow::ColumnCount));
+    // Without a history and from one list: no due days, no lists.
+    QCOMPARE(ShownHeaders(window),
+             (QStringList{u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s, u"Verdict"_s}));
+    QCOMPARE(ShownRows(window), (QStringList{u"1|house|Huis|huis|Right"_s, u"2|tree|bom|boom|Wrong"_s,
                                  u"3|coffee|cafe|café|Wrong (accents only)"_s,
                                  u"4|cat|kat |kat|Wrong (extra blank)"_s}));
 
@@ -277,6 +302,98 @@ void ReviewWindowTest::copy()
     QApplication::clipboard()->clear();
     Button(window, "copyButton")->click();
     QCOMPARE(QApplication::clipboard()->text(), all);
+}
+
+// A memory of a word answered before and due on `dueDay`.
+CardMemory DueOn(qint64 dueDay)
+{
+    return CardMemory{5, 5, dueDay - 4, dueDay, 2};
+}
+
+void ReviewWindowTest::nextDates_data()
+{
+    QTest::addColumn<QList<qint64>>("dueIn"); // days from today of rows 1, 2, 5; none: not in the history
+    QTest::addColumn<QStringList>("shown");   // the "Due again" cells, rows 1 to 5
+    QTest::addColumn<QString>("said");        // of row 2
+    QTest::newRow("today, tomorrow, in days")
+        << QList<qint64>{0, 1, 3} << QStringList{u"today"_s, u"tomorrow"_s, QString(), u"today"_s, u"in 3 days"_s}
+        << u"Question 2, right: you typed kat; due again tomorrow"_s;
+    QTest::newRow("overdue, a week, a day")
+        << QList<qint64>{-2, 7, 1} << QStringList{u"today"_s, u"in 7 days"_s, QString(), u"today"_s, u"tomorrow"_s}
+        << u"Question 2, right: you typed kat; due again in 7 days"_s;
+    QTest::newRow("no history") << QList<qint64>{} << QStringList{} << u"Question 2, right: you typed kat"_s;
+}
+
+// Each word's next due day from the memories the window is given, counted
+// from the day it is given; a word asked twice says the same on both rows,
+// one asked the other way round is a card of its own, one the history does
+// not have says nothing. Without any, there is no column.
+void ReviewWindowTest::nextDates()
+{
+    QFETCH(QList<qint64>, dueIn);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, said);
+    const qint64 today = QDate(2026, 3, 2).toJulianDay();
+    const TestLog log = Log({{u"dog"_s, u"hond"_s, u"hund"_s, false},
+                             {u"cat"_s, u"kat"_s, u"kat"_s, true},
+                             {u"fish"_s, u"vis"_s, u"vis"_s, true},
+                             {u"Dog"_s, u"Hond"_s, u"hond"_s, true}, // the first card again
+                             {u"kat"_s, u"cat"_s, u"cat"_s, true, true}});
+    NextDates next{{}, today};
+    for (int i = 0; i < dueIn.size(); ++i)
+        next.memories.insert(CardKeyOf(log.answers[QList<int>{0, 1, 4}[i]]), DueOn(today + dueIn[i]));
+    ReviewWindow window(log, next);
+
+    QStringList cells;
+    for (int row = 0; row < log.answers.size(); ++row)
+        cells << Rows(window)->index(row, ReviewWindow::NextColumn).data().toString();
+    QCOMPARE(Table(window)->isColumnHidden(ReviewWindow::NextColumn), shown.isEmpty());
+    if (!shown.isEmpty()) {
+        QCOMPARE(cells, shown);
+        QCOMPARE(ShownHeaders(window).last(), u"Due again"_s);
+    }
+    QCOMPARE(Said(Table(window), 1), said);
+    QCOMPARE(window.rowsAsText().split(u'\n').at(1),
+             shown.isEmpty() ? u"2\tcat\tkat\tkat\tRight"_s : u"2\tcat\tkat\tkat\tRight\t"_s + shown[1]);
+
+    // The column whole, as wide as its widest day.
+    QVERIFY(ShowActive(window));
+    if (!shown.isEmpty())
+        for (const QString &day : shown)
+            QVERIFY2(Table(window)->columnWidth(ReviewWindow::NextColumn)
+                         > Table(window)->fontMetrics().horizontalAdvance(day),
+                     qPrintable(day));
+}
+
+// In a round of the words of several lists, each word's list, in a column,
+// its tooltip (the file) and the copy; a test of one list has no such column.
+void ReviewWindowTest::listTitles()
+{
+    TestLog log = Log({{u"dog"_s, u"hond"_s, u"hond"_s, true},
+                       {u"red"_s, u"rood"_s, u"root"_s, false},
+                       {u"cat"_s, u"kat"_s, u"kat"_s, true}});
+    log.practice = true;
+    log.answers[0].listTitle = log.answers[2].listTitle = u"Animals"_s;
+    log.answers[0].listPath = log.answers[2].listPath = u"/lists/animals.kvtml"_s;
+    log.answers[1].listTitle = u"Colours\tand more"_s;
+    ReviewWindow window(log);
+    QCOMPARE(ShownHeaders(window),
+             (QStringList{u"No."_s, u"Question"_s, u"Your answer"_s, u"Right answer"_s, u"Verdict"_s, u"List"_s}));
+    QCOMPARE(ShownRows(window), (QStringList{u"1|dog|hond|hond|Right|Animals"_s,
+                                             u"2|red|root|rood|Wrong|Colours\tand more"_s,
+                                             u"3|cat|kat|kat|Right|Animals"_s}));
+    QTextDocument tip;
+    tip.setHtml(Rows(window)->index(0, ReviewWindow::ListColumn).data(Qt::ToolTipRole).toString());
+    QCOMPARE(tip.toPlainText(), u"/lists/animals.kvtml"_s);
+    QCOMPARE(Said(Table(window), 0), u"Question 1, right: you typed hond; from the list Animals"_s);
+    QCOMPARE(window.rowsAsText(), u"1\tdog\thond\thond\tRight\tAnimals\n"
+                                  u"2\tred\troot\trood\tWrong\tColours and more\n"
+                                  u"3\tcat\tkat\tkat\tRight\tAnimals\n"_s);
+
+    // The next round is of one list again.
+    window.setLog(Log({{u"dog"_s, u"hond"_s, u"hond"_s, true}}));
+    QCOMPARE(ShownRows(window), QStringList{u"1|dog|hond|hond|Right"_s});
+    QCOMPARE(window.rowsAsText(), u"1\tdog\thond\thond\tRight\n"_s);
 }
 
 enum class Focus { Table, CopyButton };
