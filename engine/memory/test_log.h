@@ -24,8 +24,8 @@ struct LoggedAnswer {
     bool otherWayRound = false; // asked from the bank's answer side
     // The list the word came from, where it is not the test's own (a round
     // of the words due in every list); empty otherwise.
-    QString listTitle;
-    QString listPath;
+    QString listTitle = {};
+    QString listPath = {};
 };
 
 struct TestLog {
