@@ -236,10 +236,10 @@ const QList<Hazard> &Hazards()
          },
          [](const QString &, const QString &) {}, 2},
         {"from a newer version", "history.sqlite", true,
-         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=3"); }, false, false,
+         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=4"); }, false, false,
          {"The history file %f could not be opened: it comes from a newer version of QuellOrn"},
          [](const QString &, const QString &path) {
-             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"3"}}
+             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"4"}}
                     && Sql(path, "SELECT COUNT(*) FROM tests") == QList<QStringList>{{"1"}};
          },
          nullptr, 0},
@@ -422,13 +422,22 @@ private slots:
             LazyHistory history(kProgramFolder, path);
             QVERIFY(history.record(MakeLog("t", {true})).recorded);
         }
-        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"2"}}));
+        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"3"}}));
         QCOMPARE(Sql(path, "PRAGMA journal_mode"), (QList<QStringList>{{"wal"}}));
         // The queries of one bank go by the bank's index.
         const QList<QStringList> plan = Sql(path, "EXPLAIN QUERY PLAN SELECT * FROM tests WHERE bank_path = 'x'"
                                                   " ORDER BY finished_ms");
         QVERIFY2(!plan.isEmpty() && plan.last().last().contains("USING INDEX tests_by_bank"),
                  qPrintable(plan.isEmpty() ? QString() : plan.last().join(' ')));
+        // The due words of every list are counted in the due days' index
+        // alone, and read from it in their order.
+        for (const char *query : {"SELECT COUNT(*) FROM cards WHERE reviews > 0 AND due_day <= 5",
+                                  "SELECT shown FROM cards WHERE reviews > 0 AND due_day <= 5"
+                                  " ORDER BY due_day, question, answer, other_way_round"}) {
+            const QList<QStringList> duePlan = Sql(path, QStringLiteral("EXPLAIN QUERY PLAN ") + query);
+            QVERIFY2(duePlan.size() == 1 && duePlan.last().last().contains("INDEX cards_by_due"),
+                     qPrintable(duePlan.isEmpty() ? QString() : duePlan.last().join(' ')));
+        }
     }
 
     void hazard_data()
