@@ -533,7 +533,11 @@ private slots:
                 tmpfs.fill();
             else
                 limit.emplace(rlim_t(QFileInfo(path + "-wal").size()));
-            refused = history->record(MakeLog("refused", QList<bool>(30, true), "/banks/dutch.txt", false, kRefusedAt));
+            TestLog log = MakeLog("refused", QList<bool>(30, true), "/banks/dutch.txt", false, kRefusedAt);
+            // A word of another list keeps its list.
+            log.answers[0].listTitle = "Eten";
+            log.answers[0].listPath = "/lists/eten.txt";
+            refused = history->record(log);
         }
         if (fullDisk)
             QVERIFY(QFile::remove(tmpfs.filePath("filler")));
@@ -555,6 +559,11 @@ private slots:
                            " WHERE a.position = 1 ORDER BY t.id"),
                  (QList<QStringList>{{"first q1"}, {"refused q1"}, {"next q1"}}));
         QCOMPARE(Sql(path, "SELECT COUNT(*) FROM answers"), (QList<QStringList>{{"33"}}));
+        QCOMPARE(Sql(path, "SELECT a.list_title, a.list_path, w.bank_path, c.list_title FROM answers a"
+                           " JOIN words w ON w.question = a.question JOIN cards c ON c.question = a.question"
+                           " WHERE a.question IN ('refused q1', 'refused q2') ORDER BY a.id"),
+                 (QList<QStringList>{{"Eten", "/lists/eten.txt", "/lists/eten.txt", "Eten"},
+                                     {"", "", "/banks/dutch.txt", "Title of dutch.txt"}}));
         // Filed when it finished, and its cards reviewed on that day, however
         // much later it is recorded.
         QCOMPARE(Sql(path, "SELECT finished_ms FROM tests ORDER BY id"),
