@@ -606,6 +606,36 @@ private slots:
         QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
     }
 
+    // A test an earlier version kept waiting, in its file without the
+    // answers' own lists, is recorded before the next one.
+    void waitingFromAnEarlierVersion()
+    {
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("history.sqlite");
+        const TestLog kept = MakeLog("kept", {true, false}, "/banks/dutch.txt", false,
+                                     QDateTime(QDate(2026, 11, 30), QTime(7, 30), Qt::UTC));
+        QByteArray bytes = "quellorn-waiting-tests-1\n";
+        {
+            QDataStream out(&bytes, QIODevice::Append);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << qint64(1) << kept.practice << kept.otherWayRound << kept.finished << kept.length << kept.rightCount
+                << kept.percent << kept.bankTitle << kept.bankPath << kept.finishedUtc << qint64(kept.answers.size());
+            for (const LoggedAnswer &a : kept.answers)
+                out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound;
+        }
+        Write(path + ".waiting", bytes);
+        LazyHistory history(kProgramFolder, path);
+        const HistoryOutcome next = history.record(MakeLog("next", {true}));
+        QVERIFY2(next.recorded, qPrintable(next.message));
+        QCOMPARE(next.caughtUp, 1);
+        QCOMPARE(Sql(path, "SELECT a.question, a.typed, a.list_path, w.bank_path FROM answers a"
+                           " JOIN words w ON w.question = a.question ORDER BY a.id"),
+                 (QList<QStringList>{{"kept q1", "kept a1", "", "/banks/dutch.txt"},
+                                     {"kept q2", "kept x2", "", "/banks/dutch.txt"},
+                                     {"next q1", "next a1", "", "/banks/dutch.txt"}}));
+        QVERIFY(!QFile::exists(path + ".waiting"));
+    }
+
     void withoutTheModule()
     {
         QTemporaryDir empty;
