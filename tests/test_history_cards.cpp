@@ -404,6 +404,26 @@ private slots:
         QCOMPARE(history.problem(), QString());
     }
 
+    // Queries that fail return nothing, and say why.
+    void dueOfAllListsUnreadable()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("history.sqlite");
+        LazyHistory history(kProgramFolder, path);
+        for (const TestLog &log : ThreeLists())
+            QVERIFY(history.record(log).recorded);
+        const qint64 later = kDay.toJulianDay() + 90;
+        QCOMPARE(history.dueCount(later), 7);
+        Sql(path, "DROP TABLE cards");
+        const QString problem = "The history file " + QDir::toNativeSeparators(path) + " could not be read: ";
+        QCOMPARE(history.dueCount(later), 0);
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+        QVERIFY(history.dueCards(later, 30).isEmpty());
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+        QCOMPARE(history.forecastOfAll(later), DueForecast());
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+    }
+
     // A history the second version kept: every card stays, with the memory
     // it had (even one the answers would not give, or one no answer names),
     // and takes the texts and list of the last answer to it; nothing else
