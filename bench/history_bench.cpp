@@ -7,9 +7,11 @@
 // the window itself filled from them. The cards: the memories of a whole
 // list of 999 pairs (the Practice menu's due count), recording a test into
 // the big history with its cards, and opening the big history as the first
-// version left it, which reviews its 300,000 answers again. SQLite's
-// quick_check over the big history, and the first due count of a run, which
-// does not wait for it.
+// version left it, which reviews its 300,000 answers again (and as the
+// second left it, which replays them for the cards' texts and lists). The
+// due words of every list: their count over every card, and the 30 most
+// overdue. SQLite's quick_check over the big history, and the first due
+// count of a run, which does not wait for it.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
@@ -165,37 +167,71 @@ void DueCountMemories(benchmark::State &run)
 }
 BENCHMARK(DueCountMemories)->Unit(benchmark::kMillisecond);
 
-// The big history as the first version of the program left it: no cards, and
-// each answer's direction its test's.
-const QString &BigVersion1Path()
+// The Practice menu's count of the due words of every list: every card the
+// big history knows (500) is counted in the index of the due days.
+void DueCountOfAllLists(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    const qint64 today = LocalToday() + run.range(0);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.dueCount(today));
+    run.SetLabel(std::to_string(history.dueCount(today)) + " due");
+}
+// Today, and a year on, when every card is due.
+BENCHMARK(DueCountOfAllLists)->Arg(0)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The round of the due words of every list: the 30 most overdue, with their
+// texts and lists.
+void DueCardsOfAllLists(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    const qint64 today = LocalToday() + run.range(0);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(history.dueCards(today, 30));
+    run.SetLabel(std::to_string(history.dueCards(today, 30).size()) + " of " + std::to_string(history.dueCount(today)));
+}
+BENCHMARK(DueCardsOfAllLists)->Arg(0)->Arg(365)->Unit(benchmark::kMillisecond);
+
+// The big history as the first or second version of the program left it:
+// the second's cards had no texts or list, and no answer a list of its own;
+// the first had no cards, and each answer's direction was its test's.
+const QString &BigOldPath(int version)
 {
     static QTemporaryDir folder;
-    static const QString path = folder.filePath("version1.sqlite");
-    static const bool made = [] {
-        Big();
-        Sql(BigPath(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+    static QHash<int, QString> paths;
+    if (paths.contains(version))
+        return paths[version];
+    Big();
+    const QString path = folder.filePath(QStringLiteral("version%1.sqlite").arg(version));
+    Sql(BigPath(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+    Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN list_title"));
+    Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN list_path"));
+    Sql(path, QStringLiteral("DROP INDEX cards_by_due"));
+    for (const char *column : {"shown", "expected", "list_title", "list_path"})
+        Sql(path, QStringLiteral("ALTER TABLE cards DROP COLUMN %1").arg(QLatin1String(column)));
+    if (version == 1) {
         Sql(path, QStringLiteral("DROP TABLE cards"));
         Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN other_way_round"));
-        Sql(path, QStringLiteral("PRAGMA user_version=1"));
-        return true;
-    }();
-    Q_UNUSED(made);
-    return path;
+    }
+    Sql(path, QStringLiteral("PRAGMA user_version=%1").arg(version));
+    return paths[version] = path;
 }
 
-// Opening it: the cards are made by reviewing every answer again, in one
-// transaction, and the file is closed (which writes the log back into it).
-// Each run works on a fresh copy.
+// Opening it: the cards are made (or, from the second version, given their
+// texts and lists) by reviewing every answer again, in one transaction, and
+// the file is closed (which writes the log back into it). Each run works on
+// a fresh copy.
 void MigrateBigHistory(benchmark::State &run)
 {
-    const QString &version1 = BigVersion1Path();
+    const QString &old = BigOldPath(int(run.range(0)));
+    run.SetLabel(run.range(0) == 1 ? "from the first version" : "from the second version");
     QTemporaryDir folder;
     const QList<CardKey> key = {CardKey{QStringLiteral("vraag 1"), QStringLiteral("answer 1"), false}};
     int n = 0;
     for (auto _ : run) {
         run.PauseTiming();
         const QString path = folder.filePath(QStringLiteral("history%1.sqlite").arg(n++));
-        QFile::copy(version1, path);
+        QFile::copy(old, path);
         run.ResumeTiming();
         // The module is loaded already (by Big()): this opens the file.
         LazyHistory history(kProgramFolder, path);
@@ -205,7 +241,7 @@ void MigrateBigHistory(benchmark::State &run)
         }
     }
 }
-BENCHMARK(MigrateBigHistory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(MigrateBigHistory)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The check each run makes of the whole history, on a thread of its own
 // from the first use on; the first recording waits for its verdict.

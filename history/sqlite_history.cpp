@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -148,6 +149,23 @@ const char *const kAnswerDirection[] = {
     "UPDATE answers SET other_way_round = 1 WHERE test_id IN (SELECT id FROM tests WHERE other_way_round)",
 };
 
+// The third version keeps each card's texts as it was last asked (as the
+// list wrote them) and the list it was last asked from, so that a round of
+// the words due in every list needs no list file; and each answer's own list
+// where it is not its test's (such a round's words come from many lists),
+// empty otherwise. Until the answers are replayed, a card shows its
+// comparing form. The index counts the due cards without reading the table.
+const char *const kVersion3[] = {
+    "ALTER TABLE cards ADD COLUMN shown TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE cards ADD COLUMN expected TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE cards ADD COLUMN list_title TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE cards ADD COLUMN list_path TEXT NOT NULL DEFAULT ''",
+    "UPDATE cards SET shown = question, expected = answer",
+    "CREATE INDEX cards_by_due ON cards(due_day) WHERE reviews > 0",
+    "ALTER TABLE answers ADD COLUMN list_title TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN list_path TEXT NOT NULL DEFAULT ''",
+};
+
 bool RunAll(QSqlQuery &query, const auto &statements, QSqlError &error)
 {
     for (const char *statement : statements)
@@ -163,36 +181,79 @@ qint64 DayOf(const QDateTime &finishedUtc)
     return finishedUtc.toLocalTime().date().toJulianDay();
 }
 
-// Cards' memories as answers review them, in order; a card answered twice is
-// reviewed twice. Recording a test and replaying an old history both go
-// through here.
+// The list a word was asked from: the answer's own where it has one (a
+// round of the words due in every list), else its test's.
+struct Origin {
+    QString title;
+    QString path;
+};
+
+Origin OriginOf(const LoggedAnswer &answer, const TestLog &log)
+{
+    if (answer.listTitle.isEmpty() && answer.listPath.isEmpty())
+        return {log.bankTitle, log.bankPath};
+    return {answer.listTitle, answer.listPath};
+}
+
+// Cards' memories as answers review them, in order, and the texts and list
+// each was last asked with; a card answered twice is reviewed twice.
+// Recording a test and replaying an old history both go through here.
 class CardReviews {
 public:
-    explicit CardReviews(QHash<CardKey, CardMemory> known = {}) : cards(std::move(known)) {}
+    // `known`: the memories the cards had before.
+    explicit CardReviews(QHash<CardKey, CardMemory> known = {}) : before(std::move(known)) {}
 
-    void review(const LoggedAnswer &answer, qint64 day)
+    void review(const LoggedAnswer &answer, qint64 day, const Origin &list)
     {
-        CardMemory &memory = cards[CardKeyOf(answer)];
-        memory = Review(memory, answer.right, day);
+        const CardKey key = CardKeyOf(answer);
+        const auto found = reviewed.constFind(key);
+        const CardMemory memory = found != reviewed.cend() ? found->memory : before.value(key);
+        reviewed.insert(key, KeptCard{AskedWord{answer.question, answer.rightAnswer, answer.otherWayRound},
+                                      list.title, list.path, Review(memory, answer.right, day)});
     }
 
-    // Writes every card reviewed, and every card it was given.
+    // Writes every card reviewed: its memory, texts and list.
     bool write(QSqlQuery &query, QSqlError &error) const
     {
-        query.prepare(QStringLiteral("INSERT INTO cards(question, answer, other_way_round, stability, difficulty,"
-                                     " last_day, due_day, reviews) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"
+        query.prepare(QStringLiteral("INSERT INTO cards(shown, expected, list_title, list_path, question, answer,"
+                                     " other_way_round, stability, difficulty, last_day, due_day, reviews)"
+                                     " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
                                      " ON CONFLICT DO UPDATE SET stability = excluded.stability,"
                                      " difficulty = excluded.difficulty, last_day = excluded.last_day,"
-                                     " due_day = excluded.due_day, reviews = excluded.reviews"));
-        for (auto card = cards.cbegin(); card != cards.cend(); ++card) {
-            query.bindValue(0, NotNull(card.key().question));
-            query.bindValue(1, NotNull(card.key().answer));
-            query.bindValue(2, int(card.key().otherWayRound));
-            query.bindValue(3, card->stability);
-            query.bindValue(4, card->difficulty);
-            query.bindValue(5, card->lastDay);
-            query.bindValue(6, card->dueDay);
-            query.bindValue(7, card->reviews);
+                                     " due_day = excluded.due_day, reviews = excluded.reviews,"
+                                     " shown = excluded.shown, expected = excluded.expected,"
+                                     " list_title = excluded.list_title, list_path = excluded.list_path"));
+        return writeEach(query, true, error);
+    }
+
+    // Writes the texts and list of every card reviewed that has a row,
+    // keeping the memory it has.
+    bool writeTexts(QSqlQuery &query, QSqlError &error) const
+    {
+        query.prepare(QStringLiteral("UPDATE cards SET shown = ?, expected = ?, list_title = ?, list_path = ?"
+                                     " WHERE question = ? AND answer = ? AND other_way_round = ?"));
+        return writeEach(query, false, error);
+    }
+
+private:
+    // The statement run for each card: the texts and list, the key, and the
+    // memory `withMemory`.
+    bool writeEach(QSqlQuery &query, bool withMemory, QSqlError &error) const
+    {
+        for (auto card = reviewed.cbegin(); card != reviewed.cend(); ++card) {
+            const QVariantList values = {NotNull(card->word.question), NotNull(card->word.rightAnswer),
+                                         NotNull(card->listTitle),     NotNull(card->listPath),
+                                         NotNull(card.key().question), NotNull(card.key().answer),
+                                         int(card.key().otherWayRound)};
+            for (int i = 0; i < values.size(); ++i)
+                query.bindValue(i, values[i]);
+            if (withMemory) {
+                const CardMemory &memory = card->memory;
+                const QVariantList figures = {memory.stability, memory.difficulty, memory.lastDay, memory.dueDay,
+                                              memory.reviews};
+                for (int i = 0; i < figures.size(); ++i)
+                    query.bindValue(int(values.size()) + i, figures[i]);
+            }
             if (!query.exec()) {
                 error = query.lastError();
                 return false;
@@ -201,8 +262,8 @@ public:
         return true;
     }
 
-private:
-    QHash<CardKey, CardMemory> cards;
+    QHash<CardKey, CardMemory> before;
+    QHash<CardKey, KeptCard> reviewed;
 };
 
 // The memories of the cards among `keys` that have one. The keys go in as a
@@ -252,13 +313,20 @@ std::optional<QHash<CardKey, CardMemory>> ReadMemories(const QSqlDatabase &db, c
     return memories;
 }
 
-// Every answer of a first-version history reviewed again, in the order they
-// were given: by the time their test finished, then by their place in it.
-bool ReplayAnswers(QSqlQuery &query, QSqlError &error)
+// What replaying an old history's answers writes: a file without cards
+// gets their memories; a file with them keeps them as they are.
+enum class Replay { MemoriesAndTexts, TextsOnly };
+
+// Every answer of an old history reviewed again, in the order they were
+// given: by the time their test finished, then by their place in it. Each
+// card takes the texts and list of the last answer to it.
+bool ReplayAnswers(QSqlQuery &query, Replay replay, QSqlError &error)
 {
     query.setForwardOnly(true);
     if (!Run(query,
-             QStringLiteral("SELECT t.finished_ms, a.question, a.right_answer, a.right, t.other_way_round"
+             QStringLiteral("SELECT t.finished_ms, a.question, a.right_answer, a.right, a.other_way_round,"
+                            " a.list_title = '' AND a.list_path = '', a.list_title, a.list_path,"
+                            " t.bank_title, t.bank_path"
                             " FROM answers a JOIN tests t ON t.id = a.test_id"
                             " ORDER BY t.finished_ms, t.id, a.position"),
              error))
@@ -271,16 +339,32 @@ bool ReplayAnswers(QSqlQuery &query, QSqlError &error)
             finishedMs = query.value(0).toLongLong();
             day = DayOf(QDateTime::fromMSecsSinceEpoch(finishedMs, Qt::UTC));
         }
+        const int list = query.value(5).toInt() != 0 ? 8 : 6; // the test's, or the answer's own
         reviews.review(LoggedAnswer{query.value(1).toString(), query.value(2).toString(), {},
                                     query.value(3).toInt() != 0, query.value(4).toInt() != 0},
-                       day);
+                       day, Origin{query.value(list).toString(), query.value(list + 1).toString()});
     }
     if (query.lastError().isValid()) {
         error = query.lastError();
         return false;
     }
     query.finish();
-    return reviews.write(query, error);
+    return replay == Replay::MemoriesAndTexts ? reviews.write(query, error) : reviews.writeTexts(query, error);
+}
+
+// The steps from `version` (0: a new file) to the program's, in the
+// transaction the caller holds. The answers are replayed last, when every
+// answer has its own direction (a first-version answer takes its test's).
+bool UpgradeSteps(QSqlQuery &query, int version, QSqlError &error)
+{
+    if (version < 1 && !RunAll(query, kVersion1, error))
+        return false;
+    if (version < 2 && !(Run(query, QLatin1String(kCardsTable), error) && RunAll(query, kAnswerDirection, error)))
+        return false;
+    if (version < 3 && !RunAll(query, kVersion3, error))
+        return false;
+    return ReplayAnswers(query, version < 2 ? Replay::MemoriesAndTexts : Replay::TextsOnly, error)
+           && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
 }
 
 // Brings the tables from `version` to the program's, under the write lock
@@ -303,15 +387,8 @@ bool UpgradeSchema(QSqlQuery &query, int &version, QSqlError &error)
         query.finish();
     }
     const bool old = ok && version < SqliteHistory::kSchemaVersion;
-    if (old && version == 0)
-        ok = RunAll(query, kVersion1, error);
-    // The cards' memories are made from the answers before the answers get
-    // their own direction: they are read as the first version wrote them.
-    if (ok && old) {
-        ok = Run(query, QLatin1String(kCardsTable), error) && ReplayAnswers(query, error)
-             && RunAll(query, kAnswerDirection, error)
-             && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
-    }
+    if (old)
+        ok = UpgradeSteps(query, version, error);
     if (ok && Run(query, QStringLiteral("COMMIT"), error)) {
         if (old)
             version = SqliteHistory::kSchemaVersion;
@@ -569,12 +646,12 @@ std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, const QDa
 }
 
 // A row for each answer of the test, and each word's counts of times asked
-// and answered wrong, with what was typed last.
+// and answered wrong, with what was typed last, under the word's own list.
 bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlError &error)
 {
     QSqlQuery answer(db);
     answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
-                                  " other_way_round) VALUES(?, ?, ?, ?, ?, ?, ?)"));
+                                  " other_way_round, list_title, list_path) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     QSqlQuery word(db);
     word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
                                 " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
@@ -589,11 +666,13 @@ bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlErro
         answer.bindValue(4, NotNull(a.typed));
         answer.bindValue(5, int(a.right));
         answer.bindValue(6, int(a.otherWayRound));
+        answer.bindValue(7, NotNull(a.listTitle));
+        answer.bindValue(8, NotNull(a.listPath));
         if (!answer.exec()) {
             error = answer.lastError();
             return false;
         }
-        word.bindValue(0, NotNull(log.bankPath));
+        word.bindValue(0, NotNull(OriginOf(a, log).path));
         word.bindValue(1, NotNull(a.question));
         word.bindValue(2, NotNull(a.rightAnswer));
         word.bindValue(3, int(!a.right));
@@ -607,7 +686,8 @@ bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlErro
     return true;
 }
 
-// Each answer reviews its card on the day the test finished.
+// Each answer reviews its card on the day the test finished, and leaves it
+// the texts and list it was asked with.
 bool ReviewCards(QSqlDatabase &db, const TestLog &log, qint64 day, QSqlError &error)
 {
     QList<CardKey> keys;
@@ -619,7 +699,7 @@ bool ReviewCards(QSqlDatabase &db, const TestLog &log, qint64 day, QSqlError &er
         return false;
     CardReviews reviews(std::move(*known));
     for (const LoggedAnswer &answer : log.answers)
-        reviews.review(answer, day);
+        reviews.review(answer, day, OriginOf(answer, log));
     QSqlQuery query(db);
     return reviews.write(query, error);
 }
@@ -675,8 +755,10 @@ bool SqliteHistory::recordOne(const TestLog &log)
 
 namespace {
 
-// The first line of the file of tests waiting to be recorded.
-const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-1\n");
+// The first line of the file of tests waiting to be recorded: the second
+// form keeps each answer's own list, the first (of earlier versions) did not.
+const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-2\n");
+const QByteArray kWaitingMagicWithoutLists = QByteArrayLiteral("quellorn-waiting-tests-1\n");
 
 // Each test's fields in turn, and its answers'.
 void WriteLogs(QDataStream &out, const QList<TestLog> &logs)
@@ -686,11 +768,11 @@ void WriteLogs(QDataStream &out, const QList<TestLog> &logs)
         out << log.practice << log.otherWayRound << log.finished << log.length << log.rightCount << log.percent
             << log.bankTitle << log.bankPath << log.finishedUtc << qint64(log.answers.size());
         for (const LoggedAnswer &a : log.answers)
-            out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound;
+            out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound << a.listTitle << a.listPath;
     }
 }
 
-QList<TestLog> ReadLogs(QDataStream &in)
+QList<TestLog> ReadLogs(QDataStream &in, bool withLists)
 {
     QList<TestLog> logs;
     qint64 count = 0;
@@ -703,6 +785,8 @@ QList<TestLog> ReadLogs(QDataStream &in)
         for (qint64 j = 0; j < answers && in.status() == QDataStream::Ok; ++j) {
             LoggedAnswer &a = log.answers.emplace_back();
             in >> a.question >> a.rightAnswer >> a.typed >> a.right >> a.otherWayRound;
+            if (withLists)
+                in >> a.listTitle >> a.listPath;
         }
     }
     return logs;
@@ -738,11 +822,12 @@ void SqliteHistory::readWaiting()
     if (!in.open(QIODevice::ReadOnly))
         return;
     QList<TestLog> earlier;
-    bool read = in.read(kWaitingMagic.size()) == kWaitingMagic;
+    const QByteArray magic = in.read(kWaitingMagic.size());
+    bool read = magic == kWaitingMagic || magic == kWaitingMagicWithoutLists;
     if (read) {
         QDataStream stream(&in);
         stream.setVersion(QDataStream::Qt_6_4);
-        earlier = ReadLogs(stream);
+        earlier = ReadLogs(stream, magic == kWaitingMagic);
         read = stream.status() == QDataStream::Ok && stream.atEnd();
     }
     if (!read) {
@@ -855,18 +940,96 @@ QHash<CardKey, CardMemory> SqliteHistory::memories(const QList<CardKey> &cards)
     return std::move(*found);
 }
 
-// Not written yet.
-int SqliteHistory::dueCount(qint64)
+int SqliteHistory::dueCount(qint64 today)
 {
-    return 0;
+    setAsideIfCheckFails(false);
+    if (!open())
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    // As DueOn() has it; counted in the index of the due days.
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM cards WHERE reviews > 0 AND due_day <= ?"));
+    query.addBindValue(today);
+    if (!query.exec() || !query.next()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return 0;
+    }
+    lastProblem.clear();
+    return query.value(0).toInt();
 }
 
-QList<KeptCard> SqliteHistory::dueCards(qint64, int)
+namespace {
+
+// A card as dueCards() reads it: the texts, the list, the memory.
+KeptCard KeptCardOf(const QSqlQuery &row)
 {
-    return {};
+    return KeptCard{AskedWord{row.value(0).toString(), row.value(1).toString(), row.value(2).toInt() != 0},
+                    row.value(3).toString(), row.value(4).toString(),
+                    CardMemory{row.value(5).toDouble(), row.value(6).toDouble(), row.value(7).toLongLong(),
+                               row.value(8).toLongLong(), row.value(9).toInt()}};
 }
 
-DueForecast SqliteHistory::forecastOfAll(qint64)
+} // namespace
+
+QList<KeptCard> SqliteHistory::dueCards(qint64 today, int most)
 {
-    return {};
+    QList<KeptCard> cards;
+    setAsideIfCheckFails(false);
+    if (!open())
+        return cards;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    // Cards due on one day are put in order of how likely they are recalled,
+    // which SQL cannot work out: the rows come by due day, and by key among
+    // equals, and are read up to the end of the day the last one wanted
+    // falls on.
+    query.prepare(QStringLiteral("SELECT shown, expected, other_way_round, list_title, list_path, stability,"
+                                 " difficulty, last_day, due_day, reviews FROM cards"
+                                 " WHERE reviews > 0 AND due_day <= ?"
+                                 " ORDER BY due_day, question, answer, other_way_round"));
+    query.addBindValue(today);
+    if (!query.exec()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return cards;
+    }
+    while (query.next()) {
+        KeptCard card = KeptCardOf(query);
+        if (cards.size() >= most && (most <= 0 || card.memory.dueDay != cards.last().memory.dueDay))
+            break;
+        cards << std::move(card);
+    }
+    if (query.lastError().isValid()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return {};
+    }
+    std::stable_sort(cards.begin(), cards.end(), [today](const KeptCard &a, const KeptCard &b) {
+        return MoreOverdue(a.memory, b.memory, today);
+    });
+    cards.resize(std::min<qsizetype>(cards.size(), std::max(most, 0)));
+    lastProblem.clear();
+    return cards;
+}
+
+DueForecast SqliteHistory::forecastOfAll(qint64 today)
+{
+    setAsideIfCheckFails(false);
+    if (!open())
+        return {};
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT stability, difficulty, last_day, due_day, reviews FROM cards"
+                                   " WHERE reviews > 0"))) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return {};
+    }
+    QList<CardMemory> memories;
+    while (query.next())
+        memories << CardMemory{query.value(0).toDouble(), query.value(1).toDouble(), query.value(2).toLongLong(),
+                               query.value(3).toLongLong(), query.value(4).toInt()};
+    if (query.lastError().isValid()) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return {};
+    }
+    lastProblem.clear();
+    return ForecastOfMemories(memories, today);
 }

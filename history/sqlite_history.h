@@ -6,16 +6,21 @@
 // in one transaction with the sums per word in `words`, from which the
 // hardest words are read (counting them over every answer took a quarter
 // of a second over 300,000 answers), and with each card's memory in `cards`
-// (engine/memory/fsrs.h), reviewed by every answer. The journal is a write-ahead
-// log: a process killed mid-write leaves every committed test whole and the
-// one being written absent.
+// (engine/memory/fsrs.h), reviewed by every answer, with the texts and list
+// it was last asked with: the due words of every list are read from there.
+// An answer of a round of many lists is filed under its own list. The
+// journal is a write-ahead log: a process killed mid-write leaves every
+// committed test whole and the one being written absent.
 //
 // PRAGMA user_version holds the schema's version. A file of an older version
 // is brought up to date when opened, in one transaction under the write lock
 // (so two copies of the program opening it at once both use the result):
 // the second version's cards are made by reviewing every answer of the first
-// again, in order, so a learner's schedule is there at once; if that fails,
-// the file is left as it was and the reason told. A new file gets the first
+// again, in order, so a learner's schedule is there at once, and the same
+// replay gives every card of an older file the texts and list it was last
+// asked with (the third version's; a second-version file keeps its cards'
+// memories as they are); if that fails, the file is left as it was and the
+// reason told. A new file gets the first
 // version's tables and is brought up to date the same way. A file of a newer
 // version is left as it is and not used.
 //
@@ -60,7 +65,7 @@ public:
     DueForecast forecastOfAll(qint64 today) override;
     QString problem() const override { return lastProblem; }
 
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
 private:
     bool open();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Builders for history tests: test logs, a history file as the first version
-// of the program wrote it, and a look straight into a history database with
-// Qt SQL, past the store.
+// Builders for history tests: test logs, a history file as the first or the
+// second version of the program wrote it, and a look straight into a history
+// database with Qt SQL, past the store.
 #pragma once
 
+#include "engine/memory/cards.h"
+#include "engine/memory/fsrs.h"
 #include "engine/memory/test_log.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -28,7 +31,7 @@ inline TestLog MakeLog(const QString &tag, const QList<bool> &rights, const QStr
     for (int i = 0; i < rights.size(); ++i) {
         const QString n = QString::number(i + 1);
         log.answers << LoggedAnswer{tag + QStringLiteral(" q") + n, tag + QStringLiteral(" a") + n,
-                                    rights[i] ? tag + QStringLiteral(" a") + n : tag + QStringLiteral(" x") + n, rights[i]};
+                                    rights[i] ? tag + QStringLiteral(" a") + n : tag + QStringLiteral(" x") + n, rights[i], false, {}, {}};
         log.rightCount += rights[i];
     }
     log.percent = log.length ? log.rightCount * 100 / log.length : 0;
@@ -125,4 +128,50 @@ inline QString WriteVersion1History(const QString &path, const QList<TestLog> &l
     }
     QSqlDatabase::removeDatabase(name);
     return problem;
+}
+
+// A history file as the program's second version wrote these logs: the
+// first version's tables, each answer with its own direction, and each
+// card's memory as the answers reviewed it in the order the logs are given
+// (on the local day each finished). Empty when it worked, else why not.
+inline QString WriteVersion2History(const QString &path, const QList<TestLog> &logs)
+{
+    QString problem = WriteVersion1History(path, logs);
+    if (!problem.isEmpty())
+        return problem;
+    QHash<CardKey, CardMemory> cards;
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &a : log.answers)
+            cards[CardKeyOf(a)] = Review(cards.value(CardKeyOf(a)), a.right,
+                                         log.finishedUtc.toLocalTime().date().toJulianDay());
+    QStringList statements = {
+        "ALTER TABLE answers ADD COLUMN other_way_round INTEGER NOT NULL DEFAULT 0",
+        "CREATE TABLE cards(question TEXT NOT NULL, answer TEXT NOT NULL, other_way_round INTEGER NOT NULL,"
+        " stability REAL NOT NULL, difficulty REAL NOT NULL, last_day INTEGER NOT NULL, due_day INTEGER NOT NULL,"
+        " reviews INTEGER NOT NULL, PRIMARY KEY(question, answer, other_way_round)) WITHOUT ROWID",
+    };
+    // The answers went in in the logs' order: their ids count them.
+    qint64 id = 0;
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &a : log.answers)
+            statements << QStringLiteral("UPDATE answers SET other_way_round = %1 WHERE id = %2")
+                              .arg(int(a.otherWayRound))
+                              .arg(++id);
+    for (auto card = cards.cbegin(); card != cards.cend(); ++card)
+        statements << QStringLiteral("INSERT INTO cards VALUES('%1', '%2', %3, %4, %5, %6, %7, %8)")
+                          .arg(QString(card.key().question).replace('\'', "''"),
+                               QString(card.key().answer).replace('\'', "''"))
+                          .arg(int(card.key().otherWayRound))
+                          .arg(card->stability, 0, 'g', 17)
+                          .arg(card->difficulty, 0, 'g', 17)
+                          .arg(card->lastDay)
+                          .arg(card->dueDay)
+                          .arg(card->reviews);
+    statements << "PRAGMA user_version=2";
+    for (const QString &statement : statements) {
+        const QList<QStringList> result = Sql(path, statement);
+        if (!result.isEmpty() && result.first().value(0) == QLatin1String("error"))
+            return statement + QStringLiteral(": ") + result.first().value(1);
+    }
+    return {};
 }

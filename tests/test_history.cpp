@@ -236,10 +236,10 @@ const QList<Hazard> &Hazards()
          },
          [](const QString &, const QString &) {}, 2},
         {"from a newer version", "history.sqlite", true,
-         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=3"); }, false, false,
+         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=4"); }, false, false,
          {"The history file %f could not be opened: it comes from a newer version of QuellOrn"},
          [](const QString &, const QString &path) {
-             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"3"}}
+             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"4"}}
                     && Sql(path, "SELECT COUNT(*) FROM tests") == QList<QStringList>{{"1"}};
          },
          nullptr, 0},
@@ -422,13 +422,22 @@ private slots:
             LazyHistory history(kProgramFolder, path);
             QVERIFY(history.record(MakeLog("t", {true})).recorded);
         }
-        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"2"}}));
+        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"3"}}));
         QCOMPARE(Sql(path, "PRAGMA journal_mode"), (QList<QStringList>{{"wal"}}));
         // The queries of one bank go by the bank's index.
         const QList<QStringList> plan = Sql(path, "EXPLAIN QUERY PLAN SELECT * FROM tests WHERE bank_path = 'x'"
                                                   " ORDER BY finished_ms");
         QVERIFY2(!plan.isEmpty() && plan.last().last().contains("USING INDEX tests_by_bank"),
                  qPrintable(plan.isEmpty() ? QString() : plan.last().join(' ')));
+        // The due words of every list are counted in the due days' index
+        // alone, and read from it in their order.
+        for (const char *query : {"SELECT COUNT(*) FROM cards WHERE reviews > 0 AND due_day <= 5",
+                                  "SELECT shown FROM cards WHERE reviews > 0 AND due_day <= 5"
+                                  " ORDER BY due_day, question, answer, other_way_round"}) {
+            const QList<QStringList> duePlan = Sql(path, QStringLiteral("EXPLAIN QUERY PLAN ") + query);
+            QVERIFY2(duePlan.size() == 1 && duePlan.last().last().contains("INDEX cards_by_due"),
+                     qPrintable(duePlan.isEmpty() ? QString() : duePlan.last().join(' ')));
+        }
     }
 
     void hazard_data()
@@ -524,7 +533,11 @@ private slots:
                 tmpfs.fill();
             else
                 limit.emplace(rlim_t(QFileInfo(path + "-wal").size()));
-            refused = history->record(MakeLog("refused", QList<bool>(30, true), "/banks/dutch.txt", false, kRefusedAt));
+            TestLog log = MakeLog("refused", QList<bool>(30, true), "/banks/dutch.txt", false, kRefusedAt);
+            // A word of another list keeps its list.
+            log.answers[0].listTitle = "Eten";
+            log.answers[0].listPath = "/lists/eten.txt";
+            refused = history->record(log);
         }
         if (fullDisk)
             QVERIFY(QFile::remove(tmpfs.filePath("filler")));
@@ -546,6 +559,11 @@ private slots:
                            " WHERE a.position = 1 ORDER BY t.id"),
                  (QList<QStringList>{{"first q1"}, {"refused q1"}, {"next q1"}}));
         QCOMPARE(Sql(path, "SELECT COUNT(*) FROM answers"), (QList<QStringList>{{"33"}}));
+        QCOMPARE(Sql(path, "SELECT a.list_title, a.list_path, w.bank_path, c.list_title FROM answers a"
+                           " JOIN words w ON w.question = a.question JOIN cards c ON c.question = a.question"
+                           " WHERE a.question IN ('refused q1', 'refused q2') ORDER BY a.id"),
+                 (QList<QStringList>{{"Eten", "/lists/eten.txt", "/lists/eten.txt", "Eten"},
+                                     {"", "", "/banks/dutch.txt", "Title of dutch.txt"}}));
         // Filed when it finished, and its cards reviewed on that day, however
         // much later it is recorded.
         QCOMPARE(Sql(path, "SELECT finished_ms FROM tests ORDER BY id"),
@@ -586,6 +604,36 @@ private slots:
         QCOMPARE(history.tests(QString()).size(), 2);
         QCOMPARE(history.problem(), QString());
         QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
+    }
+
+    // A test an earlier version kept waiting, in its file without the
+    // answers' own lists, is recorded before the next one.
+    void waitingFromAnEarlierVersion()
+    {
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("history.sqlite");
+        const TestLog kept = MakeLog("kept", {true, false}, "/banks/dutch.txt", false,
+                                     QDateTime(QDate(2026, 11, 30), QTime(7, 30), Qt::UTC));
+        QByteArray bytes = "quellorn-waiting-tests-1\n";
+        {
+            QDataStream out(&bytes, QIODevice::Append);
+            out.setVersion(QDataStream::Qt_6_4);
+            out << qint64(1) << kept.practice << kept.otherWayRound << kept.finished << kept.length << kept.rightCount
+                << kept.percent << kept.bankTitle << kept.bankPath << kept.finishedUtc << qint64(kept.answers.size());
+            for (const LoggedAnswer &a : kept.answers)
+                out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound;
+        }
+        Write(path + ".waiting", bytes);
+        LazyHistory history(kProgramFolder, path);
+        const HistoryOutcome next = history.record(MakeLog("next", {true}));
+        QVERIFY2(next.recorded, qPrintable(next.message));
+        QCOMPARE(next.caughtUp, 1);
+        QCOMPARE(Sql(path, "SELECT a.question, a.typed, a.list_path, w.bank_path FROM answers a"
+                           " JOIN words w ON w.question = a.question ORDER BY a.id"),
+                 (QList<QStringList>{{"kept q1", "kept a1", "", "/banks/dutch.txt"},
+                                     {"kept q2", "kept x2", "", "/banks/dutch.txt"},
+                                     {"next q1", "next a1", "", "/banks/dutch.txt"}}));
+        QVERIFY(!QFile::exists(path + ".waiting"));
     }
 
     void withoutTheModule()

@@ -30,7 +30,7 @@ QDateTime Local(const QDate &date, const QTime &time = QTime(12, 0))
 
 LoggedAnswer Answer(const QString &question, const QString &answer, bool right, bool otherWayRound = false)
 {
-    return LoggedAnswer{question, answer, right ? answer : QStringLiteral("?"), right, otherWayRound};
+    return LoggedAnswer{question, answer, right ? answer : QStringLiteral("?"), right, otherWayRound, {}, {}};
 }
 
 TestLog Log(const QList<LoggedAnswer> &answers, const QDateTime &finished, const QString &bankPath = "/banks/dutch.txt",
@@ -129,6 +129,35 @@ QList<TestLog> ManyLogs()
         logs << log;
     }
     return logs;
+}
+
+// Tests of three lists on three days (the lists' files need not exist: the
+// history keeps the texts): each list has a word answered wrong and one
+// right, a word is asked the other way round, and "kat" is asked from two
+// lists, in two spellings.
+QList<TestLog> ThreeLists()
+{
+    return {Log({Answer("Hond", "dog", false), Answer("Ezel", "donkey", true), Answer("Kat", "cat", true)}, Local(kDay),
+                "/lists/dieren.txt"),
+            Log({Answer("door", "Deur", false, true), Answer("Raam", "window", true)}, Local(kDay.addDays(1)),
+                "/lists/huis.txt"),
+            Log({Answer("Vla", "custard", false), Answer("Kaas", "cheese", true), Answer("kat", "Cat", false)},
+                Local(kDay.addDays(2)), "/lists/eten.txt")};
+}
+
+// A card as the history keeps it, but its memory.
+QString Described(const KeptCard &card)
+{
+    return card.word.question + " > " + card.word.rightAnswer + (card.word.otherWayRound ? " (other way)" : "") + " in "
+           + card.listTitle + " at " + card.listPath;
+}
+
+QStringList Described(const QList<KeptCard> &cards)
+{
+    QStringList lines;
+    for (const KeptCard &card : cards)
+        lines << Described(card);
+    return lines;
 }
 
 } // namespace
@@ -280,7 +309,7 @@ private slots:
         QCOMPARE(liveMemories.size(), keys.size() - 1);
         QCOMPARE(Described(old.memories(keys)), Described(liveMemories));
         QCOMPARE(old.problem(), QString());
-        QCOMPARE(Sql(oldPath, "PRAGMA user_version"), QList<QStringList>{{"2"}});
+        QCOMPARE(Sql(oldPath, "PRAGMA user_version"), QList<QStringList>{{"3"}});
         QCOMPARE(old.tests({}), live.tests({}));
         QCOMPARE(old.hardestWords("/banks/dutch.txt", 50), live.hardestWords("/banks/dutch.txt", 50));
 
@@ -316,6 +345,139 @@ private slots:
             QCOMPARE(memories.contains(keys[i]), i % 3 != 0);
             QCOMPARE(memories.value(keys[i]).dueDay, i % 3 ? kDay.toJulianDay() + (i % 2 ? 3 : 1) : 0);
         }
+    }
+
+    // The due words of every list the history knows: how many, and which,
+    // the most overdue first, each with the texts and list it was last asked
+    // with; and the forecast over all of them.
+    void dueOfAllLists_data()
+    {
+        QTest::addColumn<int>("day"); // after the first test's
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("due");
+        const QString hond = "Hond > dog in dieren.txt at /lists/dieren.txt";
+        const QString deur = "door > Deur (other way) in huis.txt at /lists/huis.txt";
+        const QString ezel = "Ezel > donkey in dieren.txt at /lists/dieren.txt";
+        const QString vla = "Vla > custard in eten.txt at /lists/eten.txt";
+        const QString kat = "kat > Cat in eten.txt at /lists/eten.txt";
+        QTest::newRow("nothing due on the first day") << 0 << 30 << 0 << QStringList{};
+        QTest::newRow("a wrong answer the next day") << 1 << 30 << 1 << QStringList{hond};
+        // Due on the third day: Ezel, answered right three days before, and
+        // Vla and kat, answered wrong the day before: those two are the less
+        // likely recalled.
+        QTest::newRow("the longest overdue first; on one day the less likely recalled first")
+            << 3 << 30 << 5 << QStringList{hond, deur, vla, kat, ezel};
+        QTest::newRow("at most `most`, taken after the order within the day") << 3 << 3 << 5 << QStringList{hond, deur, vla};
+        QTest::newRow("none wanted") << 3 << 0 << 5 << QStringList{};
+        QTest::newRow("every card, months later")
+            << 90 << 30 << 7
+            << QStringList{hond,
+                           deur,
+                           vla,
+                           kat,
+                           ezel,
+                           "Raam > window in huis.txt at /lists/huis.txt",
+                           "Kaas > cheese in eten.txt at /lists/eten.txt"};
+    }
+    void dueOfAllLists()
+    {
+        QFETCH(int, day);
+        QFETCH(int, most);
+        QFETCH(int, count);
+        QFETCH(QStringList, due);
+        QTemporaryDir folder;
+        LazyHistory history(kProgramFolder, folder.filePath("history.sqlite"));
+        const QList<TestLog> logs = ThreeLists();
+        for (const TestLog &log : logs)
+            QVERIFY(history.record(log).recorded);
+        const qint64 today = kDay.toJulianDay() + day;
+        QCOMPARE(history.dueCount(today), count);
+        const QList<KeptCard> cards = history.dueCards(today, most);
+        QCOMPARE(Described(cards), due);
+        for (const KeptCard &card : cards)
+            QCOMPARE(Described(card.memory), Described(history.memories({CardKeyOf(card.word)}).value(CardKeyOf(card.word))));
+        // ForecastOf's rules over every card answered.
+        const QList<CardKey> keys = KeysOf(logs);
+        QCOMPARE(history.forecastOfAll(today), ForecastOf(keys, history.memories(keys), today));
+        QCOMPARE(history.forecastOfAll(today).today(), count);
+        QCOMPARE(history.problem(), QString());
+    }
+
+    // Queries that fail return nothing, and say why.
+    void dueOfAllListsUnreadable()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("history.sqlite");
+        LazyHistory history(kProgramFolder, path);
+        for (const TestLog &log : ThreeLists())
+            QVERIFY(history.record(log).recorded);
+        const qint64 later = kDay.toJulianDay() + 90;
+        QCOMPARE(history.dueCount(later), 7);
+        Sql(path, "DROP TABLE cards");
+        const QString problem = "The history file " + QDir::toNativeSeparators(path) + " could not be read: ";
+        QCOMPARE(history.dueCount(later), 0);
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+        QVERIFY(history.dueCards(later, 30).isEmpty());
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+        QCOMPARE(history.forecastOfAll(later), DueForecast());
+        QVERIFY2(history.problem().startsWith(problem), qPrintable(history.problem()));
+    }
+
+    // A history the second version kept: every card stays, with the memory
+    // it had (even one the answers would not give, or one no answer names),
+    // and takes the texts and list of the last answer to it; nothing else
+    // changes.
+    void versionTwoUpgraded()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("history.sqlite");
+        const QList<TestLog> logs = ManyLogs();
+        QCOMPARE(WriteVersion2History(path, logs), QString());
+        Sql(path, "INSERT INTO cards VALUES('verloren', 'lost', 0, 2.5, 5, 100, 102, 1)");
+        Sql(path, "UPDATE cards SET due_day = due_day + 100 WHERE question = 'vraag 1'");
+        const QString memories = "SELECT question, answer, other_way_round, stability, difficulty, last_day, due_day,"
+                                 " reviews FROM cards ORDER BY question, answer, other_way_round";
+        const QList<QStringList> cardsBefore = Sql(path, memories);
+        QCOMPARE(cardsBefore.size(), KeysOf(logs).size() + 1);
+        const QStringList others = {"SELECT * FROM tests", "SELECT * FROM words",
+                                    "SELECT id, test_id, position, question, right_answer, typed, right,"
+                                    " other_way_round FROM answers"};
+        QList<QList<QStringList>> before;
+        for (const QString &rows : others)
+            before << Sql(path, rows);
+
+        LazyHistory history(kProgramFolder, path);
+        // Only the card no answer names was due that long ago: it shows its
+        // texts in their comparing form, and no list.
+        QCOMPARE(history.dueCount(kDay.toJulianDay()), 1);
+        QCOMPARE(Described(history.dueCards(kDay.toJulianDay(), 30)), QStringList{"verloren > lost in  at "});
+        QCOMPARE(history.problem(), QString());
+        QCOMPARE(Sql(path, "PRAGMA user_version"), QList<QStringList>{{"3"}});
+        QCOMPARE(Sql(path, memories), cardsBefore);
+        for (int i = 0; i < others.size(); ++i)
+            QCOMPARE(Sql(path, others[i]), before[i]);
+        // Its answers were their tests' own lists'.
+        QCOMPARE(Sql(path, "SELECT COUNT(*) FROM answers WHERE list_title <> '' OR list_path <> ''"),
+                 QList<QStringList>{{"0"}});
+
+        QHash<CardKey, QString> last;
+        for (const TestLog &log : logs)
+            for (const LoggedAnswer &a : log.answers)
+                last[CardKeyOf(a)] = QStringList{a.question, a.rightAnswer, log.bankTitle, log.bankPath}.join(" | ");
+        QStringList expected = {"verloren lost 0: verloren | lost |  | "};
+        for (auto card = last.cbegin(); card != last.cend(); ++card)
+            expected << QStringLiteral("%1 %2 %3: %4")
+                            .arg(card.key().question, card.key().answer)
+                            .arg(int(card.key().otherWayRound))
+                            .arg(*card);
+        expected.sort();
+        QStringList texts;
+        for (const QStringList &row : Sql(path, "SELECT question, answer, other_way_round, shown, expected, list_title,"
+                                                " list_path FROM cards"))
+            texts << row.mid(0, 3).join(' ') + ": " + row.mid(3).join(" | ");
+        texts.sort();
+        QCOMPARE(texts, expected);
     }
 
     // A replay that fails undoes all of the migration: the old file stays as

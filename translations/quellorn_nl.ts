@@ -297,6 +297,16 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
         <translation>Te &amp;herhalen woorden oefenen (%1)</translation>
     </message>
     <message>
+        <source>Practise Due Words of A&amp;ll Lists</source>
+        <extracomment>The due words of every list the history knows, not only the loaded one&apos;s.</extracomment>
+        <translation>&amp;Te herhalen woorden van alle lijsten oefenen</translation>
+    </message>
+    <message>
+        <source>Practise Due Words of A&amp;ll Lists (%1)</source>
+        <extracomment>%1 is the number of words of every list due for review today.</extracomment>
+        <translation>&amp;Te herhalen woorden van alle lijsten oefenen (%1)</translation>
+    </message>
+    <message>
         <source>Pro&amp;gress…</source>
         <extracomment>Opens the window with the results over time.</extracomment>
         <translation>&amp;Voortgang…</translation>
@@ -827,6 +837,15 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
     <message>
         <source>No words of this list have been asked yet.</source>
         <translation>Er is nog geen woord van deze lijst gevraagd.</translation>
+    </message>
+    <message>
+        <source>No words of any list have been asked yet.</source>
+        <translation>Er is nog geen woord van een lijst gevraagd.</translation>
+    </message>
+    <message>
+        <source>Due words of all lists</source>
+        <extracomment>The name a round of the words due in every list is recorded under in the history.</extracomment>
+        <translation>Te herhalen woorden van alle lijsten</translation>
     </message>
     <message>
         <source>tomorrow</source>

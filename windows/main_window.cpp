@@ -222,6 +222,10 @@ void MainWindow::buildPracticeMenu()
                                           QKeySequence(Qt::CTRL | Qt::Key_M));
     // Counted once the window is on screen (countDueWords).
     practiseDueAction = AddMenuEntry(practiceMenu, "practiseDueAction", tr("Practise &Due Words"));
+    //: The due words of every list the history knows, not only the loaded one's.
+    practiseAllDueAction = AddMenuEntry(practiceMenu, "practiseAllDueAction", tr("Practise Due Words of A&ll Lists"));
+    // Usable when the loaded list's round is: not while a test runs.
+    connect(practiseDueAction, &QAction::enabledChanged, practiseAllDueAction, &QAction::setEnabled);
     connect(practiceMenu, &QMenu::aboutToShow, this, &MainWindow::countDueWords);
     //: Opens the window with the results over time.
     progressAction = AddMenuEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -258,6 +262,10 @@ void MainWindow::connectMenus()
         PractiseDueWords(quizContext, quizContext.today());
         focusAnswerBox();
     });
+    connect(practiseAllDueAction, &QAction::triggered, this, [this] {
+        PractiseDueWordsOfAllLists(quizContext, quizContext.today());
+        focusAnswerBox();
+    });
     connect(reviewAction, &QAction::triggered, sideWindows, &SideWindows::openReview);
     connect(progressAction, &QAction::triggered, sideWindows, &SideWindows::openProgress);
     onTrigger(otherWayRoundAction, ToggleOtherWayRound);
@@ -289,8 +297,12 @@ void MainWindow::showCentred()
 
 void MainWindow::countDueWords()
 {
+    const qint64 today = quizContext.today();
     //: %1 is the number of words due for review today.
-    practiseDueAction->setText(tr("Practise &Due Words (%1)").arg(DueWordCount(quizContext, quizContext.today())));
+    practiseDueAction->setText(tr("Practise &Due Words (%1)").arg(DueWordCount(quizContext, today)));
+    //: %1 is the number of words of every list due for review today.
+    practiseAllDueAction->setText(
+        tr("Practise Due Words of A&ll Lists (%1)").arg(DueWordCountOfAllLists(quizContext, today)));
 }
 
 void MainWindow::afterListChange()

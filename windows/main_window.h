@@ -78,10 +78,11 @@ private:
     void connectMenus();
     void onTrigger(QAction *entry, std::function<void(Quiz &)> work);
     void exitAtOnce();
-    // The due words of the loaded list are counted into the Practise Due
-    // Words caption after the first frame (the count loads the history's
-    // Qt SQL), when the Practice menu opens, and after each test, round and
-    // list load; the Progress window on show catches up at the same times.
+    // The due words of the loaded list, and of every list, are counted into
+    // the two Practise Due Words captions after the first frame (the count
+    // loads the history's Qt SQL), when the Practice menu opens, and after
+    // each test, round and list load; the Progress window on show catches up
+    // at the same times.
     void countDueWords();
     void afterListChange();
     FirstFrame *firstFrame;
@@ -105,7 +106,8 @@ private:
 
     QAction *loadAction, *startTestAction, *restartTestAction, *endTestAction, *resetScoresAction, *exitAction;
     QAction *soundAction, *tenQuestionsAction, *twentyQuestionsAction, *thirtyQuestionsAction;
-    QAction *reviewAction, *practiseMistakesAction, *practiseDueAction, *progressAction, *otherWayRoundAction;
+    QAction *reviewAction, *practiseMistakesAction, *practiseDueAction, *practiseAllDueAction, *progressAction,
+        *otherWayRoundAction;
     QAction *newListAction, *editListAction;
     QAction *aboutAction;
 

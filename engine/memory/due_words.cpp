@@ -29,33 +29,50 @@ QList<CardKey> KeysOf(const QList<AskedWord> &cards)
     return keys;
 }
 
+namespace {
+
+// A card's memory counted into the forecast of `today`.
+void CountIn(DueForecast &forecast, const CardMemory &memory, qint64 today)
+{
+    switch (CardStageOf(memory)) {
+    case CardStage::New: ++forecast.newCards; return; // nothing is due of a card never asked
+    case CardStage::Learning: ++forecast.learning; break;
+    case CardStage::Known: ++forecast.known; break;
+    }
+    if (DueOn(memory, today)) {
+        ++forecast.perDay[0];
+        return;
+    }
+    // Subtracted only once the due day is known to be later than today,
+    // so a stored day far off cannot overflow.
+    const qint64 ahead = memory.dueDay - today;
+    if (ahead < qint64(forecast.perDay.size()))
+        ++forecast.perDay[size_t(ahead)];
+    if (forecast.nextCount == 0 || memory.dueDay < forecast.nextDay) {
+        forecast.nextDay = memory.dueDay;
+        forecast.nextCount = 0;
+    }
+    if (memory.dueDay == forecast.nextDay)
+        ++forecast.nextCount;
+}
+
+} // namespace
+
 DueForecast ForecastOf(const QList<CardKey> &cards, const QHash<CardKey, CardMemory> &memories, qint64 today)
 {
     DueForecast forecast;
     for (const CardKey &key : cards) {
         const auto found = memories.constFind(key);
-        const CardMemory memory = found == memories.cend() ? CardMemory{} : *found;
-        switch (CardStageOf(memory)) {
-        case CardStage::New: ++forecast.newCards; continue; // nothing is due of a card never asked
-        case CardStage::Learning: ++forecast.learning; break;
-        case CardStage::Known: ++forecast.known; break;
-        }
-        if (DueOn(memory, today)) {
-            ++forecast.perDay[0];
-            continue;
-        }
-        // Subtracted only once the due day is known to be later than today,
-        // so a stored day far off cannot overflow.
-        const qint64 ahead = memory.dueDay - today;
-        if (ahead < qint64(forecast.perDay.size()))
-            ++forecast.perDay[size_t(ahead)];
-        if (forecast.nextCount == 0 || memory.dueDay < forecast.nextDay) {
-            forecast.nextDay = memory.dueDay;
-            forecast.nextCount = 0;
-        }
-        if (memory.dueDay == forecast.nextDay)
-            ++forecast.nextCount;
+        CountIn(forecast, found == memories.cend() ? CardMemory{} : *found, today);
     }
+    return forecast;
+}
+
+DueForecast ForecastOfMemories(const QList<CardMemory> &memories, qint64 today)
+{
+    DueForecast forecast;
+    for (const CardMemory &memory : memories)
+        CountIn(forecast, memory, today);
     return forecast;
 }
 

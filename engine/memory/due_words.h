@@ -42,6 +42,8 @@ struct DueForecast {
 QList<CardKey> KeysOf(const QList<AskedWord> &cards);
 
 DueForecast ForecastOf(const QList<CardKey> &cards, const QHash<CardKey, CardMemory> &memories, qint64 today);
+// The same over memories alone, as the history holds them for every card.
+DueForecast ForecastOfMemories(const QList<CardMemory> &memories, qint64 today);
 
 // The cards due on `today`, the most overdue first (MoreOverdue), at most
 // `most` of them; cards of equal standing keep the bank's order.

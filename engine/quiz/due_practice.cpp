@@ -7,6 +7,19 @@
 
 #include <QSet>
 
+#include <algorithm>
+
+namespace {
+
+// A round of due words, the most overdue first: every round of due words
+// starts alike.
+void StartDueRound(Quiz &quiz, const QList<AskedWord> &due)
+{
+    StartPracticeRound(quiz, due, RoundOrder::AsGiven);
+}
+
+} // namespace
+
 QList<AskedWord> CardsOfBank(const Quiz &quiz)
 {
     QList<AskedWord> cards;
@@ -44,5 +57,52 @@ void PractiseDueWords(Quiz &quiz, qint64 today)
         quiz.windows.messageBox(NothingDueMessage(ForecastOf(keys, memories, today), today));
         return;
     }
-    StartPracticeRound(quiz, due, RoundOrder::AsGiven);
+    StartDueRound(quiz, due);
+}
+
+int DueWordCountOfAllLists(Quiz &quiz, qint64 today)
+{
+    return quiz.history ? quiz.history->dueCount(today) : 0;
+}
+
+namespace {
+
+// What is said when no word of any list is due: why, when the history cannot
+// be read; else when the next are due.
+QString NothingDueOfAllLists(HistoryStore *history, qint64 today)
+{
+    const DueForecast forecast = history ? history->forecastOfAll(today) : DueForecast{};
+    if (history && !history->problem().isEmpty())
+        return history->problem();
+    if (forecast.nextCount == 0)
+        return Quiz::tr("No words of any list have been asked yet.");
+    return NothingDueMessage(forecast, today);
+}
+
+} // namespace
+
+void PractiseDueWordsOfAllLists(Quiz &quiz, qint64 today)
+{
+    if (quiz.run.underWay)
+        return;
+    const int most = qBound(1, int(quiz.state.questionsPerTest), kTestSlots);
+    const QList<KeptCard> due = quiz.history ? quiz.history->dueCards(today, most) : QList<KeptCard>{};
+    if (due.isEmpty()) {
+        const QString problem = quiz.history ? quiz.history->problem() : QString();
+        quiz.windows.messageBox(problem.isEmpty() ? NothingDueOfAllLists(quiz.history, today) : problem);
+        return;
+    }
+    QList<AskedWord> words;
+    for (const KeptCard &card : due)
+        words << card.word;
+    StartDueRound(quiz, words);
+    RunningTest &run = quiz.run;
+    for (int k = 1; k <= std::min<int>(int(due.size()), kTestSlots); ++k) {
+        run.listTitles[k] = due[k - 1].listTitle;
+        run.listPaths[k] = due[k - 1].listPath;
+    }
+    // Filed under no list file: the round is none of its lists' tests.
+    //: The name a round of the words due in every list is recorded under in the history.
+    run.log.bankTitle = Quiz::tr("Due words of all lists");
+    run.log.bankPath.clear();
 }

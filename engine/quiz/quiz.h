@@ -38,6 +38,9 @@ struct BankExtras {
 struct RunningTest {
     std::array<QString, kTestSlots + 1> rightAnswers{}; // right answers as written
     std::array<bool, kTestSlots + 1> otherWay{};        // questions asked from the answer side
+    // The list each word came from where it is not the run's own (a round
+    // of the words due in every list); emptied as each log begins.
+    std::array<QString, kTestSlots + 1> listTitles{}, listPaths{};
     TestLog log;            // its answers so far
     int practiceLength = 0; // questions of a practice round
     bool underWay = false;  // a test or practice round is running

@@ -15,6 +15,8 @@ void BeginLog(Quiz &quiz, bool practice)
     log.bankPath = LoadedBankPath(quiz);
     quiz.run.log = log;
     quiz.run.log.answers.reserve(kTestSlots);
+    quiz.run.listTitles.fill(QString());
+    quiz.run.listPaths.fill(QString());
 }
 
 void LogAnswer(Quiz &quiz, const QString &typed, bool right)
@@ -22,9 +24,11 @@ void LogAnswer(Quiz &quiz, const QString &typed, bool right)
     const QuizState &s = quiz.state;
     const int k = s.currentQuestion;
     const bool inSlots = k >= 1 && k <= kTestSlots;
+    const RunningTest &run = quiz.run;
     quiz.run.log.answers.append(LoggedAnswer{inSlots ? s.testQuestions[k] : QString(),
-                                                      inSlots ? quiz.run.rightAnswers[k] : QString(),
-                                                      typed, right, inSlots && quiz.run.otherWay[k]});
+                                             inSlots ? run.rightAnswers[k] : QString(), typed, right,
+                                             inSlots && run.otherWay[k], inSlots ? run.listTitles[k] : QString(),
+                                             inSlots ? run.listPaths[k] : QString()});
 }
 
 void EndLog(Quiz &quiz, bool finished, int percent)

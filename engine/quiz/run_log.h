@@ -10,7 +10,8 @@
 
 // A new log for the test or round that starts now.
 void BeginLog(Quiz &quiz, bool practice);
-// Notes the answer just checked.
+// Notes the answer just checked, with the list its word came from where the
+// run keeps one.
 void LogAnswer(Quiz &quiz, const QString &typed, bool right);
 // The test or round under way has ended, run to its end or not; its log
 // becomes the last one.
