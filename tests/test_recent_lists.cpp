@@ -30,14 +30,6 @@ QList<RecentList> Entries(const QDir &folder, const QStringList &shorthands, boo
     return lists;
 }
 
-QStringList Names(const QList<RecentList> &lists)
-{
-    QStringList names;
-    for (const RecentList &list : lists)
-        names << QFileInfo(list.path).fileName();
-    return names;
-}
-
 QString Letters(int n)
 {
     QStringList letters;
