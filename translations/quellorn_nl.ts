@@ -834,6 +834,24 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
             <numerusform>%n woorden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Practice: word %1 of %2 (again)</source>
+        <extracomment>The progress line of a practice round when a word answered wrong is asked again: %1 is the number of words typed right so far plus one, %2 the words.</extracomment>
+        <translation>Oefenen: woord %1 van %2 (nog een keer)</translation>
+    </message>
+    <message>
+        <source>Practice: word %1 of %2</source>
+        <extracomment>The progress line of a practice round: %1 is the number of words typed right so far plus one, %2 the words in the round.</extracomment>
+        <translation>Oefenen: woord %1 van %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practice: %1 of %n word(s) right the first time.</source>
+        <extracomment>The results of a practice round that asked every wrong word again until it was typed right.</extracomment>
+        <translation>
+            <numerusform>Oefenen: %1 van %n woord in één keer goed.</numerusform>
+            <numerusform>Oefenen: %1 van de %n woorden in één keer goed.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ResetScoresDialog</name>

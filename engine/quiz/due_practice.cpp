@@ -44,5 +44,5 @@ void PractiseDueWords(Quiz &quiz, qint64 today)
         quiz.windows.messageBox(NothingDueMessage(ForecastOf(keys, memories, today), today));
         return;
     }
-    StartPracticeRound(quiz, due, RoundOrder::AsGiven);
+    StartPracticeRound(quiz, due, RoundOrder::AsGiven, WrongWords::AgainUntilRight);
 }
