@@ -13,7 +13,6 @@
 #include "engine/files/settings_place.h"
 #include "engine/quiz/test_run.h"
 #include "tests/fakes.h"
-#include "windows/translations.h"
 
 #include <QtTest>
 
@@ -109,9 +108,6 @@ QStringList Questions(const QList<LoggedAnswer> &answers)
 class TestPractice : public QObject {
     Q_OBJECT
 private slots:
-    // English plural forms, as the program shows them.
-    void initTestCase() { InstallTranslations(QLocale(QLocale::English)); }
-
     void testIsLoggedQuestionByQuestion()
     {
         TestQuiz t;
@@ -210,7 +206,7 @@ private slots:
         Run(t, "1");
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
         QCOMPARE(t.windows.texts.value(Element::ResultMessage),
-                 QStringLiteral("Practice: 3 of 4 words right the first time."));
+                 QStringLiteral("Practice: 3 of 4 right first time."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));
         QStringList askedInRound = wrong;
         askedInRound << missed;
@@ -241,7 +237,7 @@ private slots:
         QCOMPARE(t.windows.texts.value(Element::QuestionBox), missed);
         Run(t, "1");
         QCOMPARE(t.windows.texts.value(Element::ResultMessage),
-                 QStringLiteral("Practice: 1 of 1 word right the first time."));
+                 QStringLiteral("Practice: 1 of 1 right first time."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WOW!!"));
         PractiseMistakes(t.quiz);
         QCOMPARE(t.windows.messages, QStringList{"No mistakes to practise."});
@@ -405,17 +401,17 @@ private slots:
         QTest::addColumn<QString>("progress");
         QTest::addColumn<QString>("result");
         QTest::newRow("all right: each once")
-            << 3 << "111" << "1 2 3" << "1 2 3" << "Practice: 3 of 3 words right the first time.";
+            << 3 << "111" << "1 2 3" << "1 2 3" << "Practice: 3 of 3 right first time.";
         QTest::newRow("two wrong words, each after two others")
-            << 5 << "0101111" << "1 2 3 1 4 3 5" << "1 1 2 2a 3 4a 5" << "Practice: 3 of 5 words right the first time.";
+            << 5 << "0101111" << "1 2 3 1 4 3 5" << "1 1 2 2a 3 4a 5" << "Practice: 3 of 5 right first time.";
         QTest::newRow("wrong twice: back twice")
-            << 4 << "011011" << "1 2 3 1 4 1" << "1 1 2 3a 3 4a" << "Practice: 3 of 4 words right the first time.";
+            << 4 << "011011" << "1 2 3 1 4 1" << "1 1 2 3a 3 4a" << "Practice: 3 of 4 right first time.";
         QTest::newRow("the last word wrong: again at once")
-            << 3 << "1101" << "1 2 3 3" << "1 2 3 3a" << "Practice: 2 of 3 words right the first time.";
+            << 3 << "1101" << "1 2 3 3" << "1 2 3 3a" << "Practice: 2 of 3 right first time.";
         QTest::newRow("the last two wrong: in turn")
-            << 3 << "10011" << "1 2 3 2 3" << "1 2 2 2a 3a" << "Practice: 1 of 3 words right the first time.";
+            << 3 << "10011" << "1 2 3 2 3" << "1 2 2 2a 3a" << "Practice: 1 of 3 right first time.";
         QTest::newRow("one word, until it is right")
-            << 1 << "0001" << "1 1 1 1" << "1 1a 1a 1a" << "Practice: 0 of 1 word right the first time.";
+            << 1 << "0001" << "1 1 1 1" << "1 1a 1a 1a" << "Practice: 0 of 1 right first time.";
     }
     void roundAsksWrongWordsAgain()
     {
@@ -501,7 +497,7 @@ private slots:
         QCOMPARE(answers, 60);
         QCOMPARE(lastNumber, 30);
         QCOMPARE(t.windows.texts.value(Element::ResultMessage),
-                 QStringLiteral("Practice: 0 of 30 words right the first time."));
+                 QStringLiteral("Practice: 0 of 30 right first time."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WHAT?!"));
     }
 

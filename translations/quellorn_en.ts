@@ -31,14 +31,6 @@
             <numerusform>%n words</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>Practice: %1 of %n word(s) right the first time.</source>
-        <extracomment>The results of a practice round that asked every wrong word again until it was typed right.</extracomment>
-        <translation>
-            <numerusform>Practice: %1 of %n word right the first time.</numerusform>
-            <numerusform>Practice: %1 of %n words right the first time.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>ProgressWindow</name>

@@ -844,13 +844,10 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <extracomment>The progress line of a practice round: %1 is the number of words typed right so far plus one, %2 the words in the round.</extracomment>
         <translation>Oefenen: woord %1 van %2</translation>
     </message>
-    <message numerus="yes">
-        <source>Practice: %1 of %n word(s) right the first time.</source>
-        <extracomment>The results of a practice round that asked every wrong word again until it was typed right.</extracomment>
-        <translation>
-            <numerusform>Oefenen: %1 van %n woord in één keer goed.</numerusform>
-            <numerusform>Oefenen: %1 van de %n woorden in één keer goed.</numerusform>
-        </translation>
+    <message>
+        <source>Practice: %1 of %2 right first time.</source>
+        <extracomment>The results of a practice round that asked every word answered wrong again until it was typed right: %1 words of the %2 in the round were typed right the first time they were asked.</extracomment>
+        <translation>Oefenen: %1 van de %2 meteen goed.</translation>
     </message>
 </context>
 <context>

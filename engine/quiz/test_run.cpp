@@ -229,8 +229,9 @@ void FinishPracticeRound(Quiz &quiz)
         // right the first time they were asked.
         const int missed = int(std::count(run.missed.cbegin() + 1, run.missed.cbegin() + 1 + words, true));
         percent = PercentRight(words - missed, words);
-        //: The results of a practice round that asked every wrong word again until it was typed right.
-        message = Quiz::tr("Practice: %1 of %n word(s) right the first time.", nullptr, words).arg(words - missed);
+        //: The results of a practice round that asked every word answered wrong again until it was
+        //: typed right: %1 words of the %2 in the round were typed right the first time they were asked.
+        message = Quiz::tr("Practice: %1 of %2 right first time.").arg(words - missed).arg(words);
     } else {
         const int right = quiz.state.rightCount;
         percent = PercentRight(right, words);

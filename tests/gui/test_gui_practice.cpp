@@ -103,7 +103,7 @@ void PracticeTest::reviewAndPractiseMistakes()
         GuiQuiz::press(Qt::Key_Return);
     }
     QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
-    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 3 of 3 words right the first time."));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 3 of 3 right first time."));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(g.form.isActiveWindow());
     QCOMPARE(g.text("sessionLabel"), session); // practice is not scored
@@ -408,7 +408,7 @@ void PracticeTest::wrongWordsAskedAgain()
     QCOMPARE(asked[5], asked[2]);
     QCOMPARE(QSet<QString>(asked.cbegin(), asked.cend()).size(), 4);
     QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
-    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 of 4 words right the first time."));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 of 4 right first time."));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(g.form.isActiveWindow());
 
