@@ -78,6 +78,22 @@ void Run(TestQuiz &t, const QString &pattern)
         Answer(t, c == u'1');
 }
 
+// A round of the bank's first n words, asked in that order, each word
+// answered wrong asked again until it is typed right.
+void StartRound(TestQuiz &t, int n)
+{
+    QList<AskedWord> words;
+    for (int k = 1; k <= n; ++k)
+        words << AskedWord{QStringLiteral("word %1").arg(k), QStringLiteral("Woord %1").arg(k), false};
+    StartPracticeRound(t.quiz, words, RoundOrder::AsGiven, WrongWords::AgainUntilRight);
+}
+
+// The number of the word on screen: 3 for "word 3".
+int WordOnScreen(const TestQuiz &t)
+{
+    return t.windows.texts.value(Element::QuestionBox).section(u' ', 1).toInt();
+}
+
 QStringList Questions(const QList<LoggedAnswer> &answers)
 {
     QStringList questions;
@@ -174,17 +190,28 @@ private slots:
         PractiseMistakes(t.quiz);
         QVERIFY(t.quiz.run.log.practice);
         QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question 1"));
-        // The round says it is one, question by question.
-        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 1 of 4"));
+        // The round says it is one, word by word.
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: word 1 of 4"));
         QVERIFY(!t.windows.enabled.value(Element::StartMenu));
         QVERIFY(!t.windows.enabled.value(Element::PractiseMistakesMenu));
-        Run(t, "10");
-        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 3 of 4"));
-        Run(t, "11"); // one still wrong
+        const QString missed = t.windows.texts.value(Element::QuestionBox);
+        Run(t, "0");
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: word 1 of 4"));
+        Run(t, "11");
+        // The word missed, after two others.
+        QCOMPARE(t.windows.texts.value(Element::QuestionBox), missed);
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: word 3 of 4 (again)"));
+        Run(t, "1");
+        QVERIFY(t.windows.shown.isEmpty());
+        Run(t, "1");
         QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
-        QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 3 out of 4 right."));
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage),
+                 QStringLiteral("Practice: 3 of 4 right first time."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("RESULT"));
-        QCOMPARE(Questions(t.quiz.lastTest.value().answers), wrong);
+        QStringList askedInRound = wrong;
+        askedInRound << missed;
+        askedInRound.sort();
+        QCOMPARE(Questions(t.quiz.lastTest.value().answers), askedInRound);
         QVERIFY(t.quiz.lastTest.value().practice);
 
         // The round ended where a test ends (the last Enter) and was not
@@ -207,8 +234,10 @@ private slots:
         t.windows.shown.clear();
         PractiseMistakes(t.quiz);
         QCOMPARE(t.quiz.run.practiceLength, 1);
+        QCOMPARE(t.windows.texts.value(Element::QuestionBox), missed);
         Run(t, "1");
-        QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 1 out of 1 right."));
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage),
+                 QStringLiteral("Practice: 1 of 1 right first time."));
         QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WOW!!"));
         PractiseMistakes(t.quiz);
         QCOMPARE(t.windows.messages, QStringList{"No mistakes to practise."});
@@ -358,6 +387,198 @@ private slots:
             Run(t, pattern);
             QCOMPARE(t.quiz.lastTest.value().rightCount, round);
         }
+    }
+
+    // A round of n words as given, answered as `answers` says, one answer
+    // a character. `asked` is the words' numbers in the order they come;
+    // `progress` the progress line's word number at each, "a" where the
+    // word is asked again.
+    void roundAsksWrongWordsAgain_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("all right: each once")
+            << 3 << "111" << "1 2 3" << "1 2 3" << "Practice: 3 of 3 right first time.";
+        QTest::newRow("two wrong words, each after two others")
+            << 5 << "0101111" << "1 2 3 1 4 3 5" << "1 1 2 2a 3 4a 5" << "Practice: 3 of 5 right first time.";
+        QTest::newRow("wrong twice: back twice")
+            << 4 << "011011" << "1 2 3 1 4 1" << "1 1 2 3a 3 4a" << "Practice: 3 of 4 right first time.";
+        QTest::newRow("the last word wrong: again at once")
+            << 3 << "1101" << "1 2 3 3" << "1 2 3 3a" << "Practice: 2 of 3 right first time.";
+        QTest::newRow("the last two wrong: in turn")
+            << 3 << "10011" << "1 2 3 2 3" << "1 2 2 2a 3a" << "Practice: 1 of 3 right first time.";
+        QTest::newRow("one word, until it is right")
+            << 1 << "0001" << "1 1 1 1" << "1 1a 1a 1a" << "Practice: 0 of 1 right first time.";
+    }
+    void roundAsksWrongWordsAgain()
+    {
+        QFETCH(int, words);
+        QFETCH(QString, answers);
+        QFETCH(QString, progress);
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        Bank(t, 40);
+        StartRound(t, words);
+        QStringList asked;
+        QStringList expectedLines;
+        const QStringList numbers = progress.split(u' ');
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            QVERIFY2(t.windows.shown.isEmpty(), "the round ended before every word was right");
+            // The heading numbers the answers.
+            QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question %1").arg(i + 1));
+            asked << QString::number(WordOnScreen(t));
+            expectedLines << QStringLiteral("Practice: word %1 of %2%3")
+                                 .arg(numbers[i].chopped(numbers[i].endsWith(u'a')))
+                                 .arg(words)
+                                 .arg(numbers[i].endsWith(u'a') ? QStringLiteral(" (again)") : QString());
+            QCOMPARE(t.windows.texts.value(Element::ProgressLine), expectedLines.last());
+            Answer(t, answers[i] == u'1');
+        }
+        QTEST(asked.join(u' '), "asked");
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
+        QTEST(t.windows.texts.value(Element::ResultMessage), "result");
+
+        // Every answer is logged in the order given, and recorded so: a word
+        // asked again is reviewed again.
+        const TestLog &log = t.quiz.lastTest.value();
+        QVERIFY(log.finished && log.practice);
+        QCOMPARE(log.answers.size(), answers.size());
+        QSet<QString> wrongWords;
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            QCOMPARE(log.answers[i].question, QStringLiteral("word ") + asked[i]);
+            QCOMPARE(log.answers[i].right, answers[i] == u'1');
+            if (answers[i] == u'0')
+                wrongWords << log.answers[i].question;
+        }
+        QCOMPARE(log.length, words);
+        QCOMPARE(log.rightCount, words); // each word typed right once
+        QCOMPARE(history.recorded.size(), 1);
+        QCOMPARE(history.recorded[0].answers.size(), answers.size());
+
+        // Its mistakes: each word answered wrong at all, once.
+        PractiseMistakes(t.quiz);
+        QCOMPARE(t.quiz.run.underWay, !wrongWords.isEmpty());
+        if (wrongWords.isEmpty())
+            return;
+        QCOMPARE(t.quiz.run.practiceLength, wrongWords.size());
+        QSet<QString> practised;
+        for (int k = 1; k <= t.quiz.run.practiceLength; ++k)
+            practised << t.state.testQuestions[k];
+        QCOMPARE(practised, wrongWords);
+    }
+
+    // Thirty words, each wrong the first time: sixty answers through the
+    // thirty test slots, the count never going back or past the words.
+    void moreAnswersThanSlots()
+    {
+        TestQuiz t;
+        Bank(t, 40, 30);
+        StartRound(t, 30);
+        QSet<int> seen;
+        int lastNumber = 0;
+        int answers = 0;
+        while (t.windows.shown.isEmpty() && answers < 100) {
+            const QString line = t.windows.texts.value(Element::ProgressLine);
+            const int number = line.section(u' ', 2, 2).toInt();
+            QVERIFY2(number >= lastNumber && number >= 1 && number <= 30, qPrintable(line));
+            QVERIFY2(line.endsWith(QStringLiteral("of 30")) || line.endsWith(QStringLiteral("of 30 (again)")),
+                     qPrintable(line));
+            lastNumber = number;
+            const int word = WordOnScreen(t);
+            QVERIFY(word >= 1 && word <= 30);
+            Answer(t, seen.contains(word));
+            seen << word;
+            ++answers;
+        }
+        QCOMPARE(answers, 60);
+        QCOMPARE(lastNumber, 30);
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage),
+                 QStringLiteral("Practice: 0 of 30 right first time."));
+        QCOMPARE(t.windows.texts.value(Element::ResultHeadline), QStringLiteral("WHAT?!"));
+    }
+
+    // Restart (the start dialog's Yes) during a round with a word waiting to
+    // be asked again starts a scored test, which asks each question once;
+    // so does a round of the hardest words.
+    void testsAndHardestWordsAskOnce()
+    {
+        TestQuiz t;
+        Bank(t, 40);
+        StartRound(t, 5);
+        Run(t, "00");
+        StartTest(t.quiz);
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine),
+                 QStringLiteral("You currently have 0 out of 10 questions right."));
+        for (int k = 1; k <= 10; ++k) {
+            QCOMPARE(t.windows.texts.value(Element::Heading), QStringLiteral("Question %1").arg(k));
+            QCOMPARE(t.windows.texts.value(Element::QuestionBox), t.state.testQuestions[k]);
+            QVERIFY(t.windows.shown.isEmpty());
+            Run(t, "0");
+        }
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 10);
+        QCOMPARE(t.state.lastPercent, 0);
+
+        t.windows.shown.clear();
+        PractiseQuestions(t.quiz, {"word 1", "word 2"});
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: question 1 of 2"));
+        Run(t, "00");
+        QCOMPARE(t.windows.shown, QList<Dialog>{Dialog::Results});
+        QCOMPARE(t.windows.texts.value(Element::ResultMessage), QStringLiteral("Practice: 0 out of 2 right."));
+        QCOMPARE(t.quiz.lastTest.value().answers.size(), 2);
+    }
+
+    // End Test during a round: every answer given is kept, and the words
+    // missed are practised next, each once.
+    void roundEndedWithAWordAskedAgain()
+    {
+        TestQuiz t;
+        RecordingHistory history;
+        t.quiz.history = &history;
+        Bank(t, 40);
+        StartRound(t, 4);
+        Run(t, "010");
+        QCOMPARE(WordOnScreen(t), 1);
+        Run(t, "0");
+        EndTest(t.quiz);
+        QVERIFY(!t.quiz.run.underWay);
+        const TestLog &log = t.quiz.lastTest.value();
+        QVERIFY(!log.finished && log.practice);
+        QCOMPARE(Questions(log.answers), (QStringList{"word 1", "word 1", "word 2", "word 3"}));
+        QCOMPARE(log.rightCount, 1);
+        QVERIFY(history.recorded.isEmpty());
+        PractiseMistakes(t.quiz);
+        QCOMPARE(t.windows.texts.value(Element::ProgressLine), QStringLiteral("Practice: word 1 of 2"));
+        Run(t, "11");
+        QCOMPARE(Questions(t.quiz.lastTest.value().answers), (QStringList{"word 1", "word 3"}));
+    }
+
+    void eachCardOnce_data()
+    {
+        QTest::addColumn<QStringList>("words"); // question=answer, "~" in front: the other way round
+        QTest::addColumn<QStringList>("once");
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("all differ") << QStringList{"a=1", "b=2"} << QStringList{"a=1", "b=2"};
+        QTest::newRow("twice: the first kept in its place")
+            << QStringList{"a=1", "b=2", "a=1", "c=3", "b=2"} << QStringList{"a=1", "b=2", "c=3"};
+        QTest::newRow("letter case aside") << QStringList{"Huis=House", "huis=house"} << QStringList{"Huis=House"};
+        QTest::newRow("another answer: another card") << QStringList{"a=1", "a=2"} << QStringList{"a=1", "a=2"};
+        QTest::newRow("the other way round: another card") << QStringList{"a=1", "~a=1"} << QStringList{"a=1", "~a=1"};
+    }
+    void eachCardOnce()
+    {
+        QFETCH(QStringList, words);
+        QList<AskedWord> asked;
+        for (const QString &word : words)
+            asked << AskedWord{word.section(u'=', 0, 0).remove(u'~'), word.section(u'=', 1), word.startsWith(u'~')};
+        QStringList once;
+        for (const AskedWord &word : EachCardOnce(asked))
+            once << (word.otherWayRound ? "~" : "") + word.question + "=" + word.rightAnswer;
+        QTEST(once, "once");
     }
 
     void noRoundWhileATestRuns()

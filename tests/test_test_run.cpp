@@ -236,6 +236,29 @@ private slots:
         QCOMPARE(r.windows.shown, QList<Dialog>{Dialog::Results});
     }
 
+    // Where a word goes back in a practice round that asks wrong words
+    // again: the slots still to ask, the one just answered first.
+    void queueAfterAnswer_data()
+    {
+        QTest::addColumn<QList<int>>("toAsk");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("right: done") << QList<int>{1, 2, 3, 4} << true << QList<int>{2, 3, 4};
+        QTest::newRow("wrong: behind the next two") << QList<int>{1, 2, 3, 4, 5} << false << QList<int>{2, 3, 1, 4, 5};
+        QTest::newRow("wrong, two left: behind both") << QList<int>{1, 2, 3} << false << QList<int>{2, 3, 1};
+        QTest::newRow("wrong, one left: behind it") << QList<int>{1, 2} << false << QList<int>{2, 1};
+        QTest::newRow("wrong, the only one left: at once") << QList<int>{4} << false << QList<int>{4};
+        QTest::newRow("right, the only one left: none") << QList<int>{4} << true << QList<int>{};
+        QTest::newRow("a word asked again, wrong again") << QList<int>{7, 30, 5, 9} << false << QList<int>{30, 5, 7, 9};
+        QTest::newRow("nothing to ask") << QList<int>{} << false << QList<int>{};
+    }
+    void queueAfterAnswer()
+    {
+        QFETCH(QList<int>, toAsk);
+        QFETCH(bool, right);
+        QTEST(QueueAfterAnswer(toAsk, right), "after");
+    }
+
     void endTestReturnsToIdleWithoutScore()
     {
         TestQuiz t;

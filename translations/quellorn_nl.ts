@@ -903,6 +903,21 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <extracomment>When a word is due again: in the review&apos;s &quot;Due again&quot; column (an overdue word is due today).</extracomment>
         <translation>vandaag</translation>
     </message>
+    <message>
+        <source>Practice: word %1 of %2 (again)</source>
+        <extracomment>The progress line of a practice round when a word answered wrong is asked again: %1 is the number of words typed right so far plus one, %2 the words.</extracomment>
+        <translation>Oefenen: woord %1 van %2 (nog een keer)</translation>
+    </message>
+    <message>
+        <source>Practice: word %1 of %2</source>
+        <extracomment>The progress line of a practice round: %1 is the number of words typed right so far plus one, %2 the words in the round.</extracomment>
+        <translation>Oefenen: woord %1 van %2</translation>
+    </message>
+    <message>
+        <source>Practice: %1 of %2 right first time.</source>
+        <extracomment>The results of a practice round that asked every word answered wrong again until it was typed right: %1 words of the %2 in the round were typed right the first time they were asked.</extracomment>
+        <translation>Oefenen: %1 van de %2 meteen goed.</translation>
+    </message>
 </context>
 <context>
     <name>RecentListsMenu</name>

@@ -15,7 +15,7 @@ namespace {
 // starts alike.
 void StartDueRound(Quiz &quiz, const QList<AskedWord> &due)
 {
-    StartPracticeRound(quiz, due, RoundOrder::AsGiven);
+    StartPracticeRound(quiz, due, RoundOrder::AsGiven, WrongWords::AgainUntilRight);
 }
 
 } // namespace
@@ -105,4 +105,5 @@ void PractiseDueWordsOfAllLists(Quiz &quiz, qint64 today)
     //: The name a round of the words due in every list is recorded under in the history.
     run.log.bankTitle = Quiz::tr("Due words of all lists");
     run.log.bankPath.clear();
+    quiz.windows.setText(Element::TitleLine, run.log.bankTitle);
 }

@@ -2,23 +2,40 @@
 #include "engine/quiz/practice.h"
 
 #include "engine/base/answer.h"
+#include "engine/memory/cards.h"
 #include "engine/quiz/direction.h"
 #include "engine/quiz/run_log.h"
 #include "engine/quiz/test_run.h"
+
+#include <QSet>
 
 #include <algorithm>
 
 void PractiseMistakes(Quiz &quiz)
 {
-    const QList<AskedWord> mistakes = LastMistakes(quiz);
+    const QList<AskedWord> mistakes = EachCardOnce(LastMistakes(quiz));
     if (mistakes.isEmpty()) {
         quiz.windows.messageBox(Quiz::tr("No mistakes to practise."));
         return;
     }
-    StartPracticeRound(quiz, mistakes);
+    StartPracticeRound(quiz, mistakes, RoundOrder::Shuffled, WrongWords::AgainUntilRight);
 }
 
-void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder roundOrder)
+QList<AskedWord> EachCardOnce(const QList<AskedWord> &words)
+{
+    QList<AskedWord> once;
+    QSet<CardKey> seen;
+    for (const AskedWord &word : words) {
+        const CardKey key = CardKeyOf(word);
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            once << word;
+        }
+    }
+    return once;
+}
+
+void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder roundOrder, WrongWords wrong)
 {
     if (items.isEmpty())
         return;
@@ -40,6 +57,11 @@ void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder ro
     run.log.otherWayRound =
         std::all_of(order.cbegin(), order.cend(), [](const AskedWord &word) { return word.otherWayRound; });
     run.practiceLength = static_cast<int>(order.size());
+    run.askAgain = wrong == WrongWords::AgainUntilRight;
+    run.toAsk.clear();
+    for (int k = 1; k <= run.practiceLength; ++k)
+        run.toAsk << k;
+    run.missed.fill(false);
     BeginRun(quiz);
 }
 
@@ -71,5 +93,5 @@ void PractiseQuestions(Quiz &quiz, const QStringList &questions)
         quiz.windows.messageBox(Quiz::tr("None of these words are in the loaded list."));
         return;
     }
-    StartPracticeRound(quiz, found);
+    StartPracticeRound(quiz, found, RoundOrder::Shuffled, WrongWords::Once);
 }

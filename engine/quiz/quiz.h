@@ -44,6 +44,12 @@ struct RunningTest {
     TestLog log;            // its answers so far
     int practiceLength = 0; // questions of a practice round
     bool underWay = false;  // a test or practice round is running
+    // A practice round that asks a word answered wrong again, later in the
+    // round, until it is typed right: the slots of its words still to be
+    // typed right (the one on screen first), and its words answered wrong.
+    bool askAgain = false;
+    QList<int> toAsk;
+    std::array<bool, kTestSlots + 1> missed{};
 };
 
 // The learner's choices for the whole run, kept in the preferences file

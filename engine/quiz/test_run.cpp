@@ -8,23 +8,63 @@
 #include "engine/quiz/scores.h"
 #include "engine/quiz/sound_cues.h"
 
+#include <algorithm>
+
 namespace {
+
+// A practice round under way that asks its wrong words again.
+bool AsksAgain(const Quiz &quiz)
+{
+    return quiz.run.log.practice && quiz.run.askAgain;
+}
+
+// A round that asks words again counts words, not answers: those typed right
+// so far and the one on screen, so the number never goes back and never
+// passes the round's words. A word asked again says so.
+QString PracticeProgress(const Quiz &quiz)
+{
+    const RunningTest &run = quiz.run;
+    const int slot = quiz.state.currentQuestion;
+    if (!run.askAgain)
+        return Quiz::tr("Practice: question %1 of %2").arg(slot).arg(RunLength(quiz));
+    const int word = qBound(1, run.practiceLength - int(run.toAsk.size()) + 1, run.practiceLength);
+    const bool again = slot >= 1 && slot <= kTestSlots && run.missed[slot];
+    if (again)
+        //: The progress line of a practice round when a word answered wrong is asked
+        //: again: %1 is the number of words typed right so far plus one, %2 the words.
+        return Quiz::tr("Practice: word %1 of %2 (again)").arg(word).arg(run.practiceLength);
+    //: The progress line of a practice round: %1 is the number of words typed
+    //: right so far plus one, %2 the words in the round.
+    return Quiz::tr("Practice: word %1 of %2").arg(word).arg(run.practiceLength);
+}
 
 void ShowQuestion(Quiz &quiz)
 {
     const QuizState &s = quiz.state;
     WindowOps &w = quiz.windows;
+    // A practice round numbers its answers: a word asked again has a number
+    // of its own.
+    const auto number = quiz.run.log.practice ? quiz.run.log.answers.size() + 1 : s.currentQuestion;
     //: The main window's heading during a test; %1 is the question's number in the test.
-    w.setText(Element::Heading, Quiz::tr("Question %1").arg(s.currentQuestion));
+    w.setText(Element::Heading, Quiz::tr("Question %1").arg(number));
     // A practice round says that it is one; a test shows its score so far.
     w.setText(Element::ProgressLine,
-              quiz.run.log.practice
-                  ? Quiz::tr("Practice: question %1 of %2").arg(s.currentQuestion).arg(RunLength(quiz))
-                  : Quiz::tr("You currently have %1 out of %2 questions right.")
-                        .arg(s.rightCount)
-                        .arg(RunLength(quiz)));
+              quiz.run.log.practice ? PracticeProgress(quiz)
+                                    : Quiz::tr("You currently have %1 out of %2 questions right.")
+                                          .arg(s.rightCount)
+                                          .arg(RunLength(quiz)));
     w.setText(Element::QuestionBox, s.testQuestions[s.currentQuestion]);
     w.setText(Element::AnswerBox, QString());
+}
+
+// The answer just checked, in a round that asks wrong words again.
+void NoteInRound(Quiz &quiz, bool right)
+{
+    RunningTest &run = quiz.run;
+    const int slot = quiz.state.currentQuestion;
+    if (!right && slot >= 1 && slot <= kTestSlots)
+        run.missed[slot] = true;
+    run.toAsk = QueueAfterAnswer(run.toAsk, right);
 }
 
 } // namespace
@@ -114,6 +154,8 @@ void CheckAnswer(Quiz &quiz)
                                                                   : QString();
     const bool right = expected == s.typedAnswer;
     LogAnswer(quiz, typed, right);
+    if (AsksAgain(quiz))
+        NoteInRound(quiz, right);
     if (right) {
         //: The main window's heading after a right answer.
         w.setText(Element::Heading, Quiz::tr("RIGHT!"));
@@ -135,9 +177,17 @@ void NextQuestion(Quiz &quiz)
     QuizState &s = quiz.state;
     s.answerMode = -1;
     quiz.windows.setFace(Face::Neutral);
-    ++s.currentQuestion;
-    // Also over when the length was lowered below the question on screen.
-    if (s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots) {
+    bool over = false;
+    if (AsksAgain(quiz)) {
+        over = quiz.run.toAsk.isEmpty();
+        if (!over)
+            s.currentQuestion = static_cast<qint16>(quiz.run.toAsk.first());
+    } else {
+        ++s.currentQuestion;
+        // Also over when the length was lowered below the question on screen.
+        over = s.currentQuestion > RunLength(quiz) || s.currentQuestion > kTestSlots;
+    }
+    if (over) {
         if (quiz.run.log.practice)
             FinishPracticeRound(quiz);
         else
@@ -170,13 +220,37 @@ void FinishTest(Quiz &quiz)
 
 void FinishPracticeRound(Quiz &quiz)
 {
-    const int asked = quiz.run.practiceLength;
-    const int right = quiz.state.rightCount;
-    const int percent = PercentRight(right, asked);
+    const RunningTest &run = quiz.run;
+    const int words = run.practiceLength;
+    int percent = 0;
+    QString message;
+    if (AsksAgain(quiz)) {
+        // Every word has been typed right by now: the score is of those typed
+        // right the first time they were asked.
+        const int missed = int(std::count(run.missed.cbegin() + 1, run.missed.cbegin() + 1 + words, true));
+        percent = PercentRight(words - missed, words);
+        //: The results of a practice round that asked every word answered wrong again until it was
+        //: typed right: %1 words of the %2 in the round were typed right the first time they were asked.
+        message = Quiz::tr("Practice: %1 of %2 right first time.").arg(words - missed).arg(words);
+    } else {
+        const int right = quiz.state.rightCount;
+        percent = PercentRight(right, words);
+        message = Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(words);
+    }
     EndLog(quiz, true, percent);
     ShowIdle(quiz);
-    ShowResults(quiz, VerdictFor(percent), Quiz::tr("Practice: %1 out of %2 right.").arg(right).arg(asked));
+    ShowResults(quiz, VerdictFor(percent), message);
     RecordLastInHistory(quiz);
+}
+
+QList<int> QueueAfterAnswer(const QList<int> &toAsk, bool right)
+{
+    if (toAsk.isEmpty())
+        return toAsk;
+    QList<int> rest = toAsk.mid(1);
+    if (!right)
+        rest.insert(std::min<qsizetype>(kWordsBeforeAgain, rest.size()), toAsk.first());
+    return rest;
 }
 
 void AnswerBoxKey(Quiz &quiz, int key)

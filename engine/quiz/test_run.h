@@ -4,7 +4,8 @@
 // on (Next button, or Enter while answerMode is 0), the answer box's key
 // handler, the end of a test or practice round after its last question
 // (scored, shown and recorded in the history), and ending a test early
-// (end-test dialog's Yes).
+// (end-test dialog's Yes). A practice round may ask a word again until it is
+// typed right.
 #pragma once
 
 #include "engine/quiz/quiz.h"
@@ -29,5 +30,13 @@ void BeginRun(Quiz &quiz);
 // The caller makes sure that 1 <= T <= 30 (the test slots) and T <= bankSize
 // (otherwise no T distinct slots exist and the draw would never end).
 void DrawTest(Quiz &quiz, int length);
+
+// A practice round that asks wrong words again (engine/quiz/practice.h)
+// keeps the slots of its words still to be typed right, the one on screen
+// first. After an answer to it: a word typed right is done; a wrong one goes
+// back behind the next kWordsBeforeAgain words, behind all that are left when
+// fewer are, and is asked again at once when it is the only one left.
+inline constexpr int kWordsBeforeAgain = 2;
+QList<int> QueueAfterAnswer(const QList<int> &toAsk, bool right);
 
 inline constexpr int kEnterKey = 13;

@@ -5,7 +5,8 @@
 // figures, and a round of the hardest words started from there. The list's
 // accented letters, typed with Ctrl+1 to Ctrl+9 and listed in the Practice
 // menu. The words due for another look, counted into the Practice menu once
-// the window is on screen, and practised most overdue first.
+// the window is on screen, and practised most overdue first. A word answered
+// wrong in a round, asked again until it is typed right, and reviewed again.
 #include "engine/memory/cards.h"
 #include "engine/memory/due_words.h"
 #include "history/lazy_history.h"
@@ -36,6 +37,7 @@ private slots:
     void progressAndHardestWords();
     void accentedLettersAtHand();
     void practiseDueWords();
+    void wrongWordsAskedAgain();
 };
 
 namespace {
@@ -96,12 +98,12 @@ void PracticeTest::reviewAndPractiseMistakes()
     QVERIFY(!g.entry("startTestAction")->isEnabled());
     QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 3").arg(k));
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: word %1 of 3").arg(k));
         STEP(g.answer(g.rightAnswer()));
         GuiQuiz::press(Qt::Key_Return);
     }
     QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
-    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 3 out of 3 right."));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 3 of 3 right first time."));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(g.form.isActiveWindow());
     QCOMPARE(g.text("sessionLabel"), session); // practice is not scored
@@ -323,7 +325,7 @@ void PracticeTest::practiseDueWords()
     QVERIFY(!g.entry("practiseMistakesAction")->isEnabled());
     QStringList asked;
     for (int k = 1; k <= 4; ++k) {
-        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 4").arg(k));
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: word %1 of 4").arg(k));
         asked << g.questionBox()->toPlainText();
         STEP(g.answer(g.rightAnswer()));
         GuiQuiz::press(Qt::Key_Return);
@@ -359,6 +361,96 @@ void PracticeTest::practiseDueWords()
     editor->findChild<QAction *>(QStringLiteral("saveAndLoadAction"))->trigger();
     QCOMPARE(g.quiz.state.bankTitle, QStringLiteral("Other"));
     QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (2)"));
+}
+
+namespace {
+
+// The local calendar day a test or round finished on, as the history counts it.
+qint64 DayOf(const TestLog &log)
+{
+    return log.finishedUtc.toLocalTime().date().toJulianDay();
+}
+
+} // namespace
+
+void PracticeTest::wrongWordsAskedAgain()
+{
+    GuiQuiz g;
+    LazyHistory history(QStringLiteral(PROGRAM_FOLDER), g.path("history.sqlite"));
+    g.quiz.history = &history;
+    g.writeFiles(40);
+    STEP(g.toIdle());
+    STEP(TakeTest(g, {1, 4, 6, 9}));
+    const qint64 testDay = DayOf(g.quiz.lastTest.value());
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+
+    // The four words missed; the first and the third are missed again, and
+    // each comes back after two others, or after the one that is left.
+    GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
+    const struct {
+        const char *progress;
+        bool right;
+    } answers[] = {{"Practice: word 1 of 4", false},         {"Practice: word 1 of 4", true},
+                   {"Practice: word 2 of 4", false},         {"Practice: word 2 of 4 (again)", true},
+                   {"Practice: word 3 of 4", true},          {"Practice: word 4 of 4 (again)", true}};
+    QStringList asked;
+    for (const auto &answer : answers) {
+        QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+        QCOMPARE(g.text("headingLabel"), QStringLiteral("Question %1").arg(asked.size() + 1));
+        QCOMPARE(g.text("progressLabel"), QLatin1String(answer.progress));
+        asked << g.questionBox()->toPlainText();
+        STEP(g.answer(answer.right ? g.rightAnswer() : QStringLiteral("nope")));
+        QVERIFY(g.text("headingLabel").startsWith(answer.right ? QStringLiteral("RIGHT") : QStringLiteral("WRONG")));
+        GuiQuiz::press(Qt::Key_Return);
+    }
+    QCOMPARE(asked[3], asked[0]);
+    QCOMPARE(asked[5], asked[2]);
+    QCOMPARE(QSet<QString>(asked.cbegin(), asked.cend()).size(), 4);
+    QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 of 4 right first time."));
+    GuiQuiz::press(Qt::Key_Return);
+    QTRY_VERIFY(g.form.isActiveWindow());
+
+    // Every answer reviewed its card: a word missed in the round and then
+    // typed right had its second look the same day.
+    const qint64 roundDay = DayOf(g.quiz.lastTest.value());
+    const auto cardOf = [](const QString &question) {
+        return CardKeyOf(AskedWord{question, QString(question).replace(u'q', u'a'), false});
+    };
+    const QHash<CardKey, CardMemory> memories = history.memories({cardOf(asked[0]), cardOf(asked[1])});
+    const CardMemory missedTwice = Review(Review(Review({}, false, testDay), false, roundDay), true, roundDay);
+    const CardMemory rightInRound = Review(Review({}, false, testDay), true, roundDay);
+    for (const auto &[question, expected] : {std::pair{asked[0], missedTwice}, std::pair{asked[1], rightInRound}}) {
+        const CardMemory memory = memories.value(cardOf(question));
+        QCOMPARE(memory.reviews, expected.reviews);
+        QCOMPARE(memory.stability, expected.stability);
+        QCOMPARE(memory.difficulty, expected.difficulty);
+        QCOMPARE(memory.lastDay, expected.lastDay);
+        QCOMPARE(memory.dueDay, expected.dueDay);
+    }
+
+    // The review shows every answer, the words asked again once each time.
+    GuiQuiz::press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    ReviewWindow *window = g.window<ReviewWindow>("reviewWindow");
+    QVERIFY(window);
+    QTRY_VERIFY(window->isActiveWindow());
+    const QAbstractItemModel *rows = window->findChild<QTableView *>(QStringLiteral("answerTable"))->model();
+    QCOMPARE(rows->rowCount(), 6);
+    for (int row = 0; row < 6; ++row) {
+        QCOMPARE(rows->index(row, ReviewWindow::QuestionColumn).data().toString(), asked[row]);
+        QCOMPARE(rows->index(row, ReviewWindow::VerdictColumn).data().toString(),
+                 answers[row].right ? QStringLiteral("Right") : QStringLiteral("Wrong"));
+    }
+    GuiQuiz::press(Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QTRY_VERIFY(g.form.isActiveWindow());
+
+    // Its mistakes: the two words missed, each once.
+    GuiQuiz::press(Qt::Key_M, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+    QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: word 1 of 2"));
+    QCOMPARE(g.quiz.run.practiceLength, 2);
 }
 
 QTEST_MAIN(PracticeTest)
