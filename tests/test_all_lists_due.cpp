@@ -128,11 +128,12 @@ private slots:
         QVERIFY(t.quiz.run.log.practice);
         const QHash<QString, QString> answers = {{"Hond", "dog"}, {"door", "Deur"}, {"Vla", "custard"}};
         QStringList asked;
-        for (int k = 0; k < 3; ++k) {
+        // The word answered wrong comes back after the one word left.
+        for (int k = 0; k < 4; ++k) {
             asked << t.windows.texts.value(Element::QuestionBox);
             AnswerShown(t, answers, k != 1);
         }
-        QCOMPARE(asked, (QStringList{"Hond", "door", "Vla"}));
+        QCOMPARE(asked, (QStringList{"Hond", "door", "Vla", "door"}));
         QVERIFY(!t.quiz.run.underWay);
         QVERIFY(t.quiz.lastTest);
         const TestLog &round = *t.quiz.lastTest;
@@ -146,7 +147,8 @@ private slots:
                                a.right ? "right" : "wrong", a.listTitle, a.listPath);
         QCOMPARE(logged, (QStringList{"Hond > dog, right in Dieren at /lists/Dieren.txt",
                                       "door > Deur (other way), wrong in Huis at /lists/Huis.txt",
-                                      "Vla > custard, right in Eten at /lists/Eten.txt"}));
+                                      "Vla > custard, right in Eten at /lists/Eten.txt",
+                                      "door > Deur (other way), right in Huis at /lists/Huis.txt"}));
 
         // Nothing while a round runs; and a test afterwards is the loaded
         // list's own.
@@ -216,11 +218,13 @@ private slots:
         PractiseDueWordsOfAllLists(t.quiz, today);
         QVERIFY(t.quiz.run.underWay);
         QStringList asked;
-        for (int k = 1; k <= 4; ++k) {
+        // The second word, answered wrong, is asked again after two others.
+        for (int k = 1; k <= 5; ++k) {
             asked << t.windows.texts.value(Element::QuestionBox);
             AnswerShown(t, animals, k != 2);
         }
         QVERIFY(!t.quiz.run.underWay);
+        QCOMPARE(asked.takeLast(), asked[1]);
         // Due alike: in the order of their texts' comparing form.
         std::sort(wrong.begin(), wrong.end(),
                   [](const QString &a, const QString &b) { return AnswerForm(a) < AnswerForm(b); });
@@ -238,7 +242,7 @@ private slots:
         QCOMPARE(hardest.size(), 4);
         QCOMPARE(hardest.first().question, asked[1]); // wrong twice
         for (const HardWord &word : hardest)
-            QCOMPARE(word.askedCount, 2);
+            QCOMPARE(word.askedCount, word.question == asked[1] ? 3 : 2);
         QCOMPARE(history.hardestWords(QString(), 10), QList<HardWord>());
         QCOMPARE(history.problem(), QString());
     }

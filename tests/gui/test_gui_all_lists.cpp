@@ -87,19 +87,21 @@ void AllListsTest::practiseDueWordsOfAllLists()
     QCOMPARE(AllDueCaptionInMenu(g, Qt::Key_L), QStringLiteral("Practise Due Words of A&ll Lists (2)"));
     QCOMPARE(g.entry("practiseDueAction")->text(), QStringLiteral("Practise &Due Words (0)"));
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
+    // The title line names the round, not the loaded list.
+    QCOMPARE(g.text("titleLabel"), QStringLiteral("Due words of all lists"));
     QVERIFY(g.quiz.run.log.practice);
     QVERIFY(!allDue->isEnabled());
     const QHash<QString, QString> answers = {{"Hond", "dog"}, {"Kat", "cat"}};
     QStringList asked;
     for (int k = 1; k <= 2; ++k) {
-        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: question %1 of 2").arg(k));
+        QCOMPARE(g.text("progressLabel"), QStringLiteral("Practice: word %1 of 2").arg(k));
         asked << g.questionBox()->toPlainText();
         STEP(g.answer(answers.value(asked.last())));
         GuiQuiz::press(Qt::Key_Return);
     }
     QCOMPARE(asked, (QStringList{"Hond", "Kat"}));
     QTRY_VERIFY(g.dialog(Dialog::Results)->isActiveWindow());
-    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 out of 2 right."));
+    QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 of 2 right first time."));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(g.form.isActiveWindow());
     QVERIFY(allDue->isEnabled());
