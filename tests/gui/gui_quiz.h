@@ -202,6 +202,18 @@ struct GuiQuiz {
         return dialog(which)->findChild<T *>(QLatin1String(name));
     }
     QAction *entry(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
+    // The caption of a Practice menu entry as the menu shows it when opened
+    // by keyboard (Alt+P), counted as it opens; `key` then chooses an entry
+    // or closes the menu.
+    QString practiceCaption(const char *name, Qt::Key key)
+    {
+        press(Qt::Key_P, Qt::AltModifier);
+        [&] { QTRY_VERIFY(QApplication::activePopupWidget()); }();
+        const QString caption = entry(name)->text();
+        QTest::keyClick(QApplication::activePopupWidget(), key);
+        [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
+        return caption;
+    }
     QLineEdit *answerBox() const { return control<QLineEdit>("answerBox"); }
     QPlainTextEdit *questionBox() const { return control<QPlainTextEdit>("questionBox"); }
     QString text(const char *label) const { return control<QLabel>(label)->text(); }

@@ -25,18 +25,6 @@ bool WaitForCaption(QAction *entry, const QString &caption)
     return true;
 }
 
-// The Practice menu opened by keyboard (Alt+P): the caption of the entry for
-// every list's due words as it shows, then `key` pressed in the menu.
-QString AllDueCaptionInMenu(GuiQuiz &g, Qt::Key key)
-{
-    GuiQuiz::press(Qt::Key_P, Qt::AltModifier);
-    [&] { QTRY_VERIFY(QApplication::activePopupWidget()); }();
-    const QString caption = g.entry("practiseAllDueAction")->text();
-    QTest::keyClick(QApplication::activePopupWidget(), key);
-    [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
-    return caption;
-}
-
 // A test of the list "Dieren", whose file is gone: two words answered wrong,
 // one right, at noon on `day`.
 TestLog AnimalsTest(const QDate &day)
@@ -78,13 +66,15 @@ void AllListsTest::practiseDueWordsOfAllLists()
     QVERIFY2(WaitForCaption(allDue, QStringLiteral("Practise Due Words of A&ll Lists (0)")), qPrintable(allDue->text()));
 
     // Nothing due on the day of the test: when the next are.
-    QCOMPARE(AllDueCaptionInMenu(g, Qt::Key_L), QStringLiteral("Practise Due Words of A&ll Lists (0)"));
+    QCOMPARE(g.practiceCaption("practiseAllDueAction", Qt::Key_L),
+             QStringLiteral("Practise Due Words of A&ll Lists (0)"));
     QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 2 words."});
     QVERIFY(!g.quiz.run.underWay);
 
     // The next day, counted as the menu opens; the loaded list has none.
     g.quiz.today = [] { return kDay.toJulianDay() + 1; };
-    QCOMPARE(AllDueCaptionInMenu(g, Qt::Key_L), QStringLiteral("Practise Due Words of A&ll Lists (2)"));
+    QCOMPARE(g.practiceCaption("practiseAllDueAction", Qt::Key_L),
+             QStringLiteral("Practise Due Words of A&ll Lists (2)"));
     QCOMPARE(g.entry("practiseDueAction")->text(), QStringLiteral("Practise &Due Words (0)"));
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
     // The title line names the round, not the loaded list.

@@ -256,18 +256,6 @@ struct PaintCount : QObject {
     }
 };
 
-// The Practise Due Words caption as the Practice menu shows it when opened
-// by keyboard (Alt+P); `key` then chooses an entry or closes the menu.
-QString DueCaptionInMenu(GuiQuiz &g, Qt::Key key)
-{
-    GuiQuiz::press(Qt::Key_P, Qt::AltModifier);
-    [&] { QTRY_VERIFY(QApplication::activePopupWidget()); }();
-    const QString caption = g.entry("practiseDueAction")->text();
-    QTest::keyClick(QApplication::activePopupWidget(), key);
-    [&] { QTRY_VERIFY(!QApplication::activePopupWidget()); }();
-    return caption;
-}
-
 // Waits until `entry` reads `caption`, with the event loop running as the
 // program's does: work held back until the first frame waits for the loop
 // to be about to sleep, which QTRY's polling never lets it be.
@@ -315,10 +303,10 @@ void PracticeTest::practiseDueWords()
 
     // Counted afresh as the menu opens.
     Remember(history, 7, -1);
-    QCOMPARE(DueCaptionInMenu(g, Qt::Key_Escape), QStringLiteral("Practise &Due Words (4)"));
+    QCOMPARE(g.practiceCaption("practiseDueAction", Qt::Key_Escape), QStringLiteral("Practise &Due Words (4)"));
 
     // A round of the four, most overdue first.
-    STEP(DueCaptionInMenu(g, Qt::Key_D));
+    STEP(g.practiceCaption("practiseDueAction", Qt::Key_D));
     QTRY_COMPARE(QApplication::focusWidget(), g.answerBox());
     QVERIFY(g.quiz.run.log.practice);
     QVERIFY(!due->isEnabled());
@@ -341,7 +329,7 @@ void PracticeTest::practiseDueWords()
     QCOMPARE(due->text(), QStringLiteral("Practise &Due Words (0)"));
 
     // Nothing due: when the next are.
-    STEP(DueCaptionInMenu(g, Qt::Key_D));
+    STEP(g.practiceCaption("practiseDueAction", Qt::Key_D));
     QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 1 word."});
     QVERIFY(!g.quiz.run.underWay);
 

@@ -94,6 +94,17 @@ void LoadByMenu(GuiQuiz &g, const QString &name)
     QTRY_COMPARE(LoadedBankPath(g.quiz), g.path(name));
 }
 
+// A main window keeping its recent lists, idle, with the list "Dieren"
+// loaded by the Load menu.
+void WithDierenLoaded(GuiQuiz &g)
+{
+    g.quiz.keepsRecentLists = true;
+    g.writeFiles(25);
+    g.write(QStringLiteral("dieren.txt"), BankText(QStringLiteral("Dieren"), Records(25, QStringLiteral("w"))));
+    STEP(g.toIdle());
+    STEP(LoadByMenu(g, QStringLiteral("dieren.txt")));
+}
+
 } // namespace
 
 class RecentListsTest : public QObject {
@@ -223,11 +234,7 @@ void RecentListsTest::aFileGoneIsSaidAndTakenOff()
 void RecentListsTest::aFileNoLongerAListIsTakenOff()
 {
     GuiQuiz g;
-    g.quiz.keepsRecentLists = true;
-    g.writeFiles(25);
-    g.write(QStringLiteral("dieren.txt"), BankText(QStringLiteral("Dieren"), Records(25, QStringLiteral("w"))));
-    STEP(g.toIdle());
-    STEP(LoadByMenu(g, QStringLiteral("dieren.txt")));
+    STEP(WithDierenLoaded(g));
     g.write(QStringLiteral("dieren.txt"), QByteArray());
     g.messages.clear();
 
@@ -240,11 +247,7 @@ void RecentListsTest::aFileNoLongerAListIsTakenOff()
 void RecentListsTest::notOfferedDuringATest()
 {
     GuiQuiz g;
-    g.quiz.keepsRecentLists = true;
-    g.writeFiles(25);
-    g.write(QStringLiteral("dieren.txt"), BankText(QStringLiteral("Dieren"), Records(25, QStringLiteral("w"))));
-    STEP(g.toIdle());
-    STEP(LoadByMenu(g, QStringLiteral("dieren.txt")));
+    STEP(WithDierenLoaded(g));
     g.fileAnswers = {g.path(QStringLiteral("dutch.txt"))};
     GuiQuiz::press(Qt::Key_L, Qt::ControlModifier); // the default list, chosen: it counts
     QTRY_COMPARE(Names(KeptRecentLists()), (QStringList{QStringLiteral("dutch.txt"), QStringLiteral("dieren.txt")}));
