@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // Runs a helper that checks as it goes, and stops the test when it failed.
@@ -202,6 +203,17 @@ struct GuiQuiz {
         return dialog(which)->findChild<T *>(QLatin1String(name));
     }
     QAction *entry(const char *name) const { return form.findChild<QAction *>(QLatin1String(name)); }
+    // Waits until `entry` reads `caption`, with the event loop running as the
+    // program's does: work held back until the first frame waits for the loop
+    // to be about to sleep, which QTRY's polling never lets it be.
+    static bool waitForCaption(QAction *entry, const QString &caption)
+    {
+        QSignalSpy changed(entry, &QAction::changed);
+        while (entry->text() != caption)
+            if (!changed.wait(60000))
+                return false;
+        return true;
+    }
     // The caption of a Practice menu entry as the menu shows it when opened
     // by keyboard (Alt+P), counted as it opens; `key` then chooses an entry
     // or closes the menu.

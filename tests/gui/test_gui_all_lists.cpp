@@ -13,18 +13,6 @@ namespace {
 
 const QDate kDay(2026, 3, 10);
 
-// Waits until `entry` reads `caption`, with the event loop running as the
-// program's does: the first count waits for the first frame, which waits
-// for the loop to be about to sleep, which QTRY's polling never lets it be.
-bool WaitForCaption(QAction *entry, const QString &caption)
-{
-    QSignalSpy changed(entry, &QAction::changed);
-    while (entry->text() != caption)
-        if (!changed.wait(60000))
-            return false;
-    return true;
-}
-
 // A test of the list "Dieren", whose file is gone: two words answered wrong,
 // one right, at noon on `day`.
 TestLog AnimalsTest(const QDate &day)
@@ -63,7 +51,8 @@ void AllListsTest::practiseDueWordsOfAllLists()
     g.writeFiles(40);
     STEP(g.toIdle());
     QAction *allDue = g.entry("practiseAllDueAction");
-    QVERIFY2(WaitForCaption(allDue, QStringLiteral("Practise Due Words of A&ll Lists (0)")), qPrintable(allDue->text()));
+    QVERIFY2(GuiQuiz::waitForCaption(allDue, QStringLiteral("Practise Due Words of A&ll Lists (0)")),
+             qPrintable(allDue->text()));
 
     // Nothing due on the day of the test: when the next are.
     QCOMPARE(g.practiceCaption("practiseAllDueAction", Qt::Key_L),

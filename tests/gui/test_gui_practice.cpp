@@ -256,18 +256,6 @@ struct PaintCount : QObject {
     }
 };
 
-// Waits until `entry` reads `caption`, with the event loop running as the
-// program's does: work held back until the first frame waits for the loop
-// to be about to sleep, which QTRY's polling never lets it be.
-bool WaitForCaption(QAction *entry, const QString &caption)
-{
-    QSignalSpy changed(entry, &QAction::changed);
-    while (entry->text() != caption)
-        if (!changed.wait(60000))
-            return false;
-    return true;
-}
-
 // The memory of "qk" → "ak", due `days` from today.
 void Remember(MemoryHistory &history, int k, int days, const QString &prefix = QString())
 {
@@ -298,7 +286,7 @@ void PracticeTest::practiseDueWords()
     // Counted once the window is on screen: the history (Qt SQL in the
     // program) is not asked before.
     QAction *due = g.entry("practiseDueAction");
-    QVERIFY2(WaitForCaption(due, QStringLiteral("Practise &Due Words (3)")), qPrintable(due->text()));
+    QVERIFY2(GuiQuiz::waitForCaption(due, QStringLiteral("Practise &Due Words (3)")), qPrintable(due->text()));
     QVERIFY2(paintsAtFirstQuery > 0, qPrintable(QString::number(paintsAtFirstQuery)));
 
     // Counted afresh as the menu opens.
