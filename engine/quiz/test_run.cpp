@@ -67,6 +67,13 @@ void NoteInRound(Quiz &quiz, bool right)
     run.toAsk = QueueAfterAnswer(run.toAsk, right);
 }
 
+// After a run, the title line names the loaded list again: a round of the
+// words due in every list named itself there.
+void NameLoadedList(Quiz &quiz)
+{
+    quiz.windows.setText(Element::TitleLine, quiz.state.bankTitle);
+}
+
 } // namespace
 
 void ShowIdle(Quiz &quiz)
@@ -239,6 +246,7 @@ void FinishPracticeRound(Quiz &quiz)
     }
     EndLog(quiz, true, percent);
     ShowIdle(quiz);
+    NameLoadedList(quiz);
     ShowResults(quiz, VerdictFor(percent), message);
     RecordLastInHistory(quiz);
 }
@@ -270,4 +278,5 @@ void EndTest(Quiz &quiz)
     // Not scored, but kept for review and practice.
     EndLog(quiz, false, 0);
     ShowIdle(quiz);
+    NameLoadedList(quiz);
 }

@@ -83,6 +83,7 @@ void AllListsTest::practiseDueWordsOfAllLists()
     QCOMPARE(g.text(Dialog::Results, "messageLabel"), QStringLiteral("Practice: 2 of 2 right first time."));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(g.form.isActiveWindow());
+    QCOMPARE(g.text("titleLabel"), g.state.bankTitle);
     QVERIFY(allDue->isEnabled());
     QCOMPARE(g.messages, QStringList{"No words are due. Next: tomorrow, 2 words."});
     const QList<HistoryEntry> rounds = history.tests({});
