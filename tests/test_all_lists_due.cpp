@@ -7,6 +7,7 @@
 #include "engine/base/answer.h"
 #include "engine/quiz/bank.h"
 #include "engine/quiz/due_practice.h"
+#include "engine/quiz/practice.h"
 #include "engine/quiz/test_run.h"
 #include "history/lazy_history.h"
 #include "tests/fakes.h"
@@ -149,6 +150,15 @@ private slots:
                                       "door > Deur (other way), wrong in Huis at /lists/Huis.txt",
                                       "Vla > custard, right in Eten at /lists/Eten.txt",
                                       "door > Deur (other way), right in Huis at /lists/Huis.txt"}));
+
+        // Its mistakes practised again keep their list.
+        PractiseMistakes(t.quiz);
+        QCOMPARE(t.windows.texts.value(Element::QuestionBox), QStringLiteral("door"));
+        AnswerShown(t, answers, true);
+        QVERIFY(!t.quiz.run.underWay);
+        QCOMPARE(t.quiz.lastTest->answers.size(), 1);
+        QCOMPARE(t.quiz.lastTest->answers[0].listTitle, QStringLiteral("Huis"));
+        QCOMPARE(t.quiz.lastTest->answers[0].listPath, QStringLiteral("/lists/Huis.txt"));
 
         // Nothing while a round runs; and a test afterwards is the loaded
         // list's own.

@@ -14,6 +14,10 @@ struct AskedWord {
     QString question;
     QString rightAnswer;        // as the bank file has it
     bool otherWayRound = false; // the bank's answer side was shown
+    // The list the word came from, where it is not the loaded one (a word of
+    // a round of every list's due words, practised again); empty otherwise.
+    QString listTitle = {};
+    QString listPath = {};
 };
 
 struct LoggedAnswer {

@@ -93,14 +93,14 @@ void PractiseDueWordsOfAllLists(Quiz &quiz, qint64 today)
         return;
     }
     QList<AskedWord> words;
-    for (const KeptCard &card : due)
-        words << card.word;
+    for (const KeptCard &card : due) {
+        AskedWord word = card.word;
+        word.listTitle = card.listTitle;
+        word.listPath = card.listPath;
+        words << word;
+    }
     StartDueRound(quiz, words);
     RunningTest &run = quiz.run;
-    for (int k = 1; k <= std::min<int>(int(due.size()), kTestSlots); ++k) {
-        run.listTitles[k] = due[k - 1].listTitle;
-        run.listPaths[k] = due[k - 1].listPath;
-    }
     // Filed under no list file: the round is none of its lists' tests.
     //: The name a round of the words due in every list is recorded under in the history.
     run.log.bankTitle = Quiz::tr("Due words of all lists");

@@ -54,6 +54,10 @@ void StartPracticeRound(Quiz &quiz, const QList<AskedWord> &items, RoundOrder ro
         run.otherWay[k] = order[k - 1].otherWayRound;
     }
     BeginLog(quiz, true);
+    for (int k = 1; k <= order.size(); ++k) {
+        run.listTitles[k] = order[k - 1].listTitle;
+        run.listPaths[k] = order[k - 1].listPath;
+    }
     run.log.otherWayRound =
         std::all_of(order.cbegin(), order.cend(), [](const AskedWord &word) { return word.otherWayRound; });
     run.practiceLength = static_cast<int>(order.size());

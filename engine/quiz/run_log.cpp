@@ -57,7 +57,8 @@ QList<AskedWord> LastMistakes(const Quiz &quiz)
     if (quiz.lastTest)
         for (const LoggedAnswer &answer : quiz.lastTest->answers)
             if (!answer.right)
-                mistakes.append({answer.question, answer.rightAnswer, answer.otherWayRound});
+                mistakes.append(
+                    {answer.question, answer.rightAnswer, answer.otherWayRound, answer.listTitle, answer.listPath});
     return mistakes;
 }
 
