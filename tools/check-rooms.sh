@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 for folder in engine/*/; do
   case $(basename "$folder") in
-    base | platform | files | memory | lists | quiz) ;;
+    base | platform | files | memory | lists | journal | quiz) ;;
     *) echo "FAIL: $folder is no room tools/check-rooms.sh knows"; exit 1 ;;
   esac
 done
@@ -19,7 +19,8 @@ grep -rnE '^#include' engine --include='*.h' --include='*.cpp' --include='*.inc'
   BEGIN {
     # A room'"'"'s height; lists and memory share one and may not use each other.
     height["base"] = 0; height["platform"] = 1; height["files"] = 2
-    height["memory"] = 3; height["lists"] = 3; height["quiz"] = 4
+    height["memory"] = 3; height["lists"] = 3; height["journal"] = 4
+    height["quiz"] = 5
   }
   {
     split($0, at, ":"); file = at[1]; line = at[2]

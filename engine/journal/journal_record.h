@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// One finished test or practice round as a journal keeps it: a fact that
+// never changes once written. Each computer writes its own rounds; every
+// computer merges every record it does not have yet, so the record carries
+// all a history needs: who, when, which list, and every answer.
+#pragma once
+
+#include "engine/memory/test_log.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+// One answer of a round, as the history records it.
+struct JournalAnswer {
+    QString question;    // the side shown
+    QString rightAnswer; // as the list had it
+    QString typed;       // as typed; may be empty
+    bool right = false;
+    bool otherWayRound = false; // asked from the list's answer side
+    // The word's own list, where it is not the round's; empty otherwise.
+    QString listTitle;
+    QString listPath;
+
+    bool operator==(const JournalAnswer &) const = default;
+};
+
+struct JournalRecord {
+    QString id;         // 32 lowercase hex digits (128 random bits), made by the caller
+    QString computerId; // the computer that wrote it
+    qint64 finishedMs = 0; // finish time, UTC, ms since the epoch
+    qint64 day = 0;        // the local calendar day it finished on (Julian day)
+    QString listTitle;
+    QString listPath;
+    bool practice = false;
+    bool otherWayRound = false;
+    bool finished = false; // ran to its end
+    int length = 0;        // questions the round had
+    int rightCount = 0;
+    int percent = 0; // as shown
+    QList<JournalAnswer> answers;
+
+    bool operator==(const JournalRecord &) const = default;
+};
+
+// Whether `id` has the shape of a record id: 32 lowercase hex digits.
+bool IsRecordId(const QString &id);
+
+// The record of `log`, finished on the local calendar day `day`.
+JournalRecord RecordOf(const TestLog &log, const QString &id, const QString &computerId, qint64 day);
+// The log a record stands for, its answers as the history records them.
+TestLog LogOf(const JournalRecord &record);
