@@ -35,7 +35,7 @@ case $timeout in
   '' | *[!0-9]* | 0) echo "FUZZ_TIMEOUT must be a number of seconds" >&2; exit 2 ;;
 esac
 build=$top/build-fuzz
-targets=(fuzz_bank fuzz_settings fuzz_kvtml fuzz_csv fuzz_export)
+targets=(fuzz_bank fuzz_settings fuzz_kvtml fuzz_csv fuzz_export fuzz_journal)
 
 # Jobs per target: 1 side by side, else one per core, one target at a time.
 jobs=1
@@ -86,10 +86,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 #   takes a chosen bank and a default bank;
 # - a KVTML 1.0 list of 1,001 pairs ("<e><o>a</o><t>b</t></e>") is 22 KiB;
 # - a CSV or export list of 1,001 pairs ("a,b") is 4 KiB, and the format is
-#   told from the first 4 KiB.
+#   told from the first 4 KiB;
+# - the journal target reads with a line limit of 4 KiB and 40 records, so
+#   16 KiB holds a few long lines or the 41st short record.
 max_len() {
   case $1 in
-    fuzz_bank) echo 16384 ;;
+    fuzz_bank | fuzz_journal) echo 16384 ;;
     fuzz_kvtml) echo 32768 ;;
     fuzz_csv | fuzz_export) echo 8192 ;;
     *) echo 65536 ;;
