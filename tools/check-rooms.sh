@@ -17,7 +17,8 @@ done
 
 grep -rnE '^#include' engine --include='*.h' --include='*.cpp' --include='*.inc' | awk '
   BEGIN {
-    # A room'"'"'s height; lists and memory share one and may not use each other.
+    # A room'"'"'s height; lists and memory share one and may not use each other,
+    # and journal stands on memory without lists.
     height["base"] = 0; height["platform"] = 1; height["files"] = 2
     height["memory"] = 3; height["lists"] = 3; height["journal"] = 4
     height["quiz"] = 5
@@ -33,6 +34,8 @@ grep -rnE '^#include' engine --include='*.h' --include='*.cpp' --include='*.inc'
         problem = "includes " included ", of no room"
       else if (other != room && height[other] >= height[room])
         problem = "(" room ") includes " included " (" other "), a room not below it"
+      else if (room == "journal" && other == "lists")
+        problem = "(journal) includes " included ": journals hold rounds, never word lists"
     } else if (included ~ /^engine\//) {
       problem = "includes " included ", outside every room"
     } else if (included ~ /^(windows|sound|history|progress|tests)\// || included == "main.cpp") {
