@@ -239,6 +239,9 @@ void TestJournal::notRecords_data()
     QByteArray halfDay = payload;
     halfDay.replace("\"day\":2461025", "\"day\":2461025.5");
     QTest::newRow("day not whole") << LineWithPayload(halfDay);
+    QByteArray lone = payload;
+    lone.replace("\"listTitle\":\"Dieren\"", "\"listTitle\":\"Dier\\ud800\"");
+    QTest::newRow("half a surrogate pair") << LineWithPayload(lone);
     QByteArray extra = payload;
     extra.replace("{\"answers\"", "{\"more\":1,\"answers\"");
     QTest::newRow("a field more") << LineWithPayload(extra);

@@ -62,12 +62,15 @@ class Fields {
 public:
     Fields(const QJsonObject &object, qsizetype textChars) : object(object), textChars(textChars) {}
 
+    // A half of a UTF-16 pair alone (an escape such as \ud800) is no text:
+    // it could not be written back as it came.
     QString text(QLatin1StringView key)
     {
         const QJsonValue value = object.value(key);
-        if (!value.isString() || value.toString().size() > textChars)
+        const QString string = value.toString();
+        if (!value.isString() || string.size() > textChars || !QStringView(string).isValidUtf16())
             ok = false;
-        return value.toString();
+        return string;
     }
 
     bool flag(QLatin1StringView key)
