@@ -346,7 +346,8 @@ void TestJournal::replayFollowsReview()
     CardMemory expected = Review(CardMemory{}, false, 2461020);
     expected = Review(expected, true, 2461022);
     expected = Review(expected, true, 2461022);
-    const CardKey key = CardKeyOf(LoggedAnswer{QStringLiteral("hond"), QStringLiteral("dog"), {}, false, false, {}, {}});
+    const CardKey key =
+        CardKeyOf(LoggedAnswer{QStringLiteral("hond"), QStringLiteral("dog"), {}, false, false, {}, {}});
     for (const QList<JournalRecord> &order : {QList<JournalRecord>{early, late}, QList<JournalRecord>{late, early}}) {
         const QHash<CardKey, CardMemory> memories = ReplayCards(order);
         QCOMPARE(memories.size(), 1);
