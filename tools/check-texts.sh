@@ -92,8 +92,9 @@ found=$(grep -c '<source>' "$scratch/all.ts" || true)
 # settings keys are "group/key"; SQL, date patterns, suffixes and other
 # literals without a blank that do not start with a capital are not shown; "Action" and "Button" end object names; the
 # two header lines are what the word-list editor writes into its files;
-# "Unknown Organization" is the folder Qt's settings used for earlier versions.
-export allowed='^("[^"]*\.(svg|wav|txt|cfg|sqlite)"|"[a-z][A-Za-z0-9_]*"|"[a-z]+/[A-Za-z]+"|"(\\[rnt"\\]|[^A-Za-z\\])*"|"[^ A-Z"][^ "]*"|"[A-Z][A-Z0-9_]+"|"[dMy ]+"|" ?(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|ORDER|GROUP|VALUES|ON|BEGIN) [^"]*"|"Action"|"Button"|"Arial"|"QuellOrn"|"END OF FILE"|":/pictures/"|"PictureBox"|"QuellOrn word list"|"Made with the QuellOrn word-list editor"|"Unknown Organization")$'
+# "Unknown Organization" is the folder Qt's settings used for earlier versions;
+# a journal's first line starts with "QuellOrn journal".
+export allowed='^("[^"]*\.(svg|wav|txt|cfg|sqlite)"|"[a-z][A-Za-z0-9_]*"|"[a-z]+/[A-Za-z]+"|"(\\[rnt"\\]|[^A-Za-z\\])*"|"[^ A-Z"][^ "]*"|"[A-Z][A-Z0-9_]+"|"[dMy ]+"|" ?(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|ORDER|GROUP|VALUES|ON|BEGIN) [^"]*"|"Action"|"Button"|"Arial"|"QuellOrn"|"END OF FILE"|":/pictures/"|"PictureBox"|"QuellOrn word list"|"Made with the QuellOrn word-list editor"|"QuellOrn journal "|"QuellOrn journal 1 "|"Unknown Organization")$'
 stray=$(grep -rnoE --include='*.cpp' --include='*.h' \
           '(QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8)\("([^"\\]|\\.)*"\)' \
           "${sources[@]}" \
@@ -101,7 +102,7 @@ stray=$(grep -rnoE --include='*.cpp' --include='*.h' \
         | awk '{ literal = substr($0, index($0, " ") + 1); if (literal !~ ENVIRON["allowed"]) print }')
 # Bare literals that read like a sentence, on lines with no translation call.
 bare=$(grep -rnE --include='*.cpp' --include='*.h' '"[A-Za-z][A-Za-z'\'']* [^"]*"' "${sources[@]}" \
-          | grep -vE '(tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|qWarning|Q_PLUGIN_METADATA|#include)\b|"END OF FILE"|QuellOrn word list|u"[a-z]+ column"|"[ (]*(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|BEGIN)|QuellOrn word-list editor|"Unknown Organization"|^[^:]*:[0-9]+: *//|^[^:]*:[0-9]+: *"' || true)
+          | grep -vE '(tr|translate|QT_TRANSLATE_NOOP|QT_TR_NOOP|qWarning|Q_PLUGIN_METADATA|#include)\b|"END OF FILE"|QuellOrn word list|u"[a-z]+ column"|"[ (]*(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|BEGIN)|QuellOrn word-list editor|"QuellOrn journal (1 )?"|"Unknown Organization"|^[^:]*:[0-9]+: *//|^[^:]*:[0-9]+: *"' || true)
 if [ -n "$stray$bare" ]; then
   echo "FAIL: literal texts outside a translation call:"
   [ -z "$stray" ] || echo "$stray"
