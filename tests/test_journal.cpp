@@ -337,7 +337,8 @@ void TestJournal::newRecords()
 // record's day, whatever order the records come in.
 void TestJournal::replayFollowsReview()
 {
-    JournalRecord early = Record(1, {Answer(QStringLiteral("hond"), QStringLiteral("dog"), {}, false)});
+    // The earlier record has the larger id: time, not id, puts it first.
+    JournalRecord early = Record(9, {Answer(QStringLiteral("hond"), QStringLiteral("dog"), {}, false)});
     JournalRecord late = Record(2, {Answer(QStringLiteral("Hond"), QStringLiteral("dog"), {}, true),
                                     Answer(QStringLiteral("hond"), QStringLiteral("dog"), {}, true)});
     early.day = 2461020;
