@@ -78,3 +78,27 @@ QString LazyHistory::problem() const
 {
     return real ? real->problem() : loadProblem;
 }
+
+MergeOutcome LazyHistory::merge(const QList<TestLog> &records)
+{
+    HistoryStore *s = store();
+    return s ? s->merge(records) : MergeOutcome();
+}
+
+QList<TestLog> LazyHistory::unjournaled()
+{
+    HistoryStore *s = store();
+    return s ? s->unjournaled() : QList<TestLog>();
+}
+
+bool LazyHistory::setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId)
+{
+    HistoryStore *s = store();
+    return s && s->setJournaled(recordIds, inJournal, computerId);
+}
+
+QSet<QString> LazyHistory::ownRecordIds()
+{
+    HistoryStore *s = store();
+    return s ? s->ownRecordIds() : QSet<QString>();
+}

@@ -25,6 +25,10 @@ public:
     QList<KeptCard> dueCards(qint64 today, int most) override;
     DueForecast forecastOfAll(qint64 today) override;
     QString problem() const override;
+    MergeOutcome merge(const QList<TestLog> &records) override;
+    QList<TestLog> unjournaled() override;
+    bool setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId) override;
+    QSet<QString> ownRecordIds() override;
 
 private:
     HistoryStore *store();

@@ -18,7 +18,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // One recorded test or practice round.
 struct HistoryEntry {
@@ -79,6 +81,17 @@ struct HistoryOutcome {
     int caughtUp = 0;
 };
 
+// What merging records from the learner's other computers did.
+struct MergeOutcome {
+    bool merged = false; // false: nothing was written, problem() says why
+    int added = 0;       // records new to this history
+    // Records whose id the history already holds with other content: never
+    // applied (a journal damaged in a way its checks cannot see, or forged).
+    int clashes = 0;
+
+    bool operator==(const MergeOutcome &) const = default;
+};
+
 class HistoryStore {
 public:
     virtual ~HistoryStore() = default;
@@ -114,6 +127,37 @@ public:
     // Why the last query or recording failed, for the user; empty when it
     // worked.
     virtual QString problem() const = 0;
+
+    // Sharing with the learner's other computers (engine/journal). Every
+    // test recorded is a record with an id that never repeats and the local
+    // day it finished on; the cards' memories are those of every answer of
+    // every record, replayed in one order the same on every computer: the
+    // finish time (UTC), then the record id, then the answer's place.
+
+    // Adds every record not held yet (by recordId; each with its computerId
+    // and day), and replays the cards they touch from their first answer.
+    // Records held already change nothing.
+    virtual MergeOutcome merge(const QList<TestLog> &records)
+    {
+        Q_UNUSED(records);
+        return {};
+    }
+    // The records made on this computer that its journal does not have yet,
+    // oldest first, with their ids, days and computer ids (empty for a record
+    // never in a journal).
+    virtual QList<TestLog> unjournaled() { return {}; }
+    // Marks records made here as in this computer's journal, or not (to be
+    // written again: a new journal, or one that lost them). A record first
+    // marked takes `computerId` as its computer for good.
+    virtual bool setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId)
+    {
+        Q_UNUSED(recordIds);
+        Q_UNUSED(inJournal);
+        Q_UNUSED(computerId);
+        return false;
+    }
+    // The ids of every record made on this computer.
+    virtual QSet<QString> ownRecordIds() { return {}; }
 };
 
 // What the history plugin module offers: stores over a database file, which

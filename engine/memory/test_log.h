@@ -43,4 +43,12 @@ struct TestLog {
     QString bankTitle;
     QString bankPath;           // full path of the bank file
     QDateTime finishedUtc;
+    // As a journal keeps it (engine/journal): the record's id (32 hex
+    // digits; the history makes one for a test of this computer), the
+    // computer whose journal it came from (empty: this one, until its journal
+    // has it), and the local calendar day it finished on (Julian day; 0: the
+    // history works it out from finishedUtc and this computer's clock).
+    QString recordId = {};
+    QString computerId = {};
+    qint64 day = 0;
 };

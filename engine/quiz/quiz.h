@@ -25,6 +25,7 @@
 #include <functional>
 
 class HistoryStore;
+class JournalShare;
 
 // The bank's data beside QuizState's: what review, practice and the question
 // direction need that the bank keeps only in its comparing form.
@@ -71,6 +72,9 @@ struct Quiz {
     FileSystem *files = &SystemFiles();
     // Where finished tests and practice rounds are recorded; none in most tests.
     HistoryStore *history = nullptr;
+    // Where the tests recorded are shared with the learner's other computers
+    // (journal/journal_share.h); none unless the program runs for real.
+    JournalShare *share = nullptr;
     // Loaded lists go into the Lists menu's Recent Lists (lists/recent_lists.h),
     // kept in the preferences file; off in most tests.
     bool keepsRecentLists = false;

@@ -2,6 +2,7 @@
 #include "engine/quiz/run_log.h"
 
 #include "engine/quiz/bank.h"
+#include "engine/journal/journal_share.h"
 #include "engine/memory/history.h"
 
 void BeginLog(Quiz &quiz, bool practice)
@@ -72,4 +73,6 @@ void RecordInHistory(Quiz &quiz, HistoryStore &history, const TestLog &log, bool
     const QString message = HistoryMessage(history.record(log), toldThisRun);
     if (!message.isEmpty())
         quiz.windows.messageBox(message);
+    if (quiz.share)
+        quiz.share->afterTest();
 }
