@@ -138,7 +138,7 @@ struct Computer {
         : settingsFile(settings), history(held)
     {
         if (!name.isEmpty())
-            QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Share/computerName"), name);
+            QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("share/computerName"), name);
         share = std::make_unique<JournalShare>(history, settingsFile);
     }
     void takeTest(const QString &question, int minute)
@@ -478,13 +478,13 @@ void TestJournalShare::copiedHomeTakesItsOwnId()
     // A's home folder copied whole to a computer with another machine id.
     const QString copied = home.filePath(QStringLiteral("copied.conf"));
     QVERIFY(QFile::copy(a->settingsFile, copied));
-    QSettings(copied, QSettings::IniFormat).setValue(QStringLiteral("Share/machine"), QStringLiteral("elsewhere"));
+    QSettings(copied, QSettings::IniFormat).setValue(QStringLiteral("share/machine"), QStringLiteral("elsewhere"));
     Computer copy(copied, {}, a->history);
     copy.share->start();
 
     QVERIFY(IsRecordId(copy.share->computerId()));
     QVERIFY(copy.share->computerId() != idOfA);
-    QCOMPARE(QSettings(copied, QSettings::IniFormat).value(QStringLiteral("Share/computerId")).toString(),
+    QCOMPARE(QSettings(copied, QSettings::IniFormat).value(QStringLiteral("share/computerId")).toString(),
              copy.share->computerId());
     // Its tests go into its own journal, each under the computer it was
     // first written by; A's journal is left alone.

@@ -20,10 +20,10 @@
 
 namespace {
 
-const QString kFolderKey = QStringLiteral("Share/folder");
-const QString kIdKey = QStringLiteral("Share/computerId");
-const QString kNameKey = QStringLiteral("Share/computerName");
-const QString kMachineKey = QStringLiteral("Share/machine");
+const QString kFolderKey = QStringLiteral("share/folder");
+const QString kIdKey = QStringLiteral("share/computerId");
+const QString kNameKey = QStringLiteral("share/computerName");
+const QString kMachineKey = QStringLiteral("share/machine");
 constexpr int kMostFiles = 1000;
 
 QString NewComputerId()
