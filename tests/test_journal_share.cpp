@@ -424,13 +424,14 @@ void TestJournalShare::failedWriteIsSaidOnceAndRetried()
     QSignalSpy problems(a->share.get(), &JournalShare::problem);
     const QByteArray before = Bytes(a->journal());
     {
-        // A disk that takes no byte more.
-        const FileSizeLimit full(rlim_t(before.size()));
+        // A disk that takes a few bytes more and then no more.
+        const FileSizeLimit full(rlim_t(before.size() + 20));
         a->takeTest(QStringLiteral("kat"), 2);
         a->takeTest(QStringLiteral("vis"), 3);
     }
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems.at(0).at(0).toString().contains(a->journal()));
+    QVERIFY(problems.at(0).at(0).toString().contains(qt_error_string(EFBIG)));
     QCOMPARE(a->share->status().problem, problems.at(0).at(0).toString());
     QCOMPARE(Bytes(a->journal()), before);
     QCOMPARE(a->history.unjournaled().size(), 2);

@@ -400,7 +400,7 @@ QString JournalShare::writeOwnJournal(QList<JournalRecord> *written)
     // Never the shared folder itself: one that is gone is said, not made.
     QDir(d->status.folder).mkdir(JournalFolderName());
     QFile file(d->ownJournal());
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return NotWritten(file.fileName(), file.errorString());
     const qint64 oldSize = file.size();
     QByteArray bytes;
@@ -425,13 +425,16 @@ QString JournalShare::writeOwnJournal(QList<JournalRecord> *written)
         return {};
     // The whole append in one write; on a disk that refuses it, the journal
     // is put back as it was.
-    bool ok = file.seek(oldSize) && file.write(bytes) == bytes.size() && file.flush();
-    QString reason = file.errorString();
-    if (ok && ::fsync(file.handle()) != 0) {
-        ok = false;
+    QString reason;
+    if (!file.seek(oldSize)) {
+        reason = file.errorString();
+    } else if (const qint64 done = file.write(bytes); done != bytes.size()) {
+        // A write cut short leaves its reason in errno alone.
+        reason = done < 0 ? file.errorString() : qt_error_string(errno);
+    } else if (::fsync(file.handle()) != 0) {
         reason = qt_error_string(errno);
     }
-    if (!ok) {
+    if (!reason.isEmpty()) {
         file.resize(oldSize);
         written->clear();
         return NotWritten(file.fileName(), reason);
