@@ -527,13 +527,14 @@ void TestJournalShare::badFolderAndStopping()
     QSignalSpy problems(a->share.get(), &JournalShare::problem);
     QVERIFY(!a->share->shareThrough(file));
     QCOMPARE(a->share->folder(), shared);
-    QVERIFY(a->share->status().problem.contains(file));
+    QCOMPARE(a->share->status().problem, QCoreApplication::translate("Quiz", "%1 is not a folder.").arg(file));
     // A folder whose journals' folder cannot be made.
     const QString blocked = home.filePath(QStringLiteral("blocked"));
     QVERIFY(QDir().mkpath(blocked));
     Write(blocked + QStringLiteral("/QuellOrn"), "in the way");
     QVERIFY(!a->share->shareThrough(blocked));
     QCOMPARE(a->share->folder(), shared);
+    QVERIFY(a->share->status().problem.contains(blocked + QStringLiteral("/QuellOrn")));
     QCOMPARE(problems.size(), 0); // the dialog that asked says it
 
     a->takeTest(QStringLiteral("hond"), 1);
