@@ -86,6 +86,25 @@ QString ContentKey(const JournalRecord &r)
     return r.id + u':' + QString::number(seed, 16);
 }
 
+// Appends `bytes` to `file` (of `oldSize` bytes) in one write and makes
+// them stay; on a disk that refuses them, puts the file back as it was and
+// returns the system's reason.
+QString AppendWhole(QFile &file, qint64 oldSize, const QByteArray &bytes)
+{
+    QString reason;
+    if (!file.seek(oldSize)) {
+        reason = file.errorString();
+    } else if (const qint64 done = file.write(bytes); done != bytes.size()) {
+        // A write cut short leaves its reason in errno alone.
+        reason = done < 0 ? file.errorString() : qt_error_string(errno);
+    } else if (::fsync(file.handle()) != 0) {
+        reason = qt_error_string(errno);
+    }
+    if (!reason.isEmpty())
+        file.resize(oldSize);
+    return reason;
+}
+
 // The local calendar day a test finished on, as the history counts it.
 qint64 LocalDay(const QDateTime &finishedUtc)
 {
@@ -165,6 +184,7 @@ bool JournalShare::shareThrough(const QString &folder)
     if (folder.isEmpty()) {
         keep({{kFolderKey, QString()}});
         d->status = ShareStatus{};
+        d->status.problem = d->settingsProblem;
         d->told.clear();
         watch({});
         emit statusChanged();
@@ -423,19 +443,7 @@ QString JournalShare::writeOwnJournal(QList<JournalRecord> *written)
     }
     if (bytes.isEmpty())
         return {};
-    // The whole append in one write; on a disk that refuses it, the journal
-    // is put back as it was.
-    QString reason;
-    if (!file.seek(oldSize)) {
-        reason = file.errorString();
-    } else if (const qint64 done = file.write(bytes); done != bytes.size()) {
-        // A write cut short leaves its reason in errno alone.
-        reason = done < 0 ? file.errorString() : qt_error_string(errno);
-    } else if (::fsync(file.handle()) != 0) {
-        reason = qt_error_string(errno);
-    }
-    if (!reason.isEmpty()) {
-        file.resize(oldSize);
+    if (const QString reason = AppendWhole(file, oldSize, bytes); !reason.isEmpty()) {
         written->clear();
         return NotWritten(file.fileName(), reason);
     }
