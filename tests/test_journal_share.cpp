@@ -435,6 +435,11 @@ void TestJournalShare::failedWriteIsSaidOnceAndRetried()
     QCOMPARE(a->share->status().problem, problems.at(0).at(0).toString());
     QCOMPARE(Bytes(a->journal()), before);
     QCOMPARE(a->history.unjournaled().size(), 2);
+    // A change in the folder merges but leaves the write for the next test:
+    // a disk still full would otherwise be tried again at each change the
+    // failed write itself made.
+    a->share->mergeNow();
+    QCOMPARE(a->history.unjournaled().size(), 2);
 
     a->takeTest(QStringLiteral("koe"), 4);
     QCOMPARE(ReadJournal(Bytes(a->journal())).records.size(), 4);

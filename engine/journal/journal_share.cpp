@@ -434,6 +434,8 @@ QString JournalShare::writeOwnJournal(QList<JournalRecord> *written)
     QStringList ids;
     const QList<TestLog> pending = d->history.unjournaled();
     for (const TestLog &log : pending) {
+        if (!IsRecordId(log.recordId))
+            continue; // no record to share: the history made no id for it
         const QString computer = log.computerId.isEmpty() ? d->computerId : log.computerId;
         const JournalRecord record =
             RecordOf(log, log.recordId, computer, log.day != 0 ? log.day : LocalDay(log.finishedUtc));
