@@ -202,6 +202,7 @@ private slots:
     void cutLastLineWaitsForTheRest();
     void damagedAndClashingRecordsAreSkippedAndCounted();
     void ownCutLineGetsALineEnd();
+    void logWithoutRecordIdIsNotWritten();
     void failedWriteIsSaidOnceAndRetried();
     void folderGoneAndBack();
     void copiedHomeTakesItsOwnId();
@@ -416,6 +417,17 @@ void TestJournalShare::ownCutLineGetsALineEnd()
     QVERIFY(!read.unfinished);
     b->share->mergeNow();
     QCOMPARE(b->history.questions(), QStringList({QStringLiteral("hond"), QStringLiteral("kat")}));
+}
+
+void TestJournalShare::logWithoutRecordIdIsNotWritten()
+{
+    // A history that made no id for a test of its own.
+    a->history.logs.append(Log(QStringLiteral("vis"), 1));
+    a->history.own.insert(QString());
+    a->takeTest(QStringLiteral("hond"), 2);
+    const JournalRead read = ReadJournal(Bytes(a->journal()));
+    QCOMPARE(read.records.size(), 1);
+    QCOMPARE(read.damaged, 0);
 }
 
 void TestJournalShare::failedWriteIsSaidOnceAndRetried()
