@@ -40,6 +40,7 @@ public:
     QSet<QString> own;
     QSet<QString> journaled;
     QHash<QString, QString> computerOf;
+    QString refusal; // while set, merging fails for this reason
 
     HistoryOutcome record(const TestLog &log) override
     {
@@ -56,10 +57,12 @@ public:
     int dueCount(qint64) override { return 0; }
     QList<KeptCard> dueCards(qint64, int) override { return {}; }
     DueForecast forecastOfAll(qint64) override { return {}; }
-    QString problem() const override { return {}; }
+    QString problem() const override { return refusal; }
 
     MergeOutcome merge(const QList<TestLog> &records) override
     {
+        if (!refusal.isEmpty())
+            return {};
         MergeOutcome outcome{true, 0, 0};
         for (const TestLog &log : records) {
             if (const TestLog *held = find(log.recordId)) {
@@ -203,6 +206,7 @@ private slots:
     void damagedAndClashingRecordsAreSkippedAndCounted();
     void ownCutLineGetsALineEnd();
     void logWithoutRecordIdIsNotWritten();
+    void refusedMergeIsTriedAgain();
     void failedWriteIsSaidOnceAndRetried();
     void folderGoneAndBack();
     void copiedHomeTakesItsOwnId();
@@ -428,6 +432,25 @@ void TestJournalShare::logWithoutRecordIdIsNotWritten()
     const JournalRead read = ReadJournal(Bytes(a->journal()));
     QCOMPARE(read.records.size(), 1);
     QCOMPARE(read.damaged, 0);
+}
+
+void TestJournalShare::refusedMergeIsTriedAgain()
+{
+    a->takeTest(QStringLiteral("hond"), 1);
+    b->history.refusal = QStringLiteral("database is locked");
+    QSignalSpy problems(b->share.get(), &JournalShare::problem);
+    b->share->mergeNow();
+    b->share->mergeNow();
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.at(0).at(0).toString().contains(b->history.refusal));
+    QCOMPARE(b->history.logs.size(), 0);
+
+    b->history.refusal.clear();
+    QSignalSpy merged(b->share.get(), &JournalShare::merged);
+    b->share->mergeNow();
+    QCOMPARE(merged.size(), 1);
+    QCOMPARE(b->history.questions(), QStringList{QStringLiteral("hond")});
+    QCOMPARE(b->share->status().problem, QString());
 }
 
 void TestJournalShare::failedWriteIsSaidOnceAndRetried()
