@@ -212,6 +212,8 @@ private slots:
     void copiedHomeTakesItsOwnId();
     void foreignRecordsInOwnJournalTakeANewId();
     void badFolderAndStopping();
+    void newFolderGetsEveryTest();
+    void settingsNotKeptAreSaidOnce();
 };
 
 void TestJournalShare::init()
@@ -586,6 +588,38 @@ void TestJournalShare::badFolderAndStopping()
     again.start();
     QCOMPARE(again.folder(), QString());
     QCOMPARE(again.status().computers.size(), 0);
+}
+
+void TestJournalShare::newFolderGetsEveryTest()
+{
+    a->takeTest(QStringLiteral("hond"), 1);
+    a->takeTest(QStringLiteral("kat"), 2);
+    const QString other = home.filePath(QStringLiteral("Nextcloud"));
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(a->share->shareThrough(other));
+    QCOMPARE(a->share->folder(), other);
+    const JournalRead read = ReadJournal(Bytes(a->journal()));
+    QCOMPARE(read.records.size(), 2);
+    QCOMPARE(read.computerId, a->share->computerId());
+    QCOMPARE(a->share->status().computers.value(0).tests, 2);
+    QDir(other).removeRecursively();
+}
+
+void TestJournalShare::settingsNotKeptAreSaidOnce()
+{
+    // A configuration file that cannot be made: a file stands where its
+    // folder should be.
+    Write(home.filePath(QStringLiteral("config")), "in the way");
+    Computer c(home.filePath(QStringLiteral("config/QuellOrn.conf")), {});
+    QSignalSpy problems(c.share.get(), &JournalShare::problem);
+    QVERIFY(c.share->shareThrough(shared));
+    c.takeTest(QStringLiteral("vis"), 1);
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(problems.at(0).at(0).toString().contains(c.settingsFile));
+    // Sharing goes on meanwhile: the test is in its journal and read by B.
+    QCOMPARE(ReadJournal(Bytes(c.journal())).records.size(), 1);
+    b->share->mergeNow();
+    QCOMPARE(b->history.questions(), QStringList{QStringLiteral("vis")});
 }
 
 QTEST_GUILESS_MAIN(TestJournalShare)
