@@ -214,6 +214,7 @@ private slots:
     void badFolderAndStopping();
     void newFolderGetsEveryTest();
     void settingsNotKeptAreSaidOnce();
+    void atMostAThousandJournalsAreRead();
 };
 
 void TestJournalShare::init()
@@ -618,6 +619,22 @@ void TestJournalShare::settingsNotKeptAreSaidOnce()
     QVERIFY(problems.at(0).at(0).toString().contains(c.settingsFile));
     // Sharing goes on meanwhile: the test is in its journal and read by B.
     QCOMPARE(ReadJournal(Bytes(c.journal())).records.size(), 1);
+    b->share->mergeNow();
+    QCOMPARE(b->history.questions(), QStringList{QStringLiteral("vis")});
+}
+
+void TestJournalShare::atMostAThousandJournalsAreRead()
+{
+    // B's own journal and 998 others come first by name; the 1000th is read,
+    // the 1001st left alone.
+    const QString empty = QStringLiteral("00000000000000000000000000%1.journal");
+    for (int n = 0; n < 998; ++n)
+        Write(journals() + empty.arg(n, 6, 10, QLatin1Char('0')), {});
+    const QString last = QStringLiteral("fffffffffffffffffffffffffffffffe");
+    const QString beyond = QStringLiteral("ffffffffffffffffffffffffffffffff");
+    Write(journals() + last + QStringLiteral(".journal"), OtherJournal(last, {QStringLiteral("vis")}));
+    Write(journals() + beyond + QStringLiteral(".journal"), OtherJournal(beyond, {QStringLiteral("koe")}));
+    QDir(journals()).remove(a->share->computerId() + QStringLiteral(".journal"));
     b->share->mergeNow();
     QCOMPARE(b->history.questions(), QStringList{QStringLiteral("vis")});
 }
