@@ -215,6 +215,7 @@ private slots:
     void newFolderGetsEveryTest();
     void settingsNotKeptAreSaidOnce();
     void atMostAThousandJournalsAreRead();
+    void ownJournalIsReadWhateverItsName();
 };
 
 void TestJournalShare::init()
@@ -637,6 +638,26 @@ void TestJournalShare::atMostAThousandJournalsAreRead()
     QDir(journals()).remove(a->share->computerId() + QStringLiteral(".journal"));
     b->share->mergeNow();
     QCOMPARE(b->history.questions(), QStringList{QStringLiteral("vis")});
+}
+
+void TestJournalShare::ownJournalIsReadWhateverItsName()
+{
+    // A computer whose journal comes last by name, behind a thousand others.
+    const QString settings = home.filePath(QStringLiteral("last.conf"));
+    {
+        QSettings last(settings, QSettings::IniFormat);
+        last.setValue(QStringLiteral("share/computerId"), QStringLiteral("ffffffffffffffffffffffffffffffff"));
+        last.setValue(QStringLiteral("share/machine"), QString::fromLatin1(QSysInfo::machineUniqueId().toHex()));
+    }
+    Computer c(settings, {});
+    QVERIFY(c.share->shareThrough(shared));
+    c.takeTest(QStringLiteral("vis"), 1);
+    QCOMPARE(c.share->computerId(), QStringLiteral("ffffffffffffffffffffffffffffffff"));
+    for (int n = 0; n < 1000; ++n)
+        Write(journals() + QStringLiteral("00000000000000000000000000%1.journal").arg(n, 6, 10, QLatin1Char('0')), {});
+    c.share->mergeNow();
+    // Read, its test is not taken for lost and written again.
+    QCOMPARE(ReadJournal(Bytes(c.journal())).records.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestJournalShare)
