@@ -64,8 +64,12 @@ public:
     QList<KeptCard> dueCards(qint64 today, int most) override;
     DueForecast forecastOfAll(qint64 today) override;
     QString problem() const override { return lastProblem; }
+    MergeOutcome merge(const QList<TestLog> &records) override;
+    QList<TestLog> unjournaled() override;
+    bool setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId) override;
+    QSet<QString> ownRecordIds() override;
 
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
 private:
     bool open();
@@ -88,6 +92,12 @@ private:
     void keepWaiting();
     void readWaiting();
     bool write(const TestLog &log, QSqlError &error);
+    // The records of `records` not held yet, written in one transaction with
+    // their cards replayed.
+    bool mergeIn(const QList<TestLog> &records, MergeOutcome &outcome, QSqlError &error);
+    // A log of this computer with its record id, finish time and local day
+    // made where it has none.
+    static TestLog Stamped(const TestLog &log);
     QString failed(const char *text, const QSqlError &error) const;
 
     QString path;
