@@ -271,6 +271,7 @@ private slots:
         QTest::newRow("earlier, larger id") << -60 << larger << false;
         QTest::newRow("same time, smaller id") << 0 << smaller << false;
         QTest::newRow("same time, larger id") << 0 << larger << false;
+        QTest::newRow("later") << 60 << smaller << false;
         QTest::newRow("later, merged first") << 60 << smaller << true;
         QTest::newRow("earlier, merged first") << -60 << larger << true;
     }
