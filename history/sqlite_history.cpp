@@ -489,7 +489,8 @@ std::optional<QList<StoredLog>> ReadStoredLogs(QSqlQuery &query, const QString &
 // than questions), the digest; and each answer's card.
 bool FillRecords(QSqlQuery &query, QSqlError &error)
 {
-    std::optional<QList<StoredLog>> stored = ReadStoredLogs(query, QStringLiteral("ORDER BY t.id, a.position"), error);
+    std::optional<QList<StoredLog>> stored =
+        ReadStoredLogs(query, QStringLiteral("WHERE t.id > 0 ORDER BY t.id, a.position"), error);
     if (!stored)
         return false;
     query.prepare(QStringLiteral("UPDATE tests SET record_id = ?, day = ?, finished = ?, digest = ? WHERE id = ?"));
@@ -908,6 +909,22 @@ std::optional<bool> AnyLaterTest(QSqlDatabase &db, const TestLog &log, QSqlError
     return query.value(0).toInt() != 0;
 }
 
+// The answers of `logs`, in their order, review their cards' memories as they
+// are, each on its test's day, and leave each card the texts and list it was
+// last asked with.
+bool ReviewInTurn(QSqlDatabase &db, const QList<TestLog> &logs, const QSet<CardKey> &touched, QSqlError &error)
+{
+    std::optional<QHash<CardKey, CardMemory>> known = ReadMemories(db, touched.values(), error);
+    if (!known)
+        return false;
+    CardReviews reviews(std::move(*known));
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &answer : log.answers)
+            reviews.review(answer, log.day, OriginOf(answer, log));
+    QSqlQuery query(db);
+    return reviews.write(query, error);
+}
+
 // Each answer reviews its card on the test's day, and leaves it the texts and
 // list it was asked with. Reviewing the memories the cards have is the same
 // as replaying them while the test is the last of all; when it is not, they
@@ -917,16 +934,7 @@ bool ReviewCards(QSqlDatabase &db, const TestLog &log, const QSet<CardKey> &touc
     const std::optional<bool> later = AnyLaterTest(db, log, error);
     if (!later)
         return false;
-    if (*later)
-        return ReplayCardsOf(db, touched, error);
-    std::optional<QHash<CardKey, CardMemory>> known = ReadMemories(db, touched.values(), error);
-    if (!known)
-        return false;
-    CardReviews reviews(std::move(*known));
-    for (const LoggedAnswer &answer : log.answers)
-        reviews.review(answer, log.day, OriginOf(answer, log));
-    QSqlQuery query(db);
-    return reviews.write(query, error);
+    return *later ? ReplayCardsOf(db, touched, error) : ReviewInTurn(db, {log}, touched, error);
 }
 
 // The digest of the test held with `recordId`; empty when none is.
@@ -1356,15 +1364,20 @@ bool SqliteHistory::mergeIn(const QList<TestLog> &records, MergeOutcome &outcome
         }
         outcome.clashes += *known != digest;
     }
+    if (fresh.isEmpty())
+        return true;
     std::sort(fresh.begin(), fresh.end(), EarlierRecord);
+    // Records that all come after every test held review their cards as they
+    // are, as a test recorded here does.
+    const std::optional<bool> later = AnyLaterTest(db, fresh.first(), error);
     QSet<CardKey> touched;
     for (const TestLog &record : std::as_const(fresh)) {
         const std::optional<qint64> testId = InsertTest(db, record, Made::Elsewhere, seen.value(record.recordId), error);
-        if (!testId || !InsertAnswers(db, record, *testId, touched, error))
+        if (!later || !testId || !InsertAnswers(db, record, *testId, touched, error))
             return false;
     }
     outcome.added = int(fresh.size());
-    return ReplayCardsOf(db, touched, error);
+    return *later ? ReplayCardsOf(db, touched, error) : ReviewInTurn(db, fresh, touched, error);
 }
 
 MergeOutcome SqliteHistory::merge(const QList<TestLog> &records)
