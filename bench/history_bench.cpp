@@ -319,7 +319,6 @@ void MergeThreeJournals(benchmark::State &run)
     for (int computer = 1; computer <= 3; ++computer)
         for (int n = 0; n < 3334; ++n)
             records << OtherComputersLog(computer, n);
-    Big(); // the module loaded
     QTemporaryDir folder;
     int i = 0;
     for (auto _ : run) {
@@ -339,7 +338,7 @@ BENCHMARK(MergeThreeJournals)->Iterations(3)->Unit(benchmark::kMillisecond);
 void MergeOneIntoBigHistory(benchmark::State &run)
 {
     LazyHistory &history = Big();
-    int n = 0;
+    static int n = 0; // every run of it merges records new to the history
     for (auto _ : run) {
         const MergeOutcome outcome = history.merge({OtherComputersLog(7, kBigTests + n++)});
         if (outcome.added != 1) {

@@ -811,15 +811,80 @@ bool BeginWriting(QSqlDatabase &db, QSqlError &error)
 // journal.
 enum class Made { Here, Elsewhere };
 
-// The test's row: its id, or nothing with the error. The log has its record
-// id, day and finish time.
-std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, Made made, const QString &digest,
-                                 QSqlError &error)
+// Each word's counts of times asked and answered wrong, with what was typed
+// last: last in the order the answers are replayed in, whichever arrived
+// last.
+const char *const kCountWord =
+    "INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed, last_answer_id)"
+    " VALUES(?, ?, ?, ?, ?, ?, ?)"
+    " ON CONFLICT DO UPDATE SET asked = asked + excluded.asked, wrong = wrong + excluded.wrong,"
+    " last_typed = CASE WHEN %1 THEN excluded.last_typed ELSE last_typed END,"
+    " last_answer_id = CASE WHEN %1 THEN excluded.last_answer_id ELSE last_answer_id END";
+const char *const kLaterThanLast =
+    "NOT EXISTS(SELECT 1 FROM answers a JOIN tests t ON t.id = a.test_id WHERE a.id = words.last_answer_id"
+    " AND (t.finished_ms, t.record_id, a.position) > (?, ?, ?))";
+
+// Writes tests, given in the order they are replayed in, with their answers
+// (the statements prepared once), and then each word's counts over all of
+// them, one row a word: a merge of many tests writes each word once.
+class TestWriter {
+public:
+    explicit TestWriter(const QSqlDatabase &db) : test(db), answer(db), word(db) {}
+
+    bool prepare(QSqlError &error);
+    // The test's row and its answers'; the cards answered are added to
+    // touched().
+    bool add(const TestLog &log, Made made, const QString &digest, QSqlError &error);
+    bool writeWords(QSqlError &error);
+    const QSet<CardKey> &touched() const { return cards; }
+
+private:
+    // A word's counts, under the word's own list, and its last answer.
+    struct Counts {
+        QVariantList key; // list path, question, right answer
+        int asked = 0;
+        int wrong = 0;
+        QString typed;
+        QVariant answerId;
+        QVariantList place; // finish time, record id, position
+    };
+    bool addAnswers(const TestLog &log, qint64 testId, QSqlError &error);
+
+    QSqlQuery test;
+    QSqlQuery answer;
+    QSqlQuery word;
+    QHash<QString, Counts> words;
+    QSet<CardKey> cards;
+};
+
+bool TestWriter::prepare(QSqlError &error)
 {
-    QSqlQuery test(db);
-    test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
-                                " length, right_count, percent, record_id, day, computer_id, made_here, journaled,"
-                                " finished, digest) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"));
+    const bool ok =
+        test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
+                                    " length, right_count, percent, record_id, day, computer_id, made_here, journaled,"
+                                    " finished, digest) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"))
+        && answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
+                                         " other_way_round, list_title, list_path, card_question, card_answer)"
+                                         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        && word.prepare(QString::fromLatin1(kCountWord).arg(QLatin1String(kLaterThanLast)));
+    if (!ok)
+        error = (test.lastError().isValid() ? test : answer.lastError().isValid() ? answer : word).lastError();
+    return ok;
+}
+
+// The values bound, in turn, and the statement run.
+bool Exec(QSqlQuery &query, const QVariantList &values, QSqlError &error)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (query.exec())
+        return true;
+    error = query.lastError();
+    return false;
+}
+
+bool TestWriter::add(const TestLog &log, Made made, const QString &digest, QSqlError &error)
+{
     const QVariantList values = {log.finishedUtc.toMSecsSinceEpoch(),
                                  NotNull(log.bankTitle),
                                  NotNull(log.bankPath),
@@ -834,63 +899,42 @@ std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, Made made
                                  int(made == Made::Here),
                                  int(log.finished),
                                  digest};
-    for (int i = 0; i < values.size(); ++i)
-        test.bindValue(i, values[i]);
-    if (!test.exec()) {
-        error = test.lastError();
-        return std::nullopt;
-    }
-    return test.lastInsertId().toLongLong();
+    return Exec(test, values, error) && addAnswers(log, test.lastInsertId().toLongLong(), error);
 }
 
-// Each word's counts of times asked and answered wrong, with what was typed
-// last: last in the order the answers are replayed in, whichever arrived
-// last.
-const char *const kCountWord =
-    "INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed, last_answer_id)"
-    " VALUES(?, ?, ?, 1, ?, ?, ?)"
-    " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
-    " last_typed = CASE WHEN %1 THEN excluded.last_typed ELSE last_typed END,"
-    " last_answer_id = CASE WHEN %1 THEN excluded.last_answer_id ELSE last_answer_id END";
-const char *const kLaterThanLast =
-    "NOT EXISTS(SELECT 1 FROM answers a JOIN tests t ON t.id = a.test_id WHERE a.id = words.last_answer_id"
-    " AND (t.finished_ms, t.record_id, a.position) > (?, ?, ?))";
-
-// A row for each answer of the test, with its card, and each word's counts,
-// under the word's own list. The cards answered are added to `touched`.
-bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSet<CardKey> &touched, QSqlError &error)
+bool TestWriter::addAnswers(const TestLog &log, qint64 testId, QSqlError &error)
 {
-    QSqlQuery answer(db);
-    answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
-                                  " other_way_round, list_title, list_path, card_question, card_answer)"
-                                  " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery word(db);
-    word.prepare(QString::fromLatin1(kCountWord).arg(QLatin1String(kLaterThanLast)));
     for (qsizetype i = 0; i < log.answers.size(); ++i) {
         const LoggedAnswer &a = log.answers[i];
         const CardKey key = CardKeyOf(a);
-        touched.insert(key);
-        const QVariantList values = {testId,           int(i + 1),           NotNull(a.question),
-                                     NotNull(a.rightAnswer), NotNull(a.typed), int(a.right),
-                                     int(a.otherWayRound), NotNull(a.listTitle), NotNull(a.listPath),
-                                     NotNull(key.question), NotNull(key.answer)};
-        for (int v = 0; v < values.size(); ++v)
-            answer.bindValue(v, values[v]);
-        if (!answer.exec()) {
-            error = answer.lastError();
+        cards.insert(key);
+        if (!Exec(answer,
+                  {testId, int(i + 1), NotNull(a.question), NotNull(a.rightAnswer), NotNull(a.typed), int(a.right),
+                   int(a.otherWayRound), NotNull(a.listTitle), NotNull(a.listPath), NotNull(key.question),
+                   NotNull(key.answer)},
+                  error))
             return false;
-        }
-        const QVariantList counts = {NotNull(OriginOf(a, log).path), NotNull(a.question), NotNull(a.rightAnswer),
-                                     int(!a.right), NotNull(a.typed), answer.lastInsertId()};
-        const QVariantList place = {log.finishedUtc.toMSecsSinceEpoch(), log.recordId, int(i + 1)};
-        const QVariantList all = counts + place + place;
-        for (int v = 0; v < all.size(); ++v)
-            word.bindValue(v, all[v]);
-        if (!word.exec()) {
-            error = word.lastError();
-            return false;
-        }
+        const QString path = NotNull(OriginOf(a, log).path);
+        Counts &counts = words[path + QChar(0x1f) + a.question + QChar(0x1f) + a.rightAnswer];
+        counts.key = {path, NotNull(a.question), NotNull(a.rightAnswer)};
+        ++counts.asked;
+        counts.wrong += !a.right;
+        counts.typed = NotNull(a.typed);
+        counts.answerId = answer.lastInsertId();
+        counts.place = {log.finishedUtc.toMSecsSinceEpoch(), log.recordId, int(i + 1)};
     }
+    return true;
+}
+
+bool TestWriter::writeWords(QSqlError &error)
+{
+    for (const Counts &counts : std::as_const(words)) {
+        if (!Exec(word, counts.key + QVariantList{counts.asked, counts.wrong, counts.typed, counts.answerId}
+                            + counts.place + counts.place,
+                  error))
+            return false;
+    }
+    words.clear();
     return true;
 }
 
@@ -973,9 +1017,9 @@ bool SqliteHistory::write(const TestLog &log, QSqlError &error)
         heldDigest->clear();
     }
     if (ok && heldDigest->isEmpty()) {
-        QSet<CardKey> touched;
-        const std::optional<qint64> testId = InsertTest(db, own, Made::Here, digest, error);
-        ok = testId && InsertAnswers(db, own, *testId, touched, error) && ReviewCards(db, own, touched, error);
+        TestWriter writer(db);
+        ok = writer.prepare(error) && writer.add(own, Made::Here, digest, error) && writer.writeWords(error)
+             && ReviewCards(db, own, writer.touched(), error);
     }
     if (ok && db.commit())
         return true;
@@ -1370,14 +1414,16 @@ bool SqliteHistory::mergeIn(const QList<TestLog> &records, MergeOutcome &outcome
     // Records that all come after every test held review their cards as they
     // are, as a test recorded here does.
     const std::optional<bool> later = AnyLaterTest(db, fresh.first(), error);
-    QSet<CardKey> touched;
+    TestWriter writer(db);
+    if (!later || !writer.prepare(error))
+        return false;
     for (const TestLog &record : std::as_const(fresh)) {
-        const std::optional<qint64> testId = InsertTest(db, record, Made::Elsewhere, seen.value(record.recordId), error);
-        if (!later || !testId || !InsertAnswers(db, record, *testId, touched, error))
+        if (!writer.add(record, Made::Elsewhere, seen.value(record.recordId), error))
             return false;
     }
     outcome.added = int(fresh.size());
-    return *later ? ReplayCardsOf(db, touched, error) : ReviewInTurn(db, fresh, touched, error);
+    return writer.writeWords(error)
+           && (*later ? ReplayCardsOf(db, writer.touched(), error) : ReviewInTurn(db, fresh, writer.touched(), error));
 }
 
 MergeOutcome SqliteHistory::merge(const QList<TestLog> &records)
