@@ -290,7 +290,8 @@ BENCHMARK(FirstDueCountInBigHistory)->Unit(benchmark::kMillisecond);
 void FirstRecordInBigHistory(benchmark::State &run)
 {
     Big();
-    int n = 0;
+    // Each test the newest, as a test just finished is.
+    static int n = 3 * kBigTests;
     for (auto _ : run) {
         LazyHistory history(kProgramFolder, BigPath());
         benchmark::DoNotOptimize(history.record(BigLog(n++)));
@@ -333,28 +334,34 @@ void MergeThreeJournals(benchmark::State &run)
 BENCHMARK(MergeThreeJournals)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One new test of another computer merged into the big history, kept open:
-// its test, answers and words written, its 30 cards replayed from their
-// first answers (600 answers each in the big history).
+// its test, answers and words written and its 30 cards reviewed. The newest
+// test of all reviews them as they are; one finished before the newest test
+// held (it arrived late) replays each from its first answer (600 answers a
+// card in the big history).
 void MergeOneIntoBigHistory(benchmark::State &run)
 {
     LazyHistory &history = Big();
+    const bool late = run.range(0) != 0;
     static int n = 0; // every run of it merges records new to the history
+    run.SetLabel(late ? "arrived late" : "the newest");
     for (auto _ : run) {
-        const MergeOutcome outcome = history.merge({OtherComputersLog(7, kBigTests + n++)});
+        ++n;
+        const MergeOutcome outcome =
+            history.merge({late ? OtherComputersLog(8, kBigTests / 2 + n) : OtherComputersLog(7, 5 * kBigTests + n)});
         if (outcome.added != 1) {
             run.SkipWithError(qPrintable(history.problem()));
             return;
         }
     }
 }
-BENCHMARK(MergeOneIntoBigHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeOneIntoBigHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One more test recorded into the big history, kept open: the cards of its
 // 30 answers are read and written back with the test.
 void RecordInBigHistory(benchmark::State &run)
 {
     LazyHistory &history = Big();
-    int n = 0;
+    static int n = 6 * kBigTests; // the newest each time
     for (auto _ : run)
         benchmark::DoNotOptimize(history.record(BigLog(n++)));
 }

@@ -11,12 +11,15 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -483,6 +486,54 @@ std::optional<QList<StoredLog>> ReadStoredLogs(QSqlQuery &query, const QString &
     return logs;
 }
 
+// A statement run straight through SQLite's own interface, on the connection
+// Qt SQL opened: for the many answers of a merge, where Qt SQL's binding of
+// each value costs more than SQLite's writing of it. ready() is false where
+// the connection is not SQLite's.
+class RawStatement {
+public:
+    RawStatement(const QSqlDriver *driver, const char *statement)
+    {
+        const QVariant handle = driver->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            connection = *static_cast<sqlite3 *const *>(handle.constData());
+        if (connection && sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr) != SQLITE_OK)
+            prepared = nullptr;
+    }
+    ~RawStatement() { sqlite3_finalize(prepared); }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    bool ready() const { return prepared != nullptr; }
+    // The values (texts and whole numbers) bound in turn, and the statement
+    // run.
+    bool run(const QVariantList &values, QSqlError &error)
+    {
+        for (int i = 0; i < values.size(); ++i) {
+            if (values[i].typeId() == QMetaType::QString) {
+                // In the database's own encoding, which SQLite need not
+                // translate.
+                const QByteArray text = values[i].toString().toUtf8();
+                sqlite3_bind_text(prepared, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int64(prepared, i + 1, values[i].toLongLong());
+            }
+        }
+        const int result = sqlite3_step(prepared);
+        sqlite3_reset(prepared);
+        if (result == SQLITE_DONE)
+            return true;
+        error = QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
+                          QString::number(sqlite3_errcode(connection)));
+        return false;
+    }
+    qint64 lastId() const { return sqlite3_last_insert_rowid(connection); }
+
+private:
+    sqlite3 *connection = nullptr;
+    sqlite3_stmt *prepared = nullptr;
+};
+
 // The fourth version's columns of the tests already there: a new record
 // id each, the day DayOf gives (as earlier versions reviewed their cards
 // on), whether the test ran to its end (one ended early has fewer answers
@@ -507,17 +558,17 @@ bool FillRecords(QSqlQuery &query, QSqlError &error)
             return false;
         }
     }
-    query.prepare(QStringLiteral("UPDATE answers SET card_question = ?, card_answer = ? WHERE id = ?"));
+    RawStatement answer(query.driver(), "UPDATE answers SET card_question = ?, card_answer = ? WHERE id = ?");
+    if (!answer.ready()) {
+        error = QSqlError(Translated(QT_TRANSLATE_NOOP("History", "it was not opened by SQLite")), {},
+                          QSqlError::ConnectionError);
+        return false;
+    }
     for (const StoredLog &test : std::as_const(*stored)) {
         for (qsizetype i = 0; i < test.log.answers.size(); ++i) {
             const CardKey key = CardKeyOf(test.log.answers[i]);
-            query.bindValue(0, NotNull(key.question));
-            query.bindValue(1, NotNull(key.answer));
-            query.bindValue(2, test.answerIds[i]);
-            if (!query.exec()) {
-                error = query.lastError();
+            if (!answer.run({NotNull(key.question), NotNull(key.answer), test.answerIds[i]}, error))
                 return false;
-            }
         }
     }
     return true;
@@ -824,12 +875,16 @@ const char *const kLaterThanLast =
     "NOT EXISTS(SELECT 1 FROM answers a JOIN tests t ON t.id = a.test_id WHERE a.id = words.last_answer_id"
     " AND (t.finished_ms, t.record_id, a.position) > (?, ?, ?))";
 
+const char *const kInsertAnswer = "INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
+                                  " other_way_round, list_title, list_path, card_question, card_answer)"
+                                  " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
 // Writes tests, given in the order they are replayed in, with their answers
 // (the statements prepared once), and then each word's counts over all of
 // them, one row a word: a merge of many tests writes each word once.
 class TestWriter {
 public:
-    explicit TestWriter(const QSqlDatabase &db) : test(db), answer(db), word(db) {}
+    explicit TestWriter(const QSqlDatabase &db) : test(db), answer(db), rawAnswer(db.driver(), kInsertAnswer), word(db) {}
 
     bool prepare(QSqlError &error);
     // The test's row and its answers'; the cards answered are added to
@@ -852,6 +907,7 @@ private:
 
     QSqlQuery test;
     QSqlQuery answer;
+    RawStatement rawAnswer;
     QSqlQuery word;
     QHash<QString, Counts> words;
     QSet<CardKey> cards;
@@ -863,9 +919,7 @@ bool TestWriter::prepare(QSqlError &error)
         test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
                                     " length, right_count, percent, record_id, day, computer_id, made_here, journaled,"
                                     " finished, digest) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"))
-        && answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
-                                         " other_way_round, list_title, list_path, card_question, card_answer)"
-                                         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+        && (rawAnswer.ready() || answer.prepare(QLatin1String(kInsertAnswer)))
         && word.prepare(QString::fromLatin1(kCountWord).arg(QLatin1String(kLaterThanLast)));
     if (!ok)
         error = (test.lastError().isValid() ? test : answer.lastError().isValid() ? answer : word).lastError();
@@ -908,11 +962,10 @@ bool TestWriter::addAnswers(const TestLog &log, qint64 testId, QSqlError &error)
         const LoggedAnswer &a = log.answers[i];
         const CardKey key = CardKeyOf(a);
         cards.insert(key);
-        if (!Exec(answer,
-                  {testId, int(i + 1), NotNull(a.question), NotNull(a.rightAnswer), NotNull(a.typed), int(a.right),
-                   int(a.otherWayRound), NotNull(a.listTitle), NotNull(a.listPath), NotNull(key.question),
-                   NotNull(key.answer)},
-                  error))
+        const QVariantList values = {testId,           int(i + 1),          NotNull(a.question), NotNull(a.rightAnswer),
+                                     NotNull(a.typed), int(a.right),        int(a.otherWayRound), NotNull(a.listTitle),
+                                     NotNull(a.listPath), NotNull(key.question), NotNull(key.answer)};
+        if (!(rawAnswer.ready() ? rawAnswer.run(values, error) : Exec(answer, values, error)))
             return false;
         const QString path = NotNull(OriginOf(a, log).path);
         Counts &counts = words[path + QChar(0x1f) + a.question + QChar(0x1f) + a.rightAnswer];
@@ -920,7 +973,7 @@ bool TestWriter::addAnswers(const TestLog &log, qint64 testId, QSqlError &error)
         ++counts.asked;
         counts.wrong += !a.right;
         counts.typed = NotNull(a.typed);
-        counts.answerId = answer.lastInsertId();
+        counts.answerId = rawAnswer.ready() ? QVariant(rawAnswer.lastId()) : answer.lastInsertId();
         counts.place = {log.finishedUtc.toMSecsSinceEpoch(), log.recordId, int(i + 1)};
     }
     return true;
@@ -1414,6 +1467,11 @@ bool SqliteHistory::mergeIn(const QList<TestLog> &records, MergeOutcome &outcome
     // Records that all come after every test held review their cards as they
     // are, as a test recorded here does.
     const std::optional<bool> later = AnyLaterTest(db, fresh.first(), error);
+    // A merge of many tests writes more pages than SQLite keeps in memory by
+    // default: spilled into the log before the end, each would be written
+    // there again.
+    QSqlQuery cache(db);
+    cache.exec(QStringLiteral("PRAGMA cache_size=%1").arg(fresh.size() > 100 ? -65536 : -2000));
     TestWriter writer(db);
     if (!later || !writer.prepare(error))
         return false;

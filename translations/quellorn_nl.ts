@@ -148,6 +148,10 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
         <translation>het komt van een nieuwere versie van QuellOrn en blijft zoals het is</translation>
     </message>
     <message>
+        <source>it was not opened by SQLite</source>
+        <translation>het is niet door SQLite geopend</translation>
+    </message>
+    <message>
         <source>it ends inside a page</source>
         <translation>het houdt midden in een pagina op</translation>
     </message>
