@@ -375,17 +375,16 @@ bool ReplayAnswers(QSqlQuery &query, Replay replay, Answers answers, QSqlError &
     // The touched cards first, each answer of theirs found in the index of
     // the cards (SQLite, knowing nothing of the temporary table's size,
     // would otherwise read every answer).
-    const QString touched = answers == Answers::All
-                                ? QString()
-                                : QStringLiteral("temp.touched k CROSS JOIN answers a ON k.question = a.card_question"
-                                                 " AND k.answer = a.card_answer AND k.other_way_round = a.other_way_round");
+    const QString from = answers == Answers::All
+                             ? QStringLiteral(" FROM answers a")
+                             : QStringLiteral(" FROM temp.touched k CROSS JOIN answers a ON k.question = a.card_question"
+                                              " AND k.answer = a.card_answer AND k.other_way_round = a.other_way_round");
     if (!Run(query,
              QStringLiteral("SELECT t.day, a.question, a.right_answer, a.right, a.other_way_round,"
                             " a.list_title = '' AND a.list_path = '', a.list_title, a.list_path,"
-                            " t.bank_title, t.bank_path"
-                            " FROM %1 JOIN tests t ON t.id = a.test_id"
+                            " t.bank_title, t.bank_path%1 JOIN tests t ON t.id = a.test_id"
                             " ORDER BY t.finished_ms, t.record_id, a.position")
-                 .arg(answers == Answers::All ? QStringLiteral("answers a") : touched),
+                 .arg(from),
              error))
         return false;
     CardReviews reviews;
