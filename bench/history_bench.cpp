@@ -11,7 +11,9 @@
 // second left it, which replays them for the cards' texts and lists). The
 // due words of every list: their count over every card, and the 30 most
 // overdue. SQLite's quick_check over the big history, and the first due
-// count of a run, which does not wait for it.
+// count of a run, which does not wait for it. Sharing: the records of three
+// computers' journals, 100,000 answers each, merged into an empty history,
+// and one new test of another computer merged into the big history.
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
@@ -204,6 +206,12 @@ const QString &BigOldPath(int version)
     Big();
     const QString path = folder.filePath(QStringLiteral("version%1.sqlite").arg(version));
     Sql(BigPath(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+    for (const char *index : {"tests_by_record", "tests_in_order", "tests_unjournaled", "answers_by_card"})
+        Sql(path, QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+    for (const char *column : {"record_id", "day", "computer_id", "made_here", "journaled", "finished", "digest"})
+        Sql(path, QStringLiteral("ALTER TABLE tests DROP COLUMN %1").arg(QLatin1String(column)));
+    for (const char *column : {"card_question", "card_answer"})
+        Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN %1").arg(QLatin1String(column)));
     Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN list_title"));
     Sql(path, QStringLiteral("ALTER TABLE answers DROP COLUMN list_path"));
     Sql(path, QStringLiteral("DROP INDEX cards_by_due"));
@@ -282,7 +290,8 @@ BENCHMARK(FirstDueCountInBigHistory)->Unit(benchmark::kMillisecond);
 void FirstRecordInBigHistory(benchmark::State &run)
 {
     Big();
-    int n = 0;
+    // Each test the newest, as a test just finished is.
+    static int n = 3 * kBigTests;
     for (auto _ : run) {
         LazyHistory history(kProgramFolder, BigPath());
         benchmark::DoNotOptimize(history.record(BigLog(n++)));
@@ -290,12 +299,69 @@ void FirstRecordInBigHistory(benchmark::State &run)
 }
 BENCHMARK(FirstRecordInBigHistory)->Unit(benchmark::kMillisecond);
 
+// The record of another computer's test: BigLog(n) of its own, with an id,
+// a computer and a day.
+TestLog OtherComputersLog(int computer, int n)
+{
+    TestLog log = BigLog(n);
+    log.finishedUtc = log.finishedUtc.addSecs(computer * 600);
+    log.recordId = QStringLiteral("%1%2").arg(computer, 8, 16, QLatin1Char('0')).arg(n, 24, 16, QLatin1Char('0'));
+    log.computerId = QString(32, QLatin1Char('a' + computer));
+    log.day = log.finishedUtc.toLocalTime().date().toJulianDay();
+    return log;
+}
+
+// Three journals of 3,334 tests of 30 answers each (100,000 answers a
+// computer, over the same 500 words) merged into an empty history at once:
+// a computer that joins the shared folder. Each run on a new file.
+void MergeThreeJournals(benchmark::State &run)
+{
+    QList<TestLog> records;
+    for (int computer = 1; computer <= 3; ++computer)
+        for (int n = 0; n < 3334; ++n)
+            records << OtherComputersLog(computer, n);
+    QTemporaryDir folder;
+    int i = 0;
+    for (auto _ : run) {
+        LazyHistory history(kProgramFolder, folder.filePath(QStringLiteral("merged%1.sqlite").arg(i++)));
+        const MergeOutcome outcome = history.merge(records);
+        if (outcome.added != records.size()) {
+            run.SkipWithError(qPrintable(history.problem()));
+            return;
+        }
+    }
+}
+BENCHMARK(MergeThreeJournals)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// One new test of another computer merged into the big history, kept open:
+// its test, answers and words written and its 30 cards reviewed. The newest
+// test of all reviews them as they are; one finished before the newest test
+// held (it arrived late) replays each from its first answer (600 answers a
+// card in the big history).
+void MergeOneIntoBigHistory(benchmark::State &run)
+{
+    LazyHistory &history = Big();
+    const bool late = run.range(0) != 0;
+    static int n = 0; // every run of it merges records new to the history
+    run.SetLabel(late ? "arrived late" : "the newest");
+    for (auto _ : run) {
+        ++n;
+        const MergeOutcome outcome =
+            history.merge({late ? OtherComputersLog(8, kBigTests / 2 + n) : OtherComputersLog(7, 5 * kBigTests + n)});
+        if (outcome.added != 1) {
+            run.SkipWithError(qPrintable(history.problem()));
+            return;
+        }
+    }
+}
+BENCHMARK(MergeOneIntoBigHistory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One more test recorded into the big history, kept open: the cards of its
 // 30 answers are read and written back with the test.
 void RecordInBigHistory(benchmark::State &run)
 {
     LazyHistory &history = Big();
-    int n = 0;
+    static int n = 6 * kBigTests; // the newest each time
     for (auto _ : run)
         benchmark::DoNotOptimize(history.record(BigLog(n++)));
 }

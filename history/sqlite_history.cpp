@@ -2,19 +2,24 @@
 #include "history/sqlite_history.h"
 
 #include "engine/files/save_file.h"
+#include "engine/journal/journal_record.h"
 #include "history/write_ahead_log.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -166,6 +171,34 @@ const char *const kVersion3[] = {
     "ALTER TABLE answers ADD COLUMN list_path TEXT NOT NULL DEFAULT ''",
 };
 
+// The fourth version shares tests with the learner's other computers: each
+// test is a record with an id that never repeats, the local day it finished
+// on, the computer whose journal has it ('' until one has), whether it was
+// made here and, if so, whether this computer's journal has it yet, whether
+// it ran to its end, and a digest of its content (ContentDigest) that tells
+// a record met again from another with its id. Each answer keeps its card's
+// key, so every answer of a card is found at once: a card touched by a record
+// that arrives late is replayed from its first answer. The columns are
+// filled in for the tests already there (FillRecords) before the indexes are
+// made.
+const char *const kVersion4[] = {
+    "ALTER TABLE tests ADD COLUMN record_id TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE tests ADD COLUMN day INTEGER NOT NULL DEFAULT 0", // Julian day, local calendar
+    "ALTER TABLE tests ADD COLUMN computer_id TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE tests ADD COLUMN made_here INTEGER NOT NULL DEFAULT 1",
+    "ALTER TABLE tests ADD COLUMN journaled INTEGER NOT NULL DEFAULT 0",
+    "ALTER TABLE tests ADD COLUMN finished INTEGER NOT NULL DEFAULT 1",
+    "ALTER TABLE tests ADD COLUMN digest TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE answers ADD COLUMN card_question TEXT NOT NULL DEFAULT ''", // comparing form
+    "ALTER TABLE answers ADD COLUMN card_answer TEXT NOT NULL DEFAULT ''",   // comparing form
+};
+const char *const kVersion4Indexes[] = {
+    "CREATE UNIQUE INDEX tests_by_record ON tests(record_id)",
+    "CREATE INDEX tests_in_order ON tests(finished_ms, record_id)",
+    "CREATE INDEX tests_unjournaled ON tests(finished_ms, record_id) WHERE made_here AND NOT journaled",
+    "CREATE INDEX answers_by_card ON answers(card_question, card_answer, other_way_round)",
+};
+
 bool RunAll(QSqlQuery &query, const auto &statements, QSqlError &error)
 {
     for (const char *statement : statements)
@@ -179,6 +212,17 @@ bool RunAll(QSqlQuery &query, const auto &statements, QSqlError &error)
 qint64 DayOf(const QDateTime &finishedUtc)
 {
     return finishedUtc.toLocalTime().date().toJulianDay();
+}
+
+// 128 random bits as 32 lowercase hex digits.
+QString NewRecordId()
+{
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    QString id;
+    for (const quint32 part : bits)
+        id += QStringLiteral("%1").arg(part, 8, 16, QLatin1Char('0'));
+    return id;
 }
 
 // The list a word was asked from: the answer's own where it has one (a
@@ -313,36 +357,42 @@ std::optional<QHash<CardKey, CardMemory>> ReadMemories(const QSqlDatabase &db, c
     return memories;
 }
 
-// What replaying an old history's answers writes: a file without cards
-// gets their memories; a file with them keeps them as they are.
+// What replaying answers writes: cards get their memories, or keep the
+// memories they have (a second- or third-version file).
 enum class Replay { MemoriesAndTexts, TextsOnly };
 
-// Every answer of an old history reviewed again, in the order they were
-// given: by the time their test finished, then by their place in it. Each
-// card takes the texts and list of the last answer to it.
-bool ReplayAnswers(QSqlQuery &query, Replay replay, QSqlError &error)
+// Which answers are replayed: every one, or those of the cards in the
+// temporary table `touched` (TouchCards).
+enum class Answers { All, OfTouchedCards };
+
+// Answers reviewed again from each card's first, in the one order every
+// computer holding the same tests shares: by the time their test finished
+// (UTC), then by its record id, then by their place in it; each on its test's
+// own day. Each card takes the texts and list of the last answer to it.
+bool ReplayAnswers(QSqlQuery &query, Replay replay, Answers answers, QSqlError &error)
 {
     query.setForwardOnly(true);
+    // The touched cards first, each answer of theirs found in the index of
+    // the cards (SQLite, knowing nothing of the temporary table's size,
+    // would otherwise read every answer).
+    const QString from = answers == Answers::All
+                             ? QStringLiteral(" FROM answers a")
+                             : QStringLiteral(" FROM temp.touched k CROSS JOIN answers a ON k.question = a.card_question"
+                                              " AND k.answer = a.card_answer AND k.other_way_round = a.other_way_round");
     if (!Run(query,
-             QStringLiteral("SELECT t.finished_ms, a.question, a.right_answer, a.right, a.other_way_round,"
+             QStringLiteral("SELECT t.day, a.question, a.right_answer, a.right, a.other_way_round,"
                             " a.list_title = '' AND a.list_path = '', a.list_title, a.list_path,"
-                            " t.bank_title, t.bank_path"
-                            " FROM answers a JOIN tests t ON t.id = a.test_id"
-                            " ORDER BY t.finished_ms, t.id, a.position"),
+                            " t.bank_title, t.bank_path%1 JOIN tests t ON t.id = a.test_id"
+                            " ORDER BY t.finished_ms, t.record_id, a.position")
+                 .arg(from),
              error))
         return false;
     CardReviews reviews;
-    qint64 finishedMs = 0;
-    qint64 day = 0;
-    for (bool first = true; query.next(); first = false) {
-        if (first || query.value(0).toLongLong() != finishedMs) {
-            finishedMs = query.value(0).toLongLong();
-            day = DayOf(QDateTime::fromMSecsSinceEpoch(finishedMs, Qt::UTC));
-        }
+    while (query.next()) {
         const int list = query.value(5).toInt() != 0 ? 8 : 6; // the test's, or the answer's own
         reviews.review(LoggedAnswer{query.value(1).toString(), query.value(2).toString(), {},
                                     query.value(3).toInt() != 0, query.value(4).toInt() != 0},
-                       day, Origin{query.value(list).toString(), query.value(list + 1).toString()});
+                       query.value(0).toLongLong(), Origin{query.value(list).toString(), query.value(list + 1).toString()});
     }
     if (query.lastError().isValid()) {
         error = query.lastError();
@@ -350,6 +400,180 @@ bool ReplayAnswers(QSqlQuery &query, Replay replay, QSqlError &error)
     }
     query.finish();
     return replay == Replay::MemoriesAndTexts ? reviews.write(query, error) : reviews.writeTexts(query, error);
+}
+
+// The cards of `keys`, in the temporary table ReplayAnswers reads.
+bool TouchCards(QSqlQuery &query, const QSet<CardKey> &keys, QSqlError &error)
+{
+    if (!Run(query,
+             QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS touched(question TEXT NOT NULL, answer TEXT NOT NULL,"
+                            " other_way_round INTEGER NOT NULL, PRIMARY KEY(question, answer, other_way_round))"
+                            " WITHOUT ROWID"),
+             error)
+        || !Run(query, QStringLiteral("DELETE FROM temp.touched"), error))
+        return false;
+    query.prepare(QStringLiteral("INSERT INTO temp.touched VALUES(?, ?, ?)"));
+    for (const CardKey &key : keys) {
+        query.bindValue(0, NotNull(key.question));
+        query.bindValue(1, NotNull(key.answer));
+        query.bindValue(2, int(key.otherWayRound));
+        if (!query.exec()) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The cards of `keys` replayed from their first answers.
+bool ReplayCardsOf(QSqlDatabase &db, const QSet<CardKey> &keys, QSqlError &error)
+{
+    QSqlQuery query(db);
+    return keys.isEmpty()
+           || (TouchCards(query, keys, error) && ReplayAnswers(query, Replay::MemoriesAndTexts, Answers::OfTouchedCards, error));
+}
+
+// A test as the history holds it: its row, its log, its answers' rows.
+struct StoredLog {
+    qint64 testId = 0;
+    TestLog log;
+    QList<qint64> answerIds;
+};
+
+// The tests the statement's end (`WHERE …` and `ORDER BY …`, over t and a)
+// picks, whole: each with its answers in their order.
+std::optional<QList<StoredLog>> ReadStoredLogs(QSqlQuery &query, const QString &pick, QSqlError &error)
+{
+    query.setForwardOnly(true);
+    if (!Run(query,
+             QStringLiteral("SELECT t.id, t.finished_ms, t.bank_title, t.bank_path, t.practice, t.other_way_round,"
+                            " t.length, t.right_count, t.percent, t.finished, t.record_id, t.computer_id, t.day,"
+                            " a.id, a.question, a.right_answer, a.typed, a.right, a.other_way_round, a.list_title,"
+                            " a.list_path FROM tests t LEFT JOIN answers a ON a.test_id = t.id ")
+                 + pick,
+             error))
+        return std::nullopt;
+    QList<StoredLog> logs;
+    while (query.next()) {
+        if (logs.isEmpty() || logs.last().testId != query.value(0).toLongLong()) {
+            StoredLog &stored = logs.emplace_back();
+            stored.testId = query.value(0).toLongLong();
+            TestLog &log = stored.log;
+            log.finishedUtc = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
+            log.bankTitle = query.value(2).toString();
+            log.bankPath = query.value(3).toString();
+            log.practice = query.value(4).toInt() != 0;
+            log.otherWayRound = query.value(5).toInt() != 0;
+            log.length = query.value(6).toInt();
+            log.rightCount = query.value(7).toInt();
+            log.percent = query.value(8).toInt();
+            log.finished = query.value(9).toInt() != 0;
+            log.recordId = query.value(10).toString();
+            log.computerId = query.value(11).toString();
+            log.day = query.value(12).toLongLong();
+        }
+        if (query.value(13).isNull())
+            continue; // a test without answers
+        logs.last().answerIds << query.value(13).toLongLong();
+        logs.last().log.answers << LoggedAnswer{query.value(14).toString(), query.value(15).toString(),
+                                                query.value(16).toString(), query.value(17).toInt() != 0,
+                                                query.value(18).toInt() != 0, query.value(19).toString(),
+                                                query.value(20).toString()};
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    query.finish();
+    return logs;
+}
+
+// A statement run straight through SQLite's own interface, on the connection
+// Qt SQL opened: for the many answers of a merge, where Qt SQL's binding of
+// each value costs more than SQLite's writing of it. ready() is false where
+// the connection is not SQLite's.
+class RawStatement {
+public:
+    RawStatement(const QSqlDriver *driver, const char *statement)
+    {
+        const QVariant handle = driver->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            connection = *static_cast<sqlite3 *const *>(handle.constData());
+        if (connection && sqlite3_prepare_v2(connection, statement, -1, &prepared, nullptr) != SQLITE_OK)
+            prepared = nullptr;
+    }
+    ~RawStatement() { sqlite3_finalize(prepared); }
+    RawStatement(const RawStatement &) = delete;
+    RawStatement &operator=(const RawStatement &) = delete;
+
+    bool ready() const { return prepared != nullptr; }
+    // The values (texts and whole numbers) bound in turn, and the statement
+    // run.
+    bool run(const QVariantList &values, QSqlError &error)
+    {
+        for (int i = 0; i < values.size(); ++i) {
+            if (values[i].typeId() == QMetaType::QString) {
+                // In the database's own encoding, which SQLite need not
+                // translate.
+                const QByteArray text = values[i].toString().toUtf8();
+                sqlite3_bind_text(prepared, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int64(prepared, i + 1, values[i].toLongLong());
+            }
+        }
+        const int result = sqlite3_step(prepared);
+        sqlite3_reset(prepared);
+        if (result == SQLITE_DONE)
+            return true;
+        error = QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
+                          QString::number(sqlite3_errcode(connection)));
+        return false;
+    }
+    qint64 lastId() const { return sqlite3_last_insert_rowid(connection); }
+
+private:
+    sqlite3 *connection = nullptr;
+    sqlite3_stmt *prepared = nullptr;
+};
+
+// The fourth version's columns of the tests already there: a new record
+// id each, the day DayOf gives (as earlier versions reviewed their cards
+// on), whether the test ran to its end (one ended early has fewer answers
+// than questions), the digest; and each answer's card.
+bool FillRecords(QSqlQuery &query, QSqlError &error)
+{
+    std::optional<QList<StoredLog>> stored =
+        ReadStoredLogs(query, QStringLiteral("WHERE t.id > 0 ORDER BY t.id, a.position"), error);
+    if (!stored)
+        return false;
+    query.prepare(QStringLiteral("UPDATE tests SET record_id = ?, day = ?, finished = ?, digest = ? WHERE id = ?"));
+    for (StoredLog &test : *stored) {
+        TestLog &log = test.log;
+        log.recordId = NewRecordId();
+        log.day = DayOf(log.finishedUtc);
+        log.finished = log.answers.size() >= log.length;
+        const QVariantList values = {log.recordId, log.day, int(log.finished), ContentDigest(log), test.testId};
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values[i]);
+        if (!query.exec()) {
+            error = query.lastError();
+            return false;
+        }
+    }
+    RawStatement answer(query.driver(), "UPDATE answers SET card_question = ?, card_answer = ? WHERE id = ?");
+    if (!answer.ready()) {
+        error = QSqlError(Translated(QT_TRANSLATE_NOOP("History", "it was not opened by SQLite")), {},
+                          QSqlError::ConnectionError);
+        return false;
+    }
+    for (const StoredLog &test : std::as_const(*stored)) {
+        for (qsizetype i = 0; i < test.log.answers.size(); ++i) {
+            const CardKey key = CardKeyOf(test.log.answers[i]);
+            if (!answer.run({NotNull(key.question), NotNull(key.answer), test.answerIds[i]}, error))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The steps from `version` (0: a new file) to the program's, in the
@@ -363,7 +587,11 @@ bool UpgradeSteps(QSqlQuery &query, int version, QSqlError &error)
         return false;
     if (version < 3 && !RunAll(query, kVersion3, error))
         return false;
-    return ReplayAnswers(query, version < 2 ? Replay::MemoriesAndTexts : Replay::TextsOnly, error)
+    if (version < 4 && !(RunAll(query, kVersion4, error) && FillRecords(query, error)))
+        return false;
+    const Replay replay = version < 2 ? Replay::MemoriesAndTexts : Replay::TextsOnly;
+    return ReplayAnswers(query, replay, Answers::All, error)
+           && (version >= 4 || RunAll(query, kVersion4Indexes, error))
            && Run(query, QStringLiteral("PRAGMA user_version=%1").arg(SqliteHistory::kSchemaVersion), error);
 }
 
@@ -624,100 +852,230 @@ bool SqliteHistory::setAsideIfCheckFails(bool wait)
 
 namespace {
 
-// The test's row: its id, or nothing with the error.
-std::optional<qint64> InsertTest(QSqlDatabase &db, const TestLog &log, const QDateTime &finished, QSqlError &error)
+// A transaction that writes from its start: one that reads first could not
+// write after another copy of the program has written meanwhile.
+bool BeginWriting(QSqlDatabase &db, QSqlError &error)
 {
-    QSqlQuery test(db);
-    test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
-                                " length, right_count, percent) VALUES(?, ?, ?, ?, ?, ?, ?, ?)"));
-    test.addBindValue(finished.toMSecsSinceEpoch());
-    test.addBindValue(NotNull(log.bankTitle));
-    test.addBindValue(NotNull(log.bankPath));
-    test.addBindValue(int(log.practice));
-    test.addBindValue(int(log.otherWayRound));
-    test.addBindValue(log.length);
-    test.addBindValue(log.rightCount);
-    test.addBindValue(log.percent);
-    if (!test.exec()) {
-        error = test.lastError();
-        return std::nullopt;
-    }
-    return test.lastInsertId().toLongLong();
+    QSqlQuery query(db);
+    return Run(query, QStringLiteral("BEGIN IMMEDIATE"), error);
 }
 
-// A row for each answer of the test, and each word's counts of times asked
-// and answered wrong, with what was typed last, under the word's own list.
-bool InsertAnswers(QSqlDatabase &db, const TestLog &log, qint64 testId, QSqlError &error)
+// Where a test comes from: made here, or merged from another computer's
+// journal.
+enum class Made { Here, Elsewhere };
+
+// Each word's counts of times asked and answered wrong, with what was typed
+// last: last in the order the answers are replayed in, whichever arrived
+// last.
+const char *const kCountWord =
+    "INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed, last_answer_id)"
+    " VALUES(?, ?, ?, ?, ?, ?, ?)"
+    " ON CONFLICT DO UPDATE SET asked = asked + excluded.asked, wrong = wrong + excluded.wrong,"
+    " last_typed = CASE WHEN %1 THEN excluded.last_typed ELSE last_typed END,"
+    " last_answer_id = CASE WHEN %1 THEN excluded.last_answer_id ELSE last_answer_id END";
+const char *const kLaterThanLast =
+    "NOT EXISTS(SELECT 1 FROM answers a JOIN tests t ON t.id = a.test_id WHERE a.id = words.last_answer_id"
+    " AND (t.finished_ms, t.record_id, a.position) > (?, ?, ?))";
+
+const char *const kInsertAnswer = "INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
+                                  " other_way_round, list_title, list_path, card_question, card_answer)"
+                                  " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// Writes tests, given in the order they are replayed in, with their answers
+// (the statements prepared once), and then each word's counts over all of
+// them, one row a word: a merge of many tests writes each word once.
+class TestWriter {
+public:
+    explicit TestWriter(const QSqlDatabase &db) : test(db), answer(db), rawAnswer(db.driver(), kInsertAnswer), word(db) {}
+
+    bool prepare(QSqlError &error);
+    // The test's row and its answers'; the cards answered are added to
+    // touched().
+    bool add(const TestLog &log, Made made, const QString &digest, QSqlError &error);
+    bool writeWords(QSqlError &error);
+    const QSet<CardKey> &touched() const { return cards; }
+
+private:
+    // A word's counts, under the word's own list, and its last answer.
+    struct Counts {
+        QVariantList key; // list path, question, right answer
+        int asked = 0;
+        int wrong = 0;
+        QString typed;
+        QVariant answerId;
+        QVariantList place; // finish time, record id, position
+    };
+    bool addAnswers(const TestLog &log, qint64 testId, QSqlError &error);
+
+    QSqlQuery test;
+    QSqlQuery answer;
+    RawStatement rawAnswer;
+    QSqlQuery word;
+    QHash<QString, Counts> words;
+    QSet<CardKey> cards;
+};
+
+bool TestWriter::prepare(QSqlError &error)
 {
-    QSqlQuery answer(db);
-    answer.prepare(QStringLiteral("INSERT INTO answers(test_id, position, question, right_answer, typed, right,"
-                                  " other_way_round, list_title, list_path) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery word(db);
-    word.prepare(QStringLiteral("INSERT INTO words(bank_path, question, right_answer, asked, wrong, last_typed,"
-                                " last_answer_id) VALUES(?, ?, ?, 1, ?, ?, ?)"
-                                " ON CONFLICT DO UPDATE SET asked = asked + 1, wrong = wrong + excluded.wrong,"
-                                " last_typed = excluded.last_typed, last_answer_id = excluded.last_answer_id"));
+    const bool ok =
+        test.prepare(QStringLiteral("INSERT INTO tests(finished_ms, bank_title, bank_path, practice, other_way_round,"
+                                    " length, right_count, percent, record_id, day, computer_id, made_here, journaled,"
+                                    " finished, digest) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"))
+        && (rawAnswer.ready() || answer.prepare(QLatin1String(kInsertAnswer)))
+        && word.prepare(QString::fromLatin1(kCountWord).arg(QLatin1String(kLaterThanLast)));
+    if (!ok)
+        error = (test.lastError().isValid() ? test : answer.lastError().isValid() ? answer : word).lastError();
+    return ok;
+}
+
+// The values bound, in turn, and the statement run.
+bool Exec(QSqlQuery &query, const QVariantList &values, QSqlError &error)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (query.exec())
+        return true;
+    error = query.lastError();
+    return false;
+}
+
+bool TestWriter::add(const TestLog &log, Made made, const QString &digest, QSqlError &error)
+{
+    const QVariantList values = {log.finishedUtc.toMSecsSinceEpoch(),
+                                 NotNull(log.bankTitle),
+                                 NotNull(log.bankPath),
+                                 int(log.practice),
+                                 int(log.otherWayRound),
+                                 log.length,
+                                 log.rightCount,
+                                 log.percent,
+                                 log.recordId,
+                                 log.day,
+                                 NotNull(log.computerId),
+                                 int(made == Made::Here),
+                                 int(log.finished),
+                                 digest};
+    return Exec(test, values, error) && addAnswers(log, test.lastInsertId().toLongLong(), error);
+}
+
+bool TestWriter::addAnswers(const TestLog &log, qint64 testId, QSqlError &error)
+{
     for (qsizetype i = 0; i < log.answers.size(); ++i) {
         const LoggedAnswer &a = log.answers[i];
-        answer.bindValue(0, testId);
-        answer.bindValue(1, int(i + 1));
-        answer.bindValue(2, NotNull(a.question));
-        answer.bindValue(3, NotNull(a.rightAnswer));
-        answer.bindValue(4, NotNull(a.typed));
-        answer.bindValue(5, int(a.right));
-        answer.bindValue(6, int(a.otherWayRound));
-        answer.bindValue(7, NotNull(a.listTitle));
-        answer.bindValue(8, NotNull(a.listPath));
-        if (!answer.exec()) {
-            error = answer.lastError();
+        const CardKey key = CardKeyOf(a);
+        cards.insert(key);
+        const QVariantList values = {testId,           int(i + 1),          NotNull(a.question), NotNull(a.rightAnswer),
+                                     NotNull(a.typed), int(a.right),        int(a.otherWayRound), NotNull(a.listTitle),
+                                     NotNull(a.listPath), NotNull(key.question), NotNull(key.answer)};
+        if (!(rawAnswer.ready() ? rawAnswer.run(values, error) : Exec(answer, values, error)))
             return false;
-        }
-        word.bindValue(0, NotNull(OriginOf(a, log).path));
-        word.bindValue(1, NotNull(a.question));
-        word.bindValue(2, NotNull(a.rightAnswer));
-        word.bindValue(3, int(!a.right));
-        word.bindValue(4, NotNull(a.typed));
-        word.bindValue(5, answer.lastInsertId());
-        if (!word.exec()) {
-            error = word.lastError();
-            return false;
-        }
+        const QString path = NotNull(OriginOf(a, log).path);
+        Counts &counts = words[path + QChar(0x1f) + a.question + QChar(0x1f) + a.rightAnswer];
+        counts.key = {path, NotNull(a.question), NotNull(a.rightAnswer)};
+        ++counts.asked;
+        counts.wrong += !a.right;
+        counts.typed = NotNull(a.typed);
+        counts.answerId = rawAnswer.ready() ? QVariant(rawAnswer.lastId()) : answer.lastInsertId();
+        counts.place = {log.finishedUtc.toMSecsSinceEpoch(), log.recordId, int(i + 1)};
     }
     return true;
 }
 
-// Each answer reviews its card on the day the test finished, and leaves it
-// the texts and list it was asked with.
-bool ReviewCards(QSqlDatabase &db, const TestLog &log, qint64 day, QSqlError &error)
+bool TestWriter::writeWords(QSqlError &error)
 {
-    QList<CardKey> keys;
-    keys.reserve(log.answers.size());
-    for (const LoggedAnswer &answer : log.answers)
-        keys.append(CardKeyOf(answer));
-    std::optional<QHash<CardKey, CardMemory>> known = ReadMemories(db, keys, error);
+    for (const Counts &counts : std::as_const(words)) {
+        if (!Exec(word, counts.key + QVariantList{counts.asked, counts.wrong, counts.typed, counts.answerId}
+                            + counts.place + counts.place,
+                  error))
+            return false;
+    }
+    words.clear();
+    return true;
+}
+
+// Whether a test ordered after `log` is held (another computer's clock was
+// ahead): the cards of `log` are then replayed from their first answers.
+std::optional<bool> AnyLaterTest(QSqlDatabase &db, const TestLog &log, QSqlError &error)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT EXISTS(SELECT 1 FROM tests WHERE (finished_ms, record_id) > (?, ?))"));
+    query.addBindValue(log.finishedUtc.toMSecsSinceEpoch());
+    query.addBindValue(log.recordId);
+    if (!query.exec() || !query.next()) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    return query.value(0).toInt() != 0;
+}
+
+// The answers of `logs`, in their order, review their cards' memories as they
+// are, each on its test's day, and leave each card the texts and list it was
+// last asked with.
+bool ReviewInTurn(QSqlDatabase &db, const QList<TestLog> &logs, const QSet<CardKey> &touched, QSqlError &error)
+{
+    std::optional<QHash<CardKey, CardMemory>> known = ReadMemories(db, touched.values(), error);
     if (!known)
         return false;
     CardReviews reviews(std::move(*known));
-    for (const LoggedAnswer &answer : log.answers)
-        reviews.review(answer, day, OriginOf(answer, log));
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &answer : log.answers)
+            reviews.review(answer, log.day, OriginOf(answer, log));
     QSqlQuery query(db);
     return reviews.write(query, error);
+}
+
+// Each answer reviews its card on the test's day, and leaves it the texts and
+// list it was asked with. Reviewing the memories the cards have is the same
+// as replaying them while the test is the last of all; when it is not, they
+// are replayed.
+bool ReviewCards(QSqlDatabase &db, const TestLog &log, const QSet<CardKey> &touched, QSqlError &error)
+{
+    const std::optional<bool> later = AnyLaterTest(db, log, error);
+    if (!later)
+        return false;
+    return *later ? ReplayCardsOf(db, touched, error) : ReviewInTurn(db, {log}, touched, error);
+}
+
+// The digest of the test held with `recordId`; empty when none is.
+std::optional<QString> HeldDigest(QSqlQuery &query, const QString &recordId, QSqlError &error)
+{
+    query.bindValue(0, recordId);
+    if (!query.exec()) {
+        error = query.lastError();
+        return std::nullopt;
+    }
+    const QString digest = query.next() ? query.value(0).toString() : QString();
+    query.finish();
+    return digest;
 }
 
 } // namespace
 
 // The test and its answers in one transaction, with the memories of their
-// cards: all of it is written, or none.
+// cards: all of it is written, or none. A test held already (recorded before
+// its waiting file could be removed) is not written again.
 bool SqliteHistory::write(const TestLog &log, QSqlError &error)
 {
     QSqlDatabase db = QSqlDatabase::database(connection, false);
-    if (!db.transaction()) {
-        error = db.lastError();
+    if (!BeginWriting(db, error))
         return false;
+    QSqlQuery held(db);
+    held.prepare(QStringLiteral("SELECT digest FROM tests WHERE record_id = ?"));
+    TestLog own = log;
+    const QString digest = ContentDigest(own);
+    std::optional<QString> heldDigest = HeldDigest(held, own.recordId, error);
+    bool ok = heldDigest.has_value();
+    if (ok && !heldDigest->isEmpty() && *heldDigest != digest) {
+        // Another test with its id: 128 random bits never meet, but a test is
+        // never lost.
+        own.recordId = NewRecordId();
+        heldDigest->clear();
     }
-    const QDateTime finished = log.finishedUtc.isValid() ? log.finishedUtc : QDateTime::currentDateTimeUtc();
-    const std::optional<qint64> testId = InsertTest(db, log, finished, error);
-    const bool ok = testId && InsertAnswers(db, log, *testId, error) && ReviewCards(db, log, DayOf(finished), error);
+    if (ok && heldDigest->isEmpty()) {
+        TestWriter writer(db);
+        ok = writer.prepare(error) && writer.add(own, Made::Here, digest, error) && writer.writeWords(error)
+             && ReviewCards(db, own, writer.touched(), error);
+    }
     if (ok && db.commit())
         return true;
     if (ok)
@@ -755,10 +1113,15 @@ bool SqliteHistory::recordOne(const TestLog &log)
 
 namespace {
 
-// The first line of the file of tests waiting to be recorded: the second
-// form keeps each answer's own list, the first (of earlier versions) did not.
-const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-2\n");
+// The first line of the file of tests waiting to be recorded: the third
+// form keeps each test's record id, computer and day, the second (of earlier
+// versions) did not, nor did the first keep each answer's own list.
+const QByteArray kWaitingMagic = QByteArrayLiteral("quellorn-waiting-tests-3\n");
+const QByteArray kWaitingMagicWithoutRecords = QByteArrayLiteral("quellorn-waiting-tests-2\n");
 const QByteArray kWaitingMagicWithoutLists = QByteArrayLiteral("quellorn-waiting-tests-1\n");
+
+// What a waiting file of one form holds.
+enum class Waiting { WithoutLists, WithoutRecords, Whole };
 
 // Each test's fields in turn, and its answers'.
 void WriteLogs(QDataStream &out, const QList<TestLog> &logs)
@@ -766,13 +1129,14 @@ void WriteLogs(QDataStream &out, const QList<TestLog> &logs)
     out << qint64(logs.size());
     for (const TestLog &log : logs) {
         out << log.practice << log.otherWayRound << log.finished << log.length << log.rightCount << log.percent
-            << log.bankTitle << log.bankPath << log.finishedUtc << qint64(log.answers.size());
+            << log.bankTitle << log.bankPath << log.finishedUtc << log.recordId << log.computerId << log.day
+            << qint64(log.answers.size());
         for (const LoggedAnswer &a : log.answers)
             out << a.question << a.rightAnswer << a.typed << a.right << a.otherWayRound << a.listTitle << a.listPath;
     }
 }
 
-QList<TestLog> ReadLogs(QDataStream &in, bool withLists)
+QList<TestLog> ReadLogs(QDataStream &in, Waiting form)
 {
     QList<TestLog> logs;
     qint64 count = 0;
@@ -781,11 +1145,14 @@ QList<TestLog> ReadLogs(QDataStream &in, bool withLists)
         TestLog &log = logs.emplace_back();
         qint64 answers = 0;
         in >> log.practice >> log.otherWayRound >> log.finished >> log.length >> log.rightCount >> log.percent
-            >> log.bankTitle >> log.bankPath >> log.finishedUtc >> answers;
+            >> log.bankTitle >> log.bankPath >> log.finishedUtc;
+        if (form == Waiting::Whole)
+            in >> log.recordId >> log.computerId >> log.day;
+        in >> answers;
         for (qint64 j = 0; j < answers && in.status() == QDataStream::Ok; ++j) {
             LoggedAnswer &a = log.answers.emplace_back();
             in >> a.question >> a.rightAnswer >> a.typed >> a.right >> a.otherWayRound;
-            if (withLists)
+            if (form != Waiting::WithoutLists)
                 in >> a.listTitle >> a.listPath;
         }
     }
@@ -823,11 +1190,14 @@ void SqliteHistory::readWaiting()
         return;
     QList<TestLog> earlier;
     const QByteArray magic = in.read(kWaitingMagic.size());
-    bool read = magic == kWaitingMagic || magic == kWaitingMagicWithoutLists;
+    const Waiting form = magic == kWaitingMagic                 ? Waiting::Whole
+                         : magic == kWaitingMagicWithoutRecords ? Waiting::WithoutRecords
+                                                                : Waiting::WithoutLists;
+    bool read = magic == kWaitingMagic || magic == kWaitingMagicWithoutRecords || magic == kWaitingMagicWithoutLists;
     if (read) {
         QDataStream stream(&in);
         stream.setVersion(QDataStream::Qt_6_4);
-        earlier = ReadLogs(stream, magic == kWaitingMagic);
+        earlier = ReadLogs(stream, form);
         read = stream.status() == QDataStream::Ok && stream.atEnd();
     }
     if (!read) {
@@ -837,7 +1207,23 @@ void SqliteHistory::readWaiting()
         QFile::rename(file, file + QStringLiteral(".unreadable-") + QDate::currentDate().toString(Qt::ISODate));
         return;
     }
+    // A test of an earlier form gets its id and day now, as it would have
+    // when it was kept.
+    for (TestLog &log : earlier)
+        log = Stamped(log);
     waiting = earlier + waiting;
+}
+
+TestLog SqliteHistory::Stamped(const TestLog &log)
+{
+    TestLog stamped = log;
+    if (!stamped.finishedUtc.isValid())
+        stamped.finishedUtc = QDateTime::currentDateTimeUtc();
+    if (stamped.recordId.isEmpty())
+        stamped.recordId = NewRecordId();
+    if (stamped.day == 0)
+        stamped.day = DayOf(stamped.finishedUtc);
+    return stamped;
 }
 
 HistoryOutcome SqliteHistory::record(const TestLog &log)
@@ -845,7 +1231,8 @@ HistoryOutcome SqliteHistory::record(const TestLog &log)
     // The tests that could not be recorded before go first, in their order.
     readWaiting();
     const qsizetype waitingBefore = waiting.size();
-    waiting << log;
+    // Its id and day are made once: a test kept waiting keeps them.
+    waiting << Stamped(log);
     int recorded = 0;
     while (!waiting.isEmpty() && recordOne(waiting.first())) {
         waiting.removeFirst();
@@ -1032,4 +1419,167 @@ DueForecast SqliteHistory::forecastOfAll(qint64 today)
     }
     lastProblem.clear();
     return ForecastOfMemories(memories, today);
+}
+
+namespace {
+
+// Whether a record from another computer can be taken: an id of the right
+// shape, a finish time and a day.
+bool Mergeable(const TestLog &record)
+{
+    return IsRecordId(record.recordId) && record.finishedUtc.isValid() && record.day > 0;
+}
+
+bool EarlierRecord(const TestLog &a, const TestLog &b)
+{
+    const qint64 aMs = a.finishedUtc.toMSecsSinceEpoch();
+    const qint64 bMs = b.finishedUtc.toMSecsSinceEpoch();
+    return aMs != bMs ? aMs < bMs : a.recordId < b.recordId;
+}
+
+} // namespace
+
+bool SqliteHistory::mergeIn(const QList<TestLog> &records, MergeOutcome &outcome, QSqlError &error)
+{
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlQuery held(db);
+    held.prepare(QStringLiteral("SELECT digest FROM tests WHERE record_id = ?"));
+    QHash<QString, QString> seen; // the digest of each id of the delivery
+    QList<TestLog> fresh;
+    for (const TestLog &record : records) {
+        if (!Mergeable(record))
+            continue;
+        const QString digest = ContentDigest(record);
+        auto known = seen.constFind(record.recordId);
+        if (known == seen.cend()) {
+            const std::optional<QString> heldDigest = HeldDigest(held, record.recordId, error);
+            if (!heldDigest)
+                return false;
+            known = seen.insert(record.recordId, heldDigest->isEmpty() ? digest : *heldDigest);
+            if (heldDigest->isEmpty()) {
+                fresh << record;
+                continue;
+            }
+        }
+        outcome.clashes += *known != digest;
+    }
+    if (fresh.isEmpty())
+        return true;
+    std::sort(fresh.begin(), fresh.end(), EarlierRecord);
+    // Records that all come after every test held review their cards as they
+    // are, as a test recorded here does.
+    const std::optional<bool> later = AnyLaterTest(db, fresh.first(), error);
+    // A merge of many tests writes more pages than SQLite keeps in memory by
+    // default: spilled into the log before the end, each would be written
+    // there again.
+    QSqlQuery cache(db);
+    cache.exec(QStringLiteral("PRAGMA cache_size=%1").arg(fresh.size() > 100 ? -65536 : -2000));
+    TestWriter writer(db);
+    if (!later || !writer.prepare(error))
+        return false;
+    for (const TestLog &record : std::as_const(fresh)) {
+        if (!writer.add(record, Made::Elsewhere, seen.value(record.recordId), error))
+            return false;
+    }
+    outcome.added = int(fresh.size());
+    return writer.writeWords(error)
+           && (*later ? ReplayCardsOf(db, writer.touched(), error) : ReviewInTurn(db, fresh, writer.touched(), error));
+}
+
+MergeOutcome SqliteHistory::merge(const QList<TestLog> &records)
+{
+    if (!open() || !setAsideIfCheckFails(true) || !open())
+        return {};
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlError error;
+    MergeOutcome outcome;
+    if (BeginWriting(db, error)) {
+        if (mergeIn(records, outcome, error) && db.commit()) {
+            outcome.merged = true;
+            lastProblem.clear();
+            return outcome;
+        }
+        if (!error.isValid())
+            error = db.lastError();
+        db.rollback();
+    }
+    lastProblem = failed(QT_TRANSLATE_NOOP("History", "The tests of other computers could not be added to the "
+                                                      "history file %1: %2."),
+                         error);
+    return {};
+}
+
+QList<TestLog> SqliteHistory::unjournaled()
+{
+    setAsideIfCheckFails(false);
+    if (!open())
+        return {};
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    QSqlError error;
+    const std::optional<QList<StoredLog>> stored = ReadStoredLogs(
+        query,
+        QStringLiteral("WHERE t.made_here AND NOT t.journaled ORDER BY t.finished_ms, t.record_id, a.position"),
+        error);
+    if (!stored) {
+        lastProblem = failed(kCouldNotRead, error);
+        return {};
+    }
+    QList<TestLog> logs;
+    logs.reserve(stored->size());
+    for (const StoredLog &test : *stored)
+        logs << test.log;
+    lastProblem.clear();
+    return logs;
+}
+
+bool SqliteHistory::setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId)
+{
+    if (!open())
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlError error;
+    if (BeginWriting(db, error)) {
+        QSqlQuery query(db);
+        // A record's computer is the one whose journal had it first, for good.
+        query.prepare(QStringLiteral("UPDATE tests SET journaled = ?,"
+                                     " computer_id = CASE WHEN ? AND computer_id = '' THEN ? ELSE computer_id END"
+                                     " WHERE record_id = ? AND made_here"));
+        bool ok = true;
+        for (const QString &id : recordIds) {
+            const QVariantList values = {int(inJournal), int(inJournal), NotNull(computerId), id};
+            for (int i = 0; i < values.size(); ++i)
+                query.bindValue(i, values[i]);
+            if (!(ok = query.exec())) {
+                error = query.lastError();
+                break;
+            }
+        }
+        if (ok && db.commit()) {
+            lastProblem.clear();
+            return true;
+        }
+        if (!error.isValid())
+            error = db.lastError();
+        db.rollback();
+    }
+    lastProblem = failed(QT_TRANSLATE_NOOP("History", "The history file %1 could not be written: %2."), error);
+    return false;
+}
+
+QSet<QString> SqliteHistory::ownRecordIds()
+{
+    QSet<QString> ids;
+    setAsideIfCheckFails(false);
+    if (!open())
+        return ids;
+    QSqlQuery query(QSqlDatabase::database(connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT record_id FROM tests WHERE made_here"))) {
+        lastProblem = failed(kCouldNotRead, query.lastError());
+        return ids;
+    }
+    while (query.next())
+        ids.insert(query.value(0).toString());
+    lastProblem.clear();
+    return ids;
 }

@@ -12,14 +12,27 @@
 // journal is a write-ahead log: a process killed mid-write leaves every
 // committed test whole and the one being written absent.
 //
+// Each test is also a record the learner's other computers share
+// (engine/journal): it has an id that never repeats (made here when the test
+// is recorded, and kept with a test waiting to be recorded), the local day it
+// finished on, and the computer whose journal has it. Records of other
+// computers are merged in by id: one held already is left as it is (one with
+// other content under its id is counted, never applied). A card's memory is
+// that of all its answers replayed in one order, the same on every computer:
+// the finish time (UTC), the record id, the answer's place, each answer on its
+// test's own day. A test recorded after every test held reviews its cards as
+// they are, which is the same; any other replays each card it touches from
+// its first answer, found by the card's key kept on each answer.
+//
 // PRAGMA user_version holds the schema's version. A file of an older version
 // is brought up to date when opened, in one transaction under the write lock
 // (so two copies of the program opening it at once both use the result):
 // the second version's cards are made by reviewing every answer of the first
 // again, in order, so a learner's schedule is there at once, and the same
 // replay gives every card of an older file the texts and list it was last
-// asked with (the third version's; a second-version file keeps its cards'
-// memories as they are); if that fails, the file is left as it was and the
+// asked with (the third version's; a second- or third-version file keeps
+// its cards' memories as they are; the fourth version gives each test a
+// record id and the day it was reviewed on); if that fails, the file is left as it was and the
 // reason told. A new file gets the first
 // version's tables and is brought up to date the same way. A file of a newer
 // version is left as it is and not used.
@@ -64,8 +77,12 @@ public:
     QList<KeptCard> dueCards(qint64 today, int most) override;
     DueForecast forecastOfAll(qint64 today) override;
     QString problem() const override { return lastProblem; }
+    MergeOutcome merge(const QList<TestLog> &records) override;
+    QList<TestLog> unjournaled() override;
+    bool setJournaled(const QStringList &recordIds, bool inJournal, const QString &computerId) override;
+    QSet<QString> ownRecordIds() override;
 
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
 
 private:
     bool open();
@@ -88,6 +105,12 @@ private:
     void keepWaiting();
     void readWaiting();
     bool write(const TestLog &log, QSqlError &error);
+    // The records of `records` not held yet, written in one transaction with
+    // their cards replayed.
+    bool mergeIn(const QList<TestLog> &records, MergeOutcome &outcome, QSqlError &error);
+    // A log of this computer with its record id, finish time and local day
+    // made where it has none.
+    static TestLog Stamped(const TestLog &log);
     QString failed(const char *text, const QSqlError &error) const;
 
     QString path;

@@ -175,3 +175,38 @@ inline QString WriteVersion2History(const QString &path, const QList<TestLog> &l
     }
     return {};
 }
+
+// A history file as the program's third version wrote these logs: the
+// second version's, each card with the texts and list it was last asked
+// with, and each answer's own list (none here). Empty when it worked, else
+// why not.
+inline QString WriteVersion3History(const QString &path, const QList<TestLog> &logs)
+{
+    QString problem = WriteVersion2History(path, logs);
+    if (!problem.isEmpty())
+        return problem;
+    QStringList statements = {
+        "ALTER TABLE cards ADD COLUMN shown TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE cards ADD COLUMN expected TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE cards ADD COLUMN list_title TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE cards ADD COLUMN list_path TEXT NOT NULL DEFAULT ''",
+        "CREATE INDEX cards_by_due ON cards(due_day) WHERE reviews > 0",
+        "ALTER TABLE answers ADD COLUMN list_title TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE answers ADD COLUMN list_path TEXT NOT NULL DEFAULT ''",
+    };
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &a : log.answers)
+            statements << QStringLiteral("UPDATE cards SET shown = '%1', expected = '%2', list_title = '%3',"
+                                         " list_path = '%4' WHERE question = '%5' AND answer = '%6'")
+                              .arg(QString(a.question).replace('\'', "''"), QString(a.rightAnswer).replace('\'', "''"),
+                                   QString(log.bankTitle).replace('\'', "''"), QString(log.bankPath).replace('\'', "''"),
+                                   QString(CardKeyOf(a).question).replace('\'', "''"),
+                                   QString(CardKeyOf(a).answer).replace('\'', "''"));
+    statements << "PRAGMA user_version=3";
+    for (const QString &statement : statements) {
+        const QList<QStringList> result = Sql(path, statement);
+        if (!result.isEmpty() && result.first().value(0) == QLatin1String("error"))
+            return statement + QStringLiteral(": ") + result.first().value(1);
+    }
+    return {};
+}

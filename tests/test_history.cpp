@@ -236,10 +236,10 @@ const QList<Hazard> &Hazards()
          },
          [](const QString &, const QString &) {}, 2},
         {"from a newer version", "history.sqlite", true,
-         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=4"); }, false, false,
+         [](const QString &, const QString &path) { Sql(path, "PRAGMA user_version=5"); }, false, false,
          {"The history file %f could not be opened: it comes from a newer version of QuellOrn"},
          [](const QString &, const QString &path) {
-             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"4"}}
+             return Sql(path, "PRAGMA user_version") == QList<QStringList>{{"5"}}
                     && Sql(path, "SELECT COUNT(*) FROM tests") == QList<QStringList>{{"1"}};
          },
          nullptr, 0},
@@ -422,7 +422,7 @@ private slots:
             LazyHistory history(kProgramFolder, path);
             QVERIFY(history.record(MakeLog("t", {true})).recorded);
         }
-        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"3"}}));
+        QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"4"}}));
         QCOMPARE(Sql(path, "PRAGMA journal_mode"), (QList<QStringList>{{"wal"}}));
         // The queries of one bank go by the bank's index.
         const QList<QStringList> plan = Sql(path, "EXPLAIN QUERY PLAN SELECT * FROM tests WHERE bank_path = 'x'"

@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(liveMemories.size(), keys.size() - 1);
         QCOMPARE(Described(old.memories(keys)), Described(liveMemories));
         QCOMPARE(old.problem(), QString());
-        QCOMPARE(Sql(oldPath, "PRAGMA user_version"), QList<QStringList>{{"3"}});
+        QCOMPARE(Sql(oldPath, "PRAGMA user_version"), QList<QStringList>{{"4"}});
         QCOMPARE(old.tests({}), live.tests({}));
         QCOMPARE(old.hardestWords("/banks/dutch.txt", 50), live.hardestWords("/banks/dutch.txt", 50));
 
@@ -440,7 +440,9 @@ private slots:
                                  " reviews FROM cards ORDER BY question, answer, other_way_round";
         const QList<QStringList> cardsBefore = Sql(path, memories);
         QCOMPARE(cardsBefore.size(), KeysOf(logs).size() + 1);
-        const QStringList others = {"SELECT * FROM tests", "SELECT * FROM words",
+        const QStringList others = {"SELECT id, finished_ms, bank_title, bank_path, practice, other_way_round,"
+                                    " length, right_count, percent FROM tests",
+                                    "SELECT * FROM words",
                                     "SELECT id, test_id, position, question, right_answer, typed, right,"
                                     " other_way_round FROM answers"};
         QList<QList<QStringList>> before;
@@ -453,7 +455,7 @@ private slots:
         QCOMPARE(history.dueCount(kDay.toJulianDay()), 1);
         QCOMPARE(Described(history.dueCards(kDay.toJulianDay(), 30)), QStringList{"verloren > lost in  at "});
         QCOMPARE(history.problem(), QString());
-        QCOMPARE(Sql(path, "PRAGMA user_version"), QList<QStringList>{{"3"}});
+        QCOMPARE(Sql(path, "PRAGMA user_version"), QList<QStringList>{{"4"}});
         QCOMPARE(Sql(path, memories), cardsBefore);
         for (int i = 0; i < others.size(); ++i)
             QCOMPARE(Sql(path, others[i]), before[i]);

@@ -77,7 +77,7 @@ private slots:
                      tests);
             QCOMPARE(Sql(path, "SELECT COUNT(*) FROM words"), QList<QStringList>{{words}});
             QCOMPARE(Sql(path, "SELECT COUNT(*), SUM(reviews) FROM cards"), (QList<QStringList>{{words, words}}));
-            QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"3"}}));
+            QCOMPARE(Sql(path, "PRAGMA user_version"), (QList<QStringList>{{"4"}}));
             QCOMPARE(Sql(path, "PRAGMA integrity_check"), (QList<QStringList>{{"ok"}}));
         }
     }

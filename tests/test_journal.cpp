@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 Q_DECLARE_METATYPE(JournalRecord)
 
@@ -80,6 +81,8 @@ QByteArray LineWithPayload(const QByteArray &payload, const QByteArray &start = 
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(JournalRecord &)>)
+
 class TestJournal : public QObject {
     Q_OBJECT
 
@@ -87,6 +90,8 @@ private slots:
     void recordRoundTrip_data();
     void recordRoundTrip();
     void logRoundTrip();
+    void contentDigest_data();
+    void contentDigest();
     void everyCut();
     void flippedByte();
     void notRecords_data();
@@ -172,6 +177,54 @@ void TestJournal::logRoundTrip()
                       back.bankPath),
              std::tie(log.practice, log.finished, log.length, log.rightCount, log.percent, log.bankTitle,
                       log.bankPath));
+    // The log carries the record's id, computer and day, and makes the same
+    // record again.
+    QCOMPARE(std::tie(back.recordId, back.computerId, back.day), std::tie(record.id, record.computerId, record.day));
+    QCOMPARE(RecordOf(back), record);
+}
+
+// Every fact of a record but its id and computer changes its digest.
+void TestJournal::contentDigest_data()
+{
+    using Change = std::function<void(JournalRecord &)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("nothing") << Change([](JournalRecord &) {}) << true;
+    QTest::newRow("id") << Change([](JournalRecord &r) { r.id = IdOf(2); }) << true;
+    QTest::newRow("computer") << Change([](JournalRecord &r) { r.computerId = QStringLiteral("other"); }) << true;
+    QTest::newRow("null text for empty") << Change([](JournalRecord &r) { r.answers[1].listTitle = QStringLiteral(""); }) << true;
+    QTest::newRow("finish") << Change([](JournalRecord &r) { ++r.finishedMs; }) << false;
+    QTest::newRow("day") << Change([](JournalRecord &r) { ++r.day; }) << false;
+    QTest::newRow("list") << Change([](JournalRecord &r) { r.listPath += u'x'; }) << false;
+    QTest::newRow("practice") << Change([](JournalRecord &r) { r.practice = true; }) << false;
+    QTest::newRow("direction") << Change([](JournalRecord &r) { r.otherWayRound = true; }) << false;
+    QTest::newRow("finished") << Change([](JournalRecord &r) { r.finished = true; }) << false;
+    QTest::newRow("length") << Change([](JournalRecord &r) { ++r.length; }) << false;
+    QTest::newRow("right count") << Change([](JournalRecord &r) { ++r.rightCount; }) << false;
+    QTest::newRow("percent") << Change([](JournalRecord &r) { ++r.percent; }) << false;
+    QTest::newRow("typed") << Change([](JournalRecord &r) { r.answers[0].typed = QStringLiteral("kat"); }) << false;
+    QTest::newRow("texts run together") << Change([](JournalRecord &r) {
+        r.answers[0].question = QStringLiteral("ka");
+        r.answers[0].rightAnswer = QStringLiteral("tcat");
+    }) << false;
+    QTest::newRow("right") << Change([](JournalRecord &r) { r.answers[1].right = false; }) << false;
+    QTest::newRow("answer's direction") << Change([](JournalRecord &r) { r.answers[1].otherWayRound = true; }) << false;
+    QTest::newRow("answer's list") << Change([](JournalRecord &r) { r.answers[1].listPath = QStringLiteral("/b"); })
+                                   << false;
+    QTest::newRow("an answer less") << Change([](JournalRecord &r) { r.answers.removeLast(); }) << false;
+}
+
+void TestJournal::contentDigest()
+{
+    QFETCH(std::function<void(JournalRecord &)>, change);
+    QFETCH(bool, same);
+    const JournalRecord record = Record(1, {Answer(QStringLiteral("kat"), QStringLiteral("cat"), QString(), false),
+                                            Answer(QStringLiteral("hond"), QStringLiteral("dog"), QStringLiteral("dog"), true)});
+    JournalRecord changed = record;
+    change(changed);
+    QCOMPARE(ContentDigest(record).size(), 64);
+    QCOMPARE(ContentDigest(changed) == ContentDigest(record), same);
+    QCOMPARE(ContentDigest(LogOf(changed)), ContentDigest(changed));
 }
 
 // A journal cut at any byte gives the records whose lines are whole, never a

@@ -132,12 +132,24 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
         <translation>Het geschiedenisbestand %1 kon niet worden gelezen: %2.</translation>
     </message>
     <message>
+        <source>The tests of other computers could not be added to the history file %1: %2.</source>
+        <translation>De toetsen van andere computers konden niet aan het geschiedenisbestand %1 worden toegevoegd: %2.</translation>
+    </message>
+    <message>
+        <source>The history file %1 could not be written: %2.</source>
+        <translation>Er kon niet in het geschiedenisbestand %1 worden geschreven: %2.</translation>
+    </message>
+    <message>
         <source>the folder could not be made</source>
         <translation>de map kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>it comes from a newer version of QuellOrn and is left as it is</source>
         <translation>het komt van een nieuwere versie van QuellOrn en blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>it was not opened by SQLite</source>
+        <translation>het is niet door SQLite geopend</translation>
     </message>
     <message>
         <source>it ends inside a page</source>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/journal/journal_record.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QtEndian>
 
 bool IsRecordId(const QString &id)
 {
@@ -54,5 +56,67 @@ TestLog LogOf(const JournalRecord &record)
     log.bankTitle = record.listTitle;
     log.bankPath = record.listPath;
     log.finishedUtc = QDateTime::fromMSecsSinceEpoch(record.finishedMs, Qt::UTC);
+    log.recordId = record.id;
+    log.computerId = record.computerId;
+    log.day = record.day;
     return log;
+}
+
+JournalRecord RecordOf(const TestLog &log)
+{
+    return RecordOf(log, log.recordId, log.computerId, log.day);
+}
+
+namespace {
+
+// Each fact with its length before it, so that no two records' facts run
+// together into the same bytes.
+class DigestInput {
+public:
+    void add(qint64 number)
+    {
+        char bytes[8];
+        qToBigEndian(number, bytes);
+        hash.addData(QByteArrayView(bytes, 8));
+    }
+    void add(const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        add(qint64(utf8.size()));
+        hash.addData(utf8);
+    }
+    QString hex() const { return QString::fromLatin1(hash.result().toHex()); }
+
+private:
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+};
+
+} // namespace
+
+QString ContentDigest(const JournalRecord &record)
+{
+    DigestInput in;
+    for (const qint64 number : {record.finishedMs, record.day})
+        in.add(number);
+    in.add(record.listTitle);
+    in.add(record.listPath);
+    for (const qint64 number : {qint64(record.practice), qint64(record.otherWayRound), qint64(record.finished),
+                                qint64(record.length), qint64(record.rightCount), qint64(record.percent),
+                                qint64(record.answers.size())}) {
+        in.add(number);
+    }
+    for (const JournalAnswer &a : record.answers) {
+        for (const QString *text : {&a.question, &a.rightAnswer, &a.typed})
+            in.add(*text);
+        in.add(qint64(a.right));
+        in.add(qint64(a.otherWayRound));
+        in.add(a.listTitle);
+        in.add(a.listPath);
+    }
+    return in.hex();
+}
+
+QString ContentDigest(const TestLog &log)
+{
+    return ContentDigest(RecordOf(log));
 }

@@ -48,5 +48,15 @@ bool IsRecordId(const QString &id);
 
 // The record of `log`, finished on the local calendar day `day`.
 JournalRecord RecordOf(const TestLog &log, const QString &id, const QString &computerId, qint64 day);
-// The log a record stands for, its answers as the history records them.
+// The record of a log that carries its id, computer and day (as the history
+// hands them out).
+JournalRecord RecordOf(const TestLog &log);
+// The log a record stands for, its answers as the history records them,
+// with the record's id, computer and day.
 TestLog LogOf(const JournalRecord &record);
+
+// A digest (SHA-256, 64 lowercase hex digits) of every fact of a record but
+// its id and its computer: two records with one id and different digests
+// are not the same record. A null text and an empty one count the same.
+QString ContentDigest(const JournalRecord &record);
+QString ContentDigest(const TestLog &log);
