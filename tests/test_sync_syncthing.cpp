@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+// Sharing through a real sync tool: two Syncthing daemons on this machine
+// (tests/syncthing_pair.h) stand for a learner's two computers. First the
+// files themselves: a file made or appended to on one side reaches the
+// other with the same bytes. Then the program: two homes, each with its own
+// history and JournalShare sharing through its own copy of the folder; a
+// test recorded on one computer reaches the other's history, its tests, due
+// counts, forecast and card memories, and back the other way.
+//
+// Every wait is for the thing itself (the bytes, the history's figures),
+// never for a time.
+#include "engine/journal/journal_share.h"
+#include "history/lazy_history.h"
+#include "tests/history_fixtures.h"
+#include "tests/syncthing_pair.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString kProgramFolder = QStringLiteral(PROGRAM_FOLDER);
+// Generous for a loaded machine; each wait ends when its event comes.
+constexpr int kPatienceMs = 60000;
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Append(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// One of the learner's computers: its own history and its own configuration
+// in a home of its own.
+struct Computer {
+    explicit Computer(const QString &home)
+        : history(kProgramFolder, home + QStringLiteral("/data/history.sqlite")),
+          share(history, home + QStringLiteral("/config/QuellOrn.conf"))
+    {
+    }
+
+    LazyHistory history;
+    JournalShare share;
+};
+
+// The local calendar day a log finished on, as the history keeps it.
+qint64 DayOf(const TestLog &log)
+{
+    return log.finishedUtc.toLocalTime().date().toJulianDay();
+}
+
+// What the windows show of a history: the tests (Progress), the due counts
+// over the following days and the forecast (Practice), and each card's
+// memory to the last bit.
+QString Seen(HistoryStore &history, const QList<CardKey> &cards, qint64 day)
+{
+    QStringList seen;
+    for (const HistoryEntry &entry : history.tests(QString()))
+        seen << QStringLiteral("test %1 %2 %3/%4 %5%").arg(entry.finishedUtc.toString(Qt::ISODateWithMs), entry.bankPath)
+                    .arg(entry.rightCount)
+                    .arg(entry.length)
+                    .arg(entry.percent);
+    for (const int after : {0, 1, 2, 4, 8, 16, 32, 365})
+        seen << QStringLiteral("due on day+%1: %2").arg(after).arg(history.dueCount(day + after));
+    const DueForecast forecast = history.forecastOfAll(day);
+    QStringList perDay;
+    for (const int count : forecast.perDay)
+        perDay << QString::number(count);
+    seen << QStringLiteral("forecast %1; learning %2, known %3, next day %4 (%5)")
+                .arg(perDay.join(QLatin1Char(' ')))
+                .arg(forecast.learning)
+                .arg(forecast.known)
+                .arg(forecast.nextDay - day)
+                .arg(forecast.nextCount);
+    const QHash<CardKey, CardMemory> memories = history.memories(cards);
+    for (const CardKey &card : cards) {
+        const CardMemory m = memories.value(card);
+        seen << QStringLiteral("%1: stability %2 difficulty %3 last %4 due %5 reviews %6")
+                    .arg(card.question, QString::number(m.stability, 'g', 17), QString::number(m.difficulty, 'g', 17))
+                    .arg(m.lastDay - day)
+                    .arg(m.dueDay - day)
+                    .arg(m.reviews);
+    }
+    return seen.join(QLatin1Char('\n'));
+}
+
+// A test on B an hour after `onA`: two words of its own, and `alsoOnA`
+// answered right.
+TestLog LaterOnB(const TestLog &onA, const LoggedAnswer &alsoOnA)
+{
+    TestLog onB = MakeLog(QStringLiteral("boom"), {false, true}, QStringLiteral("/home/b/bomen.txt"), false,
+                          onA.finishedUtc.addSecs(3600));
+    onB.answers << alsoOnA;
+    onB.answers.last().typed = alsoOnA.rightAnswer;
+    onB.answers.last().right = true;
+    onB.length = 3;
+    onB.rightCount = 2;
+    onB.percent = 66;
+    return onB;
+}
+
+// The records a share said it added, over every merged signal.
+int Added(const QSignalSpy &spy)
+{
+    int sum = 0;
+    for (const QList<QVariant> &signal : spy)
+        sum += signal.at(0).toInt();
+    return sum;
+}
+
+// The status lists the other computer, with its one record.
+void ExpectComputer(const ShareStatus &status, const QString &other)
+{
+    const auto found = std::find_if(status.computers.begin(), status.computers.end(),
+                                    [&other](const SharedComputer &c) { return c.computerId == other; });
+    QVERIFY2(found != status.computers.end(), qPrintable(other));
+    QVERIFY(!found->thisComputer);
+    QCOMPARE(found->tests, 1);
+}
+
+QList<CardKey> CardsOf(const QList<TestLog> &logs)
+{
+    QList<CardKey> cards;
+    for (const TestLog &log : logs)
+        for (const LoggedAnswer &answer : log.answers)
+            if (!cards.contains(CardKeyOf(answer)))
+                cards << CardKeyOf(answer);
+    return cards;
+}
+
+} // namespace
+
+class SyncSyncthingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fileReachesTheOtherSide_data();
+    void fileReachesTheOtherSide();
+    void testsReachTheOtherComputer();
+
+private:
+    // Waits until `to` shows what `from` shows, merging each time `from`'s
+    // journal changes in `to`'s copy of the folder.
+    void catchUp(Computer &to, Computer &from, const QString &journal, const QList<CardKey> &cards, qint64 day);
+
+    SyncthingPair pair;
+};
+
+void SyncSyncthingTest::initTestCase()
+{
+    pair.start();
+}
+
+void SyncSyncthingTest::cleanupTestCase()
+{
+    pair.stop();
+    QVERIFY(!pair.running(SyncthingPair::A));
+    QVERIFY(!pair.running(SyncthingPair::B));
+}
+
+void SyncSyncthingTest::fileReachesTheOtherSide_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("A to B") << int(SyncthingPair::A) << QStringLiteral("carried/from-a.journal");
+    QTest::newRow("B to A") << int(SyncthingPair::B) << QStringLiteral("carried/from-b.journal");
+}
+
+// Made on one side, then appended to: the other side gets each version with
+// the same bytes, and its own copy is never changed by the sync beyond that.
+void SyncSyncthingTest::fileReachesTheOtherSide()
+{
+    QFETCH(int, from);
+    QFETCH(QString, name);
+    const auto source = SyncthingPair::Side(from);
+    const auto target = SyncthingPair::Side(1 - from);
+    const QString written = QDir(pair.folder(source)).filePath(name);
+    const QString copy = QDir(pair.folder(target)).filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(written).path()));
+
+    const QByteArray first = "QuellOrn journal 1 0123456789abcdef0123456789abcdef b\xc3\xbcro\n";
+    QVERIFY(Append(written, first));
+    QTRY_COMPARE_WITH_TIMEOUT(ReadAll(copy), first, kPatienceMs);
+
+    const QByteArray second = "R1 2 0000000000000000000000000000000000000000000000000000000000000000 {}\n";
+    QVERIFY(Append(written, second));
+    QTRY_COMPARE_WITH_TIMEOUT(ReadAll(copy), first + second, kPatienceMs);
+    QCOMPARE(ReadAll(written), first + second);
+}
+
+void SyncSyncthingTest::catchUp(Computer &to, Computer &from, const QString &journal, const QList<CardKey> &cards,
+                                qint64 day)
+{
+    QByteArray merged;
+    const auto caughtUp = [&] {
+        const QByteArray bytes = ReadAll(journal);
+        if (bytes != merged) {
+            merged = bytes;
+            to.share.mergeNow();
+        }
+        return Seen(to.history, cards, day) == Seen(from.history, cards, day);
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(caughtUp(),
+                              qPrintable(QStringLiteral("The other computer shows:\n%1\nThis one:\n%2\nIts journal here:\n%3")
+                                             .arg(Seen(from.history, cards, day), Seen(to.history, cards, day),
+                                                  QString::fromUtf8(ReadAll(journal)))),
+                              kPatienceMs);
+}
+
+// A test recorded on A reaches B's history through the two daemons, then one
+// recorded on B reaches A's; both then show the same tests, due counts,
+// forecast and card memories. The word both tests asked is replayed in the
+// same order on both.
+void SyncSyncthingTest::testsReachTheOtherComputer()
+{
+    QTemporaryDir homes;
+    QVERIFY(homes.isValid());
+    Computer a(homes.filePath(QStringLiteral("a")));
+    Computer b(homes.filePath(QStringLiteral("b")));
+    QSignalSpy mergedOnA(&a.share, &JournalShare::merged);
+    QSignalSpy mergedOnB(&b.share, &JournalShare::merged);
+    a.share.start();
+    b.share.start();
+    QVERIFY2(a.share.shareThrough(pair.folder(SyncthingPair::A)), qPrintable(a.share.status().problem));
+    QVERIFY2(b.share.shareThrough(pair.folder(SyncthingPair::B)), qPrintable(b.share.status().problem));
+    const QString idA = a.share.computerId();
+    const QString idB = b.share.computerId();
+    QVERIFY2(!idA.isEmpty() && !idB.isEmpty(), "a computer that shares has an id");
+    QVERIFY(idA != idB);
+
+    const QDateTime morning(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+    const TestLog onA = MakeLog(QStringLiteral("fiets"), {true, false, true}, QStringLiteral("/home/a/dieren.txt"),
+                                false, morning);
+    const TestLog onB = LaterOnB(onA, onA.answers[1]);
+    const QList<CardKey> cards = CardsOf({onA, onB});
+    const CardKey shared = CardKeyOf(onA.answers[1]);
+    const qint64 day = DayOf(onA);
+
+    QVERIFY(a.history.record(onA).recorded);
+    a.share.afterTest();
+    QVERIFY2(a.share.status().problem.isEmpty(), qPrintable(a.share.status().problem));
+    const QString journalOfA = QStringLiteral("/QuellOrn/") + idA + QStringLiteral(".journal");
+    QVERIFY2(ReadAll(pair.folder(SyncthingPair::A) + journalOfA).startsWith("QuellOrn journal 1 " + idA.toLatin1()),
+             "the test is in A's own journal");
+    catchUp(b, a, pair.folder(SyncthingPair::B) + journalOfA, cards, day);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(b.history.tests(QString()).size(), 1);
+    QCOMPARE(b.history.dueCount(day + 365), 3);
+    QCOMPARE(b.history.memories({shared}).value(shared).reviews, 1);
+
+    QVERIFY(b.history.record(onB).recorded);
+    b.share.afterTest();
+    QVERIFY2(b.share.status().problem.isEmpty(), qPrintable(b.share.status().problem));
+    const QString journalOfB = QStringLiteral("/QuellOrn/") + idB + QStringLiteral(".journal");
+    catchUp(a, b, pair.folder(SyncthingPair::A) + journalOfB, cards, day);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(a.history.tests(QString()).size(), 2);
+    QCOMPARE(a.history.dueCount(day + 365), 5);
+    QCOMPARE(a.history.memories({shared}).value(shared).reviews, 2);
+
+    // Each merged the other's one record once, however often it merged, and
+    // lists the other computer with it.
+    QCOMPARE(Added(mergedOnA), 1);
+    QCOMPARE(Added(mergedOnB), 1);
+    ExpectComputer(a.share.status(), idB);
+    ExpectComputer(b.share.status(), idA);
+}
+
+QTEST_GUILESS_MAIN(SyncSyncthingTest)
+#include "test_sync_syncthing.moc"
