@@ -10,6 +10,7 @@
 // Every wait is for the thing itself (the bytes, the history's figures),
 // never for a time.
 #include "engine/journal/journal_share.h"
+#include "engine/memory/fsrs.h"
 #include "history/lazy_history.h"
 #include "tests/history_fixtures.h"
 #include "tests/syncthing_pair.h"
@@ -59,6 +60,16 @@ qint64 DayOf(const TestLog &log)
     return log.finishedUtc.toLocalTime().date().toJulianDay();
 }
 
+// A card's memory to the last bit, its days counted from `day`.
+QString Described(const CardMemory &m, qint64 day)
+{
+    return QStringLiteral("stability %1 difficulty %2 last %3 due %4 reviews %5")
+        .arg(QString::number(m.stability, 'g', 17), QString::number(m.difficulty, 'g', 17))
+        .arg(m.lastDay - day)
+        .arg(m.dueDay - day)
+        .arg(m.reviews);
+}
+
 // What the windows show of a history: the tests (Progress), the due counts
 // over the following days and the forecast (Practice), and each card's
 // memory to the last bit.
@@ -83,23 +94,18 @@ QString Seen(HistoryStore &history, const QList<CardKey> &cards, qint64 day)
                 .arg(forecast.nextDay - day)
                 .arg(forecast.nextCount);
     const QHash<CardKey, CardMemory> memories = history.memories(cards);
-    for (const CardKey &card : cards) {
-        const CardMemory m = memories.value(card);
-        seen << QStringLiteral("%1: stability %2 difficulty %3 last %4 due %5 reviews %6")
-                    .arg(card.question, QString::number(m.stability, 'g', 17), QString::number(m.difficulty, 'g', 17))
-                    .arg(m.lastDay - day)
-                    .arg(m.dueDay - day)
-                    .arg(m.reviews);
-    }
+    for (const CardKey &card : cards)
+        seen << card.question + QStringLiteral(": ") + Described(memories.value(card), day);
     return seen.join(QLatin1Char('\n'));
 }
 
-// A test on B an hour after `onA`: two words of its own, and `alsoOnA`
+// A test on B that finished an hour before `onA` but is recorded after it
+// (B's clock, or B offline for a while): two words of its own, and `alsoOnA`
 // answered right.
-TestLog LaterOnB(const TestLog &onA, const LoggedAnswer &alsoOnA)
+TestLog EarlierOnB(const TestLog &onA, const LoggedAnswer &alsoOnA)
 {
     TestLog onB = MakeLog(QStringLiteral("boom"), {false, true}, QStringLiteral("/home/b/bomen.txt"), false,
-                          onA.finishedUtc.addSecs(3600));
+                          onA.finishedUtc.addSecs(-3600));
     onB.answers << alsoOnA;
     onB.answers.last().typed = alsoOnA.rightAnswer;
     onB.answers.last().right = true;
@@ -126,6 +132,21 @@ void ExpectComputer(const ShareStatus &status, const QString &other)
     QVERIFY2(found != status.computers.end(), qPrintable(other));
     QVERIFY(!found->thisComputer);
     QCOMPARE(found->tests, 1);
+}
+
+// The lines of what two computers show that differ, for a failure message.
+QString Differences(const QString &other, const QString &here)
+{
+    const QStringList there = other.split(QLatin1Char('\n'));
+    const QStringList mine = here.split(QLatin1Char('\n'));
+    QStringList lines;
+    for (qsizetype i = 0; i < std::max(there.size(), mine.size()); ++i) {
+        const QString a = there.value(i, QStringLiteral("(nothing)"));
+        const QString b = mine.value(i, QStringLiteral("(nothing)"));
+        if (a != b)
+            lines << QStringLiteral("the other computer: ") + a << QStringLiteral("this one:           ") + b;
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QList<CardKey> CardsOf(const QList<TestLog> &logs)
@@ -213,16 +234,17 @@ void SyncSyncthingTest::catchUp(Computer &to, Computer &from, const QString &jou
         return Seen(to.history, cards, day) == Seen(from.history, cards, day);
     };
     QTRY_VERIFY2_WITH_TIMEOUT(caughtUp(),
-                              qPrintable(QStringLiteral("The other computer shows:\n%1\nThis one:\n%2\nIts journal here:\n%3")
-                                             .arg(Seen(from.history, cards, day), Seen(to.history, cards, day),
-                                                  QString::fromUtf8(ReadAll(journal)))),
+                              qPrintable(Differences(Seen(from.history, cards, day), Seen(to.history, cards, day))
+                                         + QStringLiteral("\nThe other computer's journal here has %1 bytes.")
+                                               .arg(ReadAll(journal).size())),
                               kPatienceMs);
 }
 
 // A test recorded on A reaches B's history through the two daemons, then one
 // recorded on B reaches A's; both then show the same tests, due counts,
 // forecast and card memories. The word both tests asked is replayed in the
-// same order on both.
+// same order on both: B's answer first, as B's test finished first, though A
+// merges it last.
 void SyncSyncthingTest::testsReachTheOtherComputer()
 {
     QTemporaryDir homes;
@@ -243,7 +265,7 @@ void SyncSyncthingTest::testsReachTheOtherComputer()
     const QDateTime morning(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
     const TestLog onA = MakeLog(QStringLiteral("fiets"), {true, false, true}, QStringLiteral("/home/a/dieren.txt"),
                                 false, morning);
-    const TestLog onB = LaterOnB(onA, onA.answers[1]);
+    const TestLog onB = EarlierOnB(onA, onA.answers[1]);
     const QList<CardKey> cards = CardsOf({onA, onB});
     const CardKey shared = CardKeyOf(onA.answers[1]);
     const qint64 day = DayOf(onA);
@@ -270,7 +292,10 @@ void SyncSyncthingTest::testsReachTheOtherComputer()
         return;
     QCOMPARE(a.history.tests(QString()).size(), 2);
     QCOMPARE(a.history.dueCount(day + 365), 5);
-    QCOMPARE(a.history.memories({shared}).value(shared).reviews, 2);
+    // B's right answer came first, then A's wrong one, on both computers.
+    const CardMemory bothAnswers = Review(Review(CardMemory{}, true, day), false, day);
+    QCOMPARE(Described(a.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
+    QCOMPARE(Described(b.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
 
     // Each merged the other's one record once, however often it merged, and
     // lists the other computer with it.
