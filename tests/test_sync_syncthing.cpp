@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -124,28 +125,29 @@ int Added(const QSignalSpy &spy)
     return sum;
 }
 
-// The status lists the other computer, with its one record.
-void ExpectComputer(const ShareStatus &status, const QString &other)
+// The status lists the other computer, with its records.
+void ExpectComputer(const ShareStatus &status, const QString &other, int tests)
 {
     const auto found = std::find_if(status.computers.begin(), status.computers.end(),
                                     [&other](const SharedComputer &c) { return c.computerId == other; });
     QVERIFY2(found != status.computers.end(), qPrintable(other));
     QVERIFY(!found->thisComputer);
-    QCOMPARE(found->tests, 1);
+    QCOMPARE(found->tests, tests);
 }
 
-// The lines of what two computers show that differ, for a failure message.
+// The lines of what each of two computers shows that the other does not,
+// for a failure message.
 QString Differences(const QString &other, const QString &here)
 {
     const QStringList there = other.split(QLatin1Char('\n'));
     const QStringList mine = here.split(QLatin1Char('\n'));
     QStringList lines;
-    for (qsizetype i = 0; i < std::max(there.size(), mine.size()); ++i) {
-        const QString a = there.value(i, QStringLiteral("(nothing)"));
-        const QString b = mine.value(i, QStringLiteral("(nothing)"));
-        if (a != b)
-            lines << QStringLiteral("the other computer: ") + a << QStringLiteral("this one:           ") + b;
-    }
+    for (const QString &line : there)
+        if (!mine.contains(line))
+            lines << QStringLiteral("only the other computer: ") + line;
+    for (const QString &line : mine)
+        if (!there.contains(line))
+            lines << QStringLiteral("only this one:           ") + line;
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -172,9 +174,19 @@ private slots:
     void testsReachTheOtherComputer();
 
 private:
-    // Waits until `to` shows what `from` shows, merging each time `from`'s
-    // journal changes in `to`'s copy of the folder.
-    void catchUp(Computer &to, Computer &from, const QString &journal, const QList<CardKey> &cards, qint64 day);
+    enum class Merging { ByHand, ByItsWatcher };
+    // Waits until `to` shows what `from` shows: merging by hand each time
+    // `from`'s journal changes in `to`'s copy of the folder, or left to the
+    // folder watch of `to`'s share.
+    void catchUp(Computer &to, Computer &from, const QString &journal, const QList<CardKey> &cards, qint64 day,
+                 Merging merging);
+
+    // The shared word's memory on both is its two answers in finish order;
+    // each merged the other's records once, however often it merged, and
+    // lists the other computer with them.
+    void expectSameEverywhere(Computer &a, Computer &b, const CardKey &shared, qint64 day,
+                              const QList<std::pair<QSignalSpy *, int>> &added, const QString &idA,
+                              const QString &idB);
 
     SyncthingPair pair;
 };
@@ -222,12 +234,12 @@ void SyncSyncthingTest::fileReachesTheOtherSide()
 }
 
 void SyncSyncthingTest::catchUp(Computer &to, Computer &from, const QString &journal, const QList<CardKey> &cards,
-                                qint64 day)
+                                qint64 day, Merging merging)
 {
     QByteArray merged;
     const auto caughtUp = [&] {
         const QByteArray bytes = ReadAll(journal);
-        if (bytes != merged) {
+        if (merging == Merging::ByHand && bytes != merged) {
             merged = bytes;
             to.share.mergeNow();
         }
@@ -240,11 +252,26 @@ void SyncSyncthingTest::catchUp(Computer &to, Computer &from, const QString &jou
                               kPatienceMs);
 }
 
+void SyncSyncthingTest::expectSameEverywhere(Computer &a, Computer &b, const CardKey &shared, qint64 day,
+                                             const QList<std::pair<QSignalSpy *, int>> &added, const QString &idA,
+                                             const QString &idB)
+{
+    const CardMemory bothAnswers = Review(Review(CardMemory{}, true, day), false, day);
+    QCOMPARE(Described(a.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
+    QCOMPARE(Described(b.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
+    for (const auto &[spy, records] : added)
+        QCOMPARE(Added(*spy), records);
+    ExpectComputer(a.share.status(), idB, 1);
+    ExpectComputer(b.share.status(), idA, 2);
+}
+
 // A test recorded on A reaches B's history through the two daemons, then one
-// recorded on B reaches A's; both then show the same tests, due counts,
-// forecast and card memories. The word both tests asked is replayed in the
-// same order on both: B's answer first, as B's test finished first, though A
-// merges it last.
+// recorded on B reaches A's, then another of A's reaches B; both then show
+// the same tests, due counts, forecast and card memories. B merges by hand
+// at first, then each is left to its own watch of the folder, which the sync
+// tool changes by renaming its temporary files into place. The word asked on
+// both is replayed in the same order on both: B's answer first, as B's test
+// finished first, though A merges it last.
 void SyncSyncthingTest::testsReachTheOtherComputer()
 {
     QTemporaryDir homes;
@@ -261,48 +288,47 @@ void SyncSyncthingTest::testsReachTheOtherComputer()
     const QString idB = b.share.computerId();
     QVERIFY2(!idA.isEmpty() && !idB.isEmpty(), "a computer that shares has an id");
     QVERIFY(idA != idB);
+    const QString journalOfA = QStringLiteral("/QuellOrn/") + idA + QStringLiteral(".journal");
+    const QString journalOfB = QStringLiteral("/QuellOrn/") + idB + QStringLiteral(".journal");
 
     const QDateTime morning(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
-    const TestLog onA = MakeLog(QStringLiteral("fiets"), {true, false, true}, QStringLiteral("/home/a/dieren.txt"),
-                                false, morning);
-    const TestLog onB = EarlierOnB(onA, onA.answers[1]);
-    const QList<CardKey> cards = CardsOf({onA, onB});
-    const CardKey shared = CardKeyOf(onA.answers[1]);
-    const qint64 day = DayOf(onA);
+    const TestLog first = MakeLog(QStringLiteral("fiets"), {true, false, true}, QStringLiteral("/home/a/dieren.txt"),
+                                  false, morning);
+    const TestLog onB = EarlierOnB(first, first.answers[1]);
+    const TestLog second = MakeLog(QStringLiteral("huis"), {true, true}, QStringLiteral("/home/a/huizen.txt"), false,
+                                   morning.addSecs(3600));
+    const QList<CardKey> cards = CardsOf({first, onB, second});
+    const CardKey shared = CardKeyOf(first.answers[1]);
+    const qint64 day = DayOf(first);
 
-    QVERIFY(a.history.record(onA).recorded);
+    QVERIFY(a.history.record(first).recorded);
     a.share.afterTest();
     QVERIFY2(a.share.status().problem.isEmpty(), qPrintable(a.share.status().problem));
-    const QString journalOfA = QStringLiteral("/QuellOrn/") + idA + QStringLiteral(".journal");
     QVERIFY2(ReadAll(pair.folder(SyncthingPair::A) + journalOfA).startsWith("QuellOrn journal 1 " + idA.toLatin1()),
              "the test is in A's own journal");
-    catchUp(b, a, pair.folder(SyncthingPair::B) + journalOfA, cards, day);
+    catchUp(b, a, pair.folder(SyncthingPair::B) + journalOfA, cards, day, Merging::ByHand);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(b.history.tests(QString()).size(), 1);
     QCOMPARE(b.history.dueCount(day + 365), 3);
-    QCOMPARE(b.history.memories({shared}).value(shared).reviews, 1);
 
     QVERIFY(b.history.record(onB).recorded);
     b.share.afterTest();
     QVERIFY2(b.share.status().problem.isEmpty(), qPrintable(b.share.status().problem));
-    const QString journalOfB = QStringLiteral("/QuellOrn/") + idB + QStringLiteral(".journal");
-    catchUp(a, b, pair.folder(SyncthingPair::A) + journalOfB, cards, day);
+    catchUp(a, b, pair.folder(SyncthingPair::A) + journalOfB, cards, day, Merging::ByItsWatcher);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(a.history.tests(QString()).size(), 2);
     QCOMPARE(a.history.dueCount(day + 365), 5);
-    // B's right answer came first, then A's wrong one, on both computers.
-    const CardMemory bothAnswers = Review(Review(CardMemory{}, true, day), false, day);
-    QCOMPARE(Described(a.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
-    QCOMPARE(Described(b.history.memories({shared}).value(shared), day), Described(bothAnswers, day));
 
-    // Each merged the other's one record once, however often it merged, and
-    // lists the other computer with it.
-    QCOMPARE(Added(mergedOnA), 1);
-    QCOMPARE(Added(mergedOnB), 1);
-    ExpectComputer(a.share.status(), idB);
-    ExpectComputer(b.share.status(), idA);
+    QVERIFY(a.history.record(second).recorded);
+    a.share.afterTest();
+    catchUp(b, a, pair.folder(SyncthingPair::B) + journalOfA, cards, day, Merging::ByItsWatcher);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(b.history.tests(QString()).size(), 3);
+    QCOMPARE(b.history.dueCount(day + 365), 7);
+    expectSameEverywhere(a, b, shared, day, {{&mergedOnA, 1}, {&mergedOnB, 2}}, idA, idB);
 }
 
 QTEST_GUILESS_MAIN(SyncSyncthingTest)
