@@ -5,7 +5,8 @@
 // other with the same bytes. Then the program: two homes, each with its own
 // history and JournalShare sharing through its own copy of the folder; a
 // test recorded on one computer reaches the other's history, its tests, due
-// counts, forecast and card memories, and back the other way.
+// counts, forecast and card memories, and back the other way, the later ones
+// merged by each share's own watch of the folder.
 //
 // Every wait is for the thing itself (the bytes, the history's figures),
 // never for a time.
