@@ -5,7 +5,9 @@
 # "bench" for those of the benchmarks, "look" for taking screenshots under Xvfb
 # (tools/keyboard-walk.sh), "listen" for a private sound server to record what
 # the program plays, "package" for making the Debian package with cpack (which
-# needs dpkg-dev and the file utility).
+# needs dpkg-dev and the file utility). The test suite's set ("dev") includes
+# syncthing: two of its daemons on 127.0.0.1 carry journals between two
+# program homes in tests/test_sync_syncthing.cpp.
 set -euo pipefail
 want=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
       libgl-dev xvfb xauth libqt6sql6 libqt6sql6-sqlite qt6-charts-dev libqt6charts6
@@ -23,7 +25,7 @@ if [ "${1:-}" = "package" ]; then
   want+=(dpkg-dev file)
 fi
 if [ "${1:-}" = "dev" ]; then
-  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev file lintian)
+  want+=(clang libclang-rt-14-dev desktop-file-utils appstream xdotool dpkg-dev file lintian syncthing)
 fi
 missing=()
 for p in "${want[@]}"; do
