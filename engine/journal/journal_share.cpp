@@ -75,15 +75,11 @@ QString NotRead(const QString &file, const QString &reason)
     return QuizTexts::tr("The progress of other computers could not be read from %1: %2.").arg(Shown(file), reason);
 }
 
-// A record's content, its computer aside: the same id with other content is
-// handed to the history once more, which counts it as a clash.
+// A record's id and content, its computer aside: the same id with other
+// content is handed to the history once more, which counts it as a clash.
 QString ContentKey(const JournalRecord &r)
 {
-    size_t seed = qHashMulti(0, r.finishedMs, r.day, r.listTitle, r.listPath, r.practice, r.otherWayRound, r.finished,
-                             r.length, r.rightCount, r.percent);
-    for (const JournalAnswer &a : r.answers)
-        seed = qHashMulti(seed, a.question, a.rightAnswer, a.typed, a.right, a.otherWayRound, a.listTitle, a.listPath);
-    return r.id + u':' + QString::number(seed, 16);
+    return r.id + u':' + ContentDigest(r);
 }
 
 // Appends `bytes` to `file` (of `oldSize` bytes) in one write and makes
@@ -368,13 +364,8 @@ int JournalShare::mergeRecords(Pass &pass)
         return 0;
     QList<TestLog> logs;
     logs.reserve(fresh.size());
-    for (const JournalRecord &record : std::as_const(fresh)) {
-        TestLog log = LogOf(record);
-        log.recordId = record.id;
-        log.computerId = record.computerId;
-        log.day = record.day;
-        logs.append(log);
-    }
+    for (const JournalRecord &record : std::as_const(fresh))
+        logs.append(LogOf(record));
     const MergeOutcome outcome = d->history.merge(logs);
     if (!outcome.merged) {
         //: %1 is the history's own reason
