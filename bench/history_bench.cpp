@@ -13,12 +13,18 @@
 // overdue. SQLite's quick_check over the big history, and the first due
 // count of a run, which does not wait for it. Sharing: the records of three
 // computers' journals, 100,000 answers each, merged into an empty history,
-// and one new test of another computer merged into the big history.
+// and one new test of another computer merged into the big history; the
+// same three journals read from a shared folder by a computer that joins it,
+// and the pass after each test of that computer then.
+#include "engine/journal/journal_file.h"
+#include "engine/journal/journal_share.h"
 #include "history/lazy_history.h"
 #include "progress/lazy_progress.h"
 #include "tests/history_fixtures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -366,6 +372,81 @@ void RecordInBigHistory(benchmark::State &run)
         benchmark::DoNotOptimize(history.record(BigLog(n++)));
 }
 BENCHMARK(RecordInBigHistory)->Unit(benchmark::kMillisecond);
+
+
+// Three computers' journals in a shared folder, 3,334 tests of 30 answers
+// each (about 11 MB a journal).
+const QString &SharedFolder()
+{
+    static QTemporaryDir folder;
+    static const bool written = [] {
+        QDir(folder.path()).mkdir(QStringLiteral("QuellOrn"));
+        for (int computer = 1; computer <= 3; ++computer) {
+            const QString id(32, QLatin1Char('a' + computer));
+            QByteArray bytes = JournalHeader(id, QStringLiteral("pc"));
+            for (int n = 0; n < 3334; ++n)
+                bytes += RecordLine(RecordOf(OtherComputersLog(computer, n)));
+            QFile file(folder.filePath(QStringLiteral("QuellOrn/%1.journal").arg(id)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+        return true;
+    }();
+    static const QString path = written ? folder.path() : QString();
+    return path;
+}
+
+// A computer with an empty history joins the folder: every journal read,
+// checked and merged. Then each test it records: the pass after it (its
+// record appended to its journal, the journals' new lines read, nothing
+// new to merge). Each computer's own journal goes afterwards, so every run
+// finds the same folder.
+void ShareThroughFolder(benchmark::State &run)
+{
+    const bool afterTest = run.range(0) != 0;
+    run.SetLabel(afterTest ? "the pass after a test" : "joining the folder");
+    QTemporaryDir home;
+    static int computers = 0;
+    std::unique_ptr<LazyHistory> history;
+    std::unique_ptr<JournalShare> share;
+    const auto leave = [&] {
+        if (share)
+            QFile::remove(QDir(SharedFolder()).filePath(
+                QStringLiteral("QuellOrn/%1.journal").arg(share->computerId())));
+        share.reset();
+        history.reset();
+    };
+    const auto join = [&] {
+        ++computers;
+        history = std::make_unique<LazyHistory>(kProgramFolder,
+                                                home.filePath(QStringLiteral("h%1.sqlite").arg(computers)));
+        share = std::make_unique<JournalShare>(*history, home.filePath(QStringLiteral("c%1.conf").arg(computers)));
+        return share->shareThrough(SharedFolder()) && share->status().computers.size() == 4;
+    };
+    if (afterTest && !join()) {
+        run.SkipWithError("could not share");
+        return;
+    }
+    static int n = 7 * kBigTests;
+    for (auto _ : run) {
+        if (afterTest) {
+            history->record(BigLog(n++));
+            share->afterTest();
+            continue;
+        }
+        const bool joined = join();
+        run.PauseTiming();
+        leave();
+        run.ResumeTiming();
+        if (!joined) {
+            run.SkipWithError("could not share");
+            return;
+        }
+    }
+    leave();
+}
+BENCHMARK(ShareThroughFolder)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShareThroughFolder)->Arg(1)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -203,6 +203,8 @@ private slots:
     void testsGoBothWays();
     void leftoversOfSyncToolsAddNothing();
     void cutLastLineWaitsForTheRest();
+    void replacedJournalIsReadAgain_data();
+    void replacedJournalIsReadAgain();
     void damagedAndClashingRecordsAreSkippedAndCounted();
     void ownCutLineGetsALineEnd();
     void logWithoutRecordIdIsNotWritten();
@@ -387,6 +389,36 @@ void TestJournalShare::cutLastLineWaitsForTheRest()
     b->share->mergeNow();
     QCOMPARE(merged.size(), 1);
     QCOMPARE(b->history.questions(), QStringList({QStringLiteral("koe"), QStringLiteral("vis")}));
+}
+
+// Each pass reads only the lines a journal gained. A sync tool may instead
+// put another file in its place (another computer's copy won a conflict):
+// longer, shorter or as long, and then every line of it counts.
+void TestJournalShare::replacedJournalIsReadAgain_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("then");
+    QTest::newRow("longer") << QStringList{QStringLiteral("vis")}
+                            << QStringList{QStringLiteral("koe"), QStringLiteral("paard")};
+    QTest::newRow("shorter") << QStringList{QStringLiteral("vis"), QStringLiteral("kip")}
+                             << QStringList{QStringLiteral("koe")};
+    QTest::newRow("as long") << QStringList{QStringLiteral("vis")} << QStringList{QStringLiteral("koe")};
+}
+
+void TestJournalShare::replacedJournalIsReadAgain()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, then);
+    const QString third = RandomId();
+    const QString path = journals() + third + QStringLiteral(".journal");
+    Write(path, OtherJournal(third, first));
+    b->share->mergeNow();
+    Write(path, OtherJournal(third, then));
+    b->share->mergeNow();
+    QStringList all = first + then;
+    all.sort();
+    QCOMPARE(b->history.questions(), all);
+    QCOMPARE(b->share->status().skipped, 0);
 }
 
 void TestJournalShare::damagedAndClashingRecordsAreSkippedAndCounted()

@@ -107,6 +107,60 @@ qint64 LocalDay(const QDateTime &finishedUtc)
     return finishedUtc.toLocalTime().date().toJulianDay();
 }
 
+// How far earlier passes read a journal: its whole lines up to `consumed`,
+// the last of them starting at `lastLine` with `lastStart` (a record line's
+// length and checksum come first, so no other line starts the same). A
+// journal only grows; one that is shorter, or no longer has that line
+// there, was replaced (a sync tool's copy of another computer's file) and is
+// read again from its start.
+struct JournalCursor {
+    qint64 consumed = 0;
+    qint64 lastLine = 0;
+    QByteArray lastStart;
+    QString computerId; // from its first line, else its file name
+    QString name;
+    QList<JournalRecord> seen; // each record read: its id and finish time only
+    int damaged = 0;
+    bool whole = true; // nothing left unread by a limit
+};
+
+// The records of the lines `file` gained since `cursor` was last moved on
+// (every line, when it was replaced), the cursor moved to its last whole
+// line.
+QList<JournalRecord> ReadNewLines(QFile &file, const QString &fileName, JournalCursor &cursor,
+                                  const JournalLimits &limits)
+{
+    if (cursor.consumed == 0 || file.size() < cursor.consumed || !file.seek(cursor.lastLine)
+        || file.read(cursor.lastStart.size()) != cursor.lastStart)
+        cursor = JournalCursor{};
+    const bool fromStart = cursor.consumed == 0;
+    if (!file.seek(cursor.consumed))
+        return {};
+    const QByteArray bytes = file.read(limits.fileBytes - cursor.consumed);
+    JournalLimits left = limits;
+    left.records = limits.records - cursor.seen.size();
+    const JournalRead journal = ReadJournal(bytes, left);
+    if (fromStart) {
+        cursor.computerId = journal.computerId.isEmpty() ? ComputerIdOfFileName(fileName) : journal.computerId;
+        cursor.name = JournalHeaderName(bytes);
+    }
+    if (const qsizetype read = bytes.lastIndexOf('\n') + 1; read > 0) {
+        const qsizetype lastLine = read > 1 ? bytes.lastIndexOf('\n', read - 2) + 1 : 0;
+        cursor.lastLine = cursor.consumed + lastLine;
+        cursor.lastStart = bytes.sliced(lastLine, std::min<qsizetype>(read - lastLine, 128));
+        cursor.consumed += read;
+    }
+    cursor.damaged += journal.damaged;
+    cursor.whole = cursor.whole && !journal.overLimit && file.atEnd();
+    for (const JournalRecord &record : journal.records) {
+        JournalRecord seen;
+        seen.id = record.id;
+        seen.finishedMs = record.finishedMs;
+        cursor.seen.append(seen);
+    }
+    return journal.records;
+}
+
 } // namespace
 
 // What one pass read from the folder and did.
@@ -140,13 +194,16 @@ struct JournalShare::Private {
     bool writeFailed = false; // the last write of this computer's journal
     QFileSystemWatcher *watcher = nullptr;
     bool passQueued = false;
+    // Each journal's new lines only are read at each pass.
+    QHash<QString, JournalCursor> cursors;
 
     QString journalsFolder() const { return QDir(status.folder).filePath(JournalFolderName()); }
     QString ownJournal() const { return QDir(journalsFolder()).filePath(OwnJournalName(computerId)); }
 };
 
 JournalShare::JournalShare(HistoryStore &history, QString settingsFile, QObject *parent)
-    : QObject(parent), d(new Private{history, std::move(settingsFile), {}, {}, {}, {}, {}, 0, {}, false, nullptr, false})
+    : QObject(parent),
+      d(new Private{history, std::move(settingsFile), {}, {}, {}, {}, {}, 0, {}, false, nullptr, false, {}})
 {
 }
 
@@ -327,26 +384,29 @@ void JournalShare::readJournals(Pass &pass)
             continue;
         if (++taken > kMostFiles)
             break;
-        QFile file(dir.filePath(name));
         const bool isOwn = name == own;
+        const QString path = dir.filePath(name);
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             pass.fail(NotRead(file.fileName(), file.errorString()));
             pass.ownFileWhole = pass.ownFileWhole && !isOwn;
             continue;
         }
-        const QByteArray bytes = file.read(limits.fileBytes);
-        const JournalRead journal = ReadJournal(bytes, limits);
-        pass.damaged += journal.damaged;
-        pass.journals.append(file.fileName());
-        const QString computer = journal.computerId.isEmpty() ? ComputerIdOfFileName(name) : journal.computerId;
-        pass.files.append(ReadJournalFile{computer, JournalHeaderName(bytes), journal.records});
-        pass.records += journal.records;
+        JournalCursor &cursor = d->cursors[path];
+        pass.records += ReadNewLines(file, name, cursor, limits);
+        pass.damaged += cursor.damaged;
+        pass.journals.append(path);
+        pass.files.append(ReadJournalFile{cursor.computerId, cursor.name, cursor.seen});
         if (isOwn) {
-            for (const JournalRecord &record : journal.records)
+            for (const JournalRecord &record : std::as_const(cursor.seen))
                 pass.ownFileIds.insert(record.id);
-            pass.ownFileWhole = !journal.overLimit && !file.bytesAvailable();
+            pass.ownFileWhole = cursor.whole;
         }
     }
+    // Journals gone since (a computer's journal removed, a conflict copy
+    // tidied away) are forgotten.
+    for (auto cursor = d->cursors.begin(); cursor != d->cursors.end();)
+        cursor = pass.journals.contains(cursor.key()) ? std::next(cursor) : d->cursors.erase(cursor);
 }
 
 int JournalShare::mergeRecords(Pass &pass)
@@ -368,6 +428,8 @@ int JournalShare::mergeRecords(Pass &pass)
         logs.append(LogOf(record));
     const MergeOutcome outcome = d->history.merge(logs);
     if (!outcome.merged) {
+        // Read again at the next pass, to be handed over again.
+        d->cursors.clear();
         //: %1 is the history's own reason
         pass.fail(QuizTexts::tr("The progress of other computers could not be added to this computer's history: %1")
                       .arg(d->history.problem()));
