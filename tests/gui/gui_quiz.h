@@ -93,7 +93,7 @@ struct GuiQuiz {
     FakePlayer player;
     Random random;
     RecordingHost host;
-    MainWindow form{state, player, random, folder.path(), host};
+    MainWindow form;
     Quiz &quiz = form.quiz();
 
     QStringList &messages = host.messages;
@@ -101,7 +101,11 @@ struct GuiQuiz {
     QStringList &fileStartFolders = host.fileStartFolders;
     int &programEnds = host.programEnds;
 
-    GuiQuiz()
+    GuiQuiz() : GuiQuiz(nullptr, nullptr) {}
+    // With a history and a share, as main() makes the window; both must
+    // outlive the quiz.
+    GuiQuiz(HistoryStore *history, JournalShare *share)
+        : form(state, player, random, folder.path(), host, history, share)
     {
         // As main() does, once for the run.
         static const bool accessible = (InstallPictureAccessibility(), true);
