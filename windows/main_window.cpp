@@ -317,6 +317,11 @@ void MainWindow::openShare()
             if (isVisible())
                 activateWindow();
         });
+        // Over the main window the first time; where the learner puts it after that.
+        shareDialog->adjustSize();
+        QRect place(QPoint(), shareDialog->size());
+        place.moveCenter(frameGeometry().center());
+        shareDialog->move(place.topLeft());
     }
     shareDialog->show();
     shareDialog->raise();

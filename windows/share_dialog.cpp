@@ -178,6 +178,20 @@ void ShareDialog::refresh()
     skippedLabel->setVisible(status.skipped > 0);
     problemLabel->setText(status.problem);
     problemLabel->setVisible(!status.problem.isEmpty());
+    fitHeight();
+}
+
+// The wrapped lines grow with what they say; a window already on
+// screen keeps its size by itself and would squeeze them.
+void ShareDialog::fitHeight()
+{
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void ShareDialog::showComputers(const ShareStatus &status)

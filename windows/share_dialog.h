@@ -36,6 +36,7 @@ private:
     void stopSharing();
     void refresh();
     void showComputers(const ShareStatus &status);
+    void fitHeight();
 
     JournalShare &share;
     ProgramHost &host;

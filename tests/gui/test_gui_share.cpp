@@ -74,6 +74,16 @@ QString Shown(QWidget *dialog, const char *label)
     return found && found->isVisible() ? found->text() : QStringLiteral("(hidden)");
 }
 
+// The shown labels whose wrapped text needs more height than they have.
+QStringList Squeezed(QWidget *dialog)
+{
+    QStringList squeezed;
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->isVisible() && label->height() < label->heightForWidth(label->width()))
+            squeezed << label->objectName();
+    return squeezed;
+}
+
 } // namespace
 
 class ShareTest : public QObject {
@@ -122,6 +132,8 @@ void ShareTest::chooseFolder()
     QCOMPARE(Shown(dialog, "noComputersLabel") == QLatin1String("(hidden)"), !chosen);
     QCOMPARE(Shown(dialog, "problemLabel"), QStringLiteral("(hidden)"));
     QVERIFY(dialog->isActiveWindow());
+    // The longer lines of sharing make the window taller.
+    QCOMPARE(Squeezed(dialog), QStringList());
 
     // A second choice starts where the first one shares.
     g.host.folderAnswers = {QString()};
