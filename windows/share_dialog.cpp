@@ -122,8 +122,8 @@ void ShareDialog::layOut()
     folderRow->addWidget(folderLabel, 0, 0);
     folderRow->addWidget(folderBox, 0, 1);
     folderRow->addWidget(chooseButton, 0, 2);
-    folderRow->addWidget(stopButton, 1, 2);
-    folderRow->addWidget(stateLabel, 1, 1);
+    folderRow->addWidget(stopButton, 1, 2, Qt::AlignTop);
+    folderRow->addWidget(stateLabel, 1, 1, Qt::AlignTop);
     folderRow->setColumnStretch(1, 1);
 
     auto *layout = new QVBoxLayout(this);

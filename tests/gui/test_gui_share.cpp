@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTranslator>
 
@@ -90,6 +91,7 @@ class ShareTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void chooseFolder_data();
     void chooseFolder();
     void stopSharing();
