@@ -923,6 +923,36 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <extracomment>The results of a practice round that asked every word answered wrong again until it was typed right: %1 words of the %2 in the round were typed right the first time they were asked.</extracomment>
         <translation>Oefenen: %1 van de %2 meteen goed.</translation>
     </message>
+    <message>
+        <source>The shared folder %1 is gone. Your tests are kept; they will be shared when it is back.</source>
+        <extracomment>%1 is the folder the learner chose for sharing their progress</extracomment>
+        <translation>De gedeelde map %1 is verdwenen. Je toetsen blijven bewaard; ze worden gedeeld zodra de map terug is.</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s tests could not be written to %1: %2. They are kept and will be written after the next test.</source>
+        <extracomment>%1 is a file in the shared folder, %2 the system&apos;s reason</extracomment>
+        <translation>De toetsen van deze computer konden niet worden geschreven naar %1: %2. Ze blijven bewaard en worden na de volgende toets geschreven.</translation>
+    </message>
+    <message>
+        <source>The progress of other computers could not be read from %1: %2.</source>
+        <extracomment>%1 is a file in the shared folder, %2 the system&apos;s reason</extracomment>
+        <translation>De voortgang van andere computers kon niet worden gelezen uit %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <extracomment>%1 is the folder the learner chose for sharing their progress</extracomment>
+        <translation>%1 is geen map.</translation>
+    </message>
+    <message>
+        <source>The settings for sharing could not be kept in %1. Sharing goes on until the program is closed.</source>
+        <extracomment>%1 is the program&apos;s configuration file</extracomment>
+        <translation>De instellingen voor delen konden niet worden bewaard in %1. Delen gaat door tot het programma wordt gesloten.</translation>
+    </message>
+    <message>
+        <source>The progress of other computers could not be added to this computer&apos;s history: %1</source>
+        <extracomment>%1 is the history&apos;s own reason</extracomment>
+        <translation>De voortgang van andere computers kon niet worden toegevoegd aan de geschiedenis van deze computer: %1</translation>
+    </message>
 </context>
 <context>
     <name>RecentListsMenu</name>

@@ -9,14 +9,17 @@
 // program's configuration.
 #pragma once
 
+#include "engine/journal/journal_record.h"
 #include "engine/memory/history.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // A computer whose journal is in the folder.
 struct SharedComputer {
@@ -80,5 +83,22 @@ signals:
 
 private:
     struct Private;
+    struct Pass;
+
+    void readIdentity();
+    void takeNewId();
+    void keep(const QList<std::pair<QString, QString>> &values);
+    // One pass: read every journal, merge, write what this computer's
+    // journal lacks (`write`: even after a write that failed), watch.
+    void runPass(bool write);
+    void queuePass();
+    void readJournals(Pass &pass);
+    int mergeRecords(Pass &pass);
+    bool foreignRecordsInOwnJournal(const Pass &pass, const QSet<QString> &ownIds) const;
+    void heal(const Pass &pass, const QSet<QString> &ownIds);
+    QString writeOwnJournal(QList<JournalRecord> *written);
+    void watch(const QStringList &journals);
+    void finishPass(Pass &pass);
+
     std::unique_ptr<Private> d;
 };
