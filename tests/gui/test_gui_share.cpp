@@ -7,11 +7,13 @@
 #include "tests/gui/gui_quiz.h"
 #include "tests/memory_history.h"
 #include "windows/share_dialog.h"
+#include "windows/translations.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTranslator>
@@ -26,11 +28,94 @@ public:
     QList<HistoryEntry> tests(const QString &) override { return entries; }
 };
 
+// The sharing side of a history, in memory: the tests made here, each with
+// its record id, and the records merged from other computers.
+class JournalingHistory : public TestsHistory {
+public:
+    QList<TestLog> own, merged;
+    QSet<QString> journaled;
+
+    MergeOutcome merge(const QList<TestLog> &records) override
+    {
+        MergeOutcome outcome{true, 0, 0};
+        for (const TestLog &log : records) {
+            if (ownRecordIds().contains(log.recordId) || Contains(merged, log.recordId))
+                continue;
+            merged << log;
+            ++outcome.added;
+        }
+        return outcome;
+    }
+    QList<TestLog> unjournaled() override
+    {
+        QList<TestLog> pending;
+        for (const TestLog &log : std::as_const(own))
+            if (!journaled.contains(log.recordId))
+                pending << log;
+        return pending;
+    }
+    bool setJournaled(const QStringList &ids, bool inJournal, const QString &computerId) override
+    {
+        for (TestLog &log : own) {
+            if (!ids.contains(log.recordId))
+                continue;
+            if (inJournal)
+                journaled.insert(log.recordId);
+            else
+                journaled.remove(log.recordId);
+            if (log.computerId.isEmpty())
+                log.computerId = computerId;
+        }
+        return true;
+    }
+    QSet<QString> ownRecordIds() override
+    {
+        QSet<QString> ids;
+        for (const TestLog &log : std::as_const(own))
+            ids.insert(log.recordId);
+        return ids;
+    }
+
+private:
+    static bool Contains(const QList<TestLog> &logs, const QString &id)
+    {
+        return std::any_of(logs.cbegin(), logs.cend(), [&id](const TestLog &log) { return log.recordId == id; });
+    }
+};
+
+// A test finished on `finishedUtc`, as a history records it.
+TestLog OwnTest(const QString &recordId, const QDateTime &finishedUtc)
+{
+    TestLog log;
+    log.answers = {LoggedAnswer{}};
+    log.answers[0].question = QStringLiteral("het huis");
+    log.answers[0].rightAnswer = QStringLiteral("the house");
+    log.answers[0].typed = QStringLiteral("the house");
+    log.answers[0].right = true;
+    log.finished = true;
+    log.length = 1;
+    log.rightCount = 1;
+    log.percent = 100;
+    log.bankTitle = QStringLiteral("Test words");
+    log.bankPath = QStringLiteral("/lists/dutch.txt");
+    log.finishedUtc = finishedUtc;
+    log.recordId = recordId;
+    log.day = finishedUtc.toLocalTime().date().toJulianDay();
+    return log;
+}
+
+// A computer's name, kept in its configuration file before its share starts.
+void NameComputer(const QString &settingsFile, const QString &name)
+{
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("share/computerName"), name);
+}
+
 // A quiz whose window shares through a share of its own, with its own
 // configuration file.
 struct SharingQuiz {
     QTemporaryDir config;
-    TestsHistory history;
+    JournalingHistory history;
     JournalShare share{history, config.filePath(QStringLiteral("QuellOrn.conf"))};
     GuiQuiz g{&history, &share};
 
@@ -91,12 +176,18 @@ class ShareTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        InstallTranslations(QLocale(QLocale::English)); // the English plural forms
+    }
     void chooseFolder_data();
     void chooseFolder();
     void stopSharing();
     void everyControlByKeyboard();
     void problemSaidOnce();
+    void twoComputers();
+    void notAFolder();
     void mergedShowsInProgress();
     void withoutShareNoEntry();
     void inDutch();
@@ -131,7 +222,15 @@ void ShareTest::chooseFolder()
     QCOMPARE(Part<QLineEdit>(dialog, "folderBox")->text(), QDir::toNativeSeparators(folder));
     QCOMPARE(Shown(dialog, "stateLabel").startsWith(QLatin1String("Sharing:")), chosen);
     QCOMPARE(Part(dialog, "stopSharingButton")->isEnabled(), chosen);
-    QCOMPARE(Shown(dialog, "noComputersLabel") == QLatin1String("(hidden)"), !chosen);
+    // Sharing, this computer has its journal in the folder at once.
+    auto *table = Part<QTableWidget>(dialog, "computerTable");
+    QCOMPARE(table->isVisible(), chosen);
+    if (chosen) {
+        QCOMPARE(table->rowCount(), 1);
+        QVERIFY(table->item(0, ShareDialog::NameColumn)->text().endsWith(QLatin1String(" (this computer)")));
+        QCOMPARE(table->item(0, ShareDialog::TestsColumn)->text(), QStringLiteral("0"));
+    }
+    QCOMPARE(Shown(dialog, "noComputersLabel"), QStringLiteral("(hidden)"));
     QCOMPARE(Shown(dialog, "problemLabel"), QStringLiteral("(hidden)"));
     QVERIFY(dialog->isActiveWindow());
     // The longer lines of sharing make the window taller.
@@ -177,8 +276,8 @@ void ShareTest::stopSharing()
     QCOMPARE(Part<QLineEdit>(dialog, "folderBox")->text(), QDir::toNativeSeparators(shared.path()));
 }
 
-// Tab reaches the folder, both buttons and Close; Enter closes from the
-// folder box.
+// Tab reaches the folder, both buttons, the table of computers and Close;
+// Enter closes from the folder box.
 void ShareTest::everyControlByKeyboard()
 {
     SharingQuiz s;
@@ -189,14 +288,14 @@ void ShareTest::everyControlByKeyboard()
     ShareDialog *dialog = OpenByKeyboard();
     QVERIFY(dialog);
     QStringList reached;
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < 7; ++k) {
         reached << QApplication::focusWidget()->objectName();
         GuiQuiz::press(Qt::Key_Tab);
     }
     reached.sort();
     reached.removeDuplicates();
-    QCOMPARE(reached,
-             (QStringList{"chooseFolderButton", "closeButton", "folderBox", "stopSharingButton"}));
+    QCOMPARE(reached, (QStringList{"chooseFolderButton", "closeButton", "computerTable", "folderBox",
+                                   "stopSharingButton"}));
     STEP(TabTo(dialog, "folderBox"));
     GuiQuiz::press(Qt::Key_Return);
     QTRY_VERIFY(!dialog->isVisible());
@@ -226,6 +325,81 @@ void ShareTest::problemSaidOnce()
     emit s.share.problem(gone);
     QTRY_COMPARE(g.messages.size(), 3);
     QCOMPARE(g.messages.last(), gone);
+}
+
+// Two computers over one folder, each with its own share, history and
+// configuration: the dialog lists both, this one first and marked, with
+// their tests and the day of their last answer; a damaged line in the other
+// journal is counted as skipped.
+void ShareTest::twoComputers()
+{
+    QTemporaryDir shared, otherConfig;
+    const QString otherSettings = otherConfig.filePath(QStringLiteral("QuellOrn.conf"));
+    NameComputer(otherSettings, QStringLiteral("Desk"));
+    JournalingHistory otherHistory;
+    const QDateTime finished(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    otherHistory.own << OwnTest(QStringLiteral("0123456789abcdef0123456789abcdef"), finished)
+                     << OwnTest(QStringLiteral("fedcba9876543210fedcba9876543210"), finished.addDays(2));
+    JournalShare other(otherHistory, otherSettings);
+    other.start();
+    QVERIFY2(other.shareThrough(shared.path()), qPrintable(other.status().problem));
+
+    SharingQuiz s;
+    GuiQuiz &g = s.g;
+    NameComputer(s.config.filePath(QStringLiteral("QuellOrn.conf")), QStringLiteral("Laptop"));
+    s.share.start();
+    STEP(g.toIdle());
+    ShareDialog *dialog = OpenByKeyboard();
+    QVERIFY(dialog);
+    g.host.folderAnswers = {shared.path()};
+    GuiQuiz::press(Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(s.share.folder(), shared.path());
+    QCOMPARE(s.history.merged.size(), 2);
+
+    auto *table = Part<QTableWidget>(dialog, "computerTable");
+    QVERIFY(table->isVisible());
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << QStringList{table->item(row, ShareDialog::NameColumn)->text(),
+                            table->item(row, ShareDialog::TestsColumn)->text(),
+                            table->item(row, ShareDialog::LastAnswerColumn)->text()}
+                    .join(u'|');
+    const QString lastDay = QLocale().toString(finished.addDays(2).toLocalTime().date(), QLocale::ShortFormat);
+    QCOMPARE(rows, (QStringList{"Laptop (this computer)|0|none yet", "Desk|2|" + lastDay}));
+    QCOMPARE(Shown(dialog, "noComputersLabel"), QStringLiteral("(hidden)"));
+    QCOMPARE(Shown(dialog, "skippedLabel"), QStringLiteral("(hidden)"));
+
+    // A line the sync tool cut short in the other computer's journal.
+    const QString journal = QDir(shared.filePath(QStringLiteral("QuellOrn")))
+                                .filePath(other.computerId() + QStringLiteral(".journal"));
+    QFile file(journal);
+    QVERIFY2(file.open(QIODevice::Append), qPrintable(journal));
+    file.write("R1 999 0000 {\"cut\n");
+    file.close();
+    s.share.mergeNow();
+    QTRY_COMPARE(Shown(dialog, "skippedLabel"),
+                 QStringLiteral("1 record in the folder could not be read and was skipped."));
+    QCOMPARE(Squeezed(dialog), QStringList());
+}
+
+// A chosen path that is no folder leaves the choice as it was, and the
+// dialog says why.
+void ShareTest::notAFolder()
+{
+    SharingQuiz s;
+    GuiQuiz &g = s.g;
+    s.share.start();
+    STEP(g.toIdle());
+    ShareDialog *dialog = OpenByKeyboard();
+    QVERIFY(dialog);
+    g.host.folderAnswers = {g.path("dutch.txt")};
+    GuiQuiz::press(Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(Part(dialog, "problemLabel")->isVisible());
+    const QString problem = Shown(dialog, "problemLabel");
+    QVERIFY2(problem.contains(QLatin1String("dutch.txt")), qPrintable(problem));
+    QCOMPARE(s.share.folder(), QString());
+    QVERIFY(Shown(dialog, "stateLabel").startsWith(QLatin1String("Not sharing")));
+    QCOMPARE(g.messages, QStringList());
 }
 
 // Records merged from another computer reach the open Progress window.
@@ -283,8 +457,9 @@ void ShareTest::inDutch()
     QVERIFY(s.share.shareThrough(shared.path()));
     QVERIFY(Shown(dialog, "stateLabel").startsWith(QLatin1String("Gedeeld:")));
     QCOMPARE(Shown(dialog, "computersLabel"), QStringLiteral("Computers in de map:"));
-    QCOMPARE(Shown(dialog, "noComputersLabel"), QStringLiteral("Nog geen enkele computer heeft in de map geschreven."));
     auto *table = Part<QTableWidget>(dialog, "computerTable");
+    QVERIFY(table->item(0, ShareDialog::NameColumn)->text().endsWith(QLatin1String(" (deze computer)")));
+    QCOMPARE(table->item(0, ShareDialog::LastAnswerColumn)->text(), QStringLiteral("nog geen"));
     QCOMPARE(table->horizontalHeaderItem(ShareDialog::NameColumn)->text(), QStringLiteral("Computer"));
     QCOMPARE(table->horizontalHeaderItem(ShareDialog::TestsColumn)->text(), QStringLiteral("Toetsen"));
     QCOMPARE(table->horizontalHeaderItem(ShareDialog::LastAnswerColumn)->text(), QStringLiteral("Laatste antwoord"));
