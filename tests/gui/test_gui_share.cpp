@@ -337,7 +337,8 @@ void ShareTest::twoComputers()
     const QString otherSettings = otherConfig.filePath(QStringLiteral("QuellOrn.conf"));
     NameComputer(otherSettings, QStringLiteral("Desk"));
     JournalingHistory otherHistory;
-    const QDateTime finished(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+    // Late in the evening in UTC; the next day east of it, where CTest runs this.
+    const QDateTime finished(QDate(2026, 3, 1), QTime(23, 30), Qt::UTC);
     otherHistory.own << OwnTest(QStringLiteral("0123456789abcdef0123456789abcdef"), finished)
                      << OwnTest(QStringLiteral("fedcba9876543210fedcba9876543210"), finished.addDays(2));
     JournalShare other(otherHistory, otherSettings);
@@ -364,8 +365,11 @@ void ShareTest::twoComputers()
                             table->item(row, ShareDialog::TestsColumn)->text(),
                             table->item(row, ShareDialog::LastAnswerColumn)->text()}
                     .join(u'|');
-    const QString lastDay = QLocale().toString(finished.addDays(2).toLocalTime().date(), QLocale::ShortFormat);
-    QCOMPARE(rows, (QStringList{"Laptop (this computer)|0|none yet", "Desk|2|" + lastDay}));
+    const QDate lastDay = finished.addDays(2).toLocalTime().date();
+    if (lastDay == finished.addDays(2).date())
+        qWarning("The computers' last answers are on the same day in UTC and here: run with TZ=Europe/Amsterdam");
+    QCOMPARE(rows, (QStringList{"Laptop (this computer)|0|none yet",
+                                "Desk|2|" + QLocale().toString(lastDay, QLocale::ShortFormat)}));
     QCOMPARE(Shown(dialog, "noComputersLabel"), QStringLiteral("(hidden)"));
     QCOMPARE(Shown(dialog, "skippedLabel"), QStringLiteral("(hidden)"));
 
