@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +108,10 @@ void ShareDialog::buildTable()
     header->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     header->setSectionResizeMode(TestsColumn, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(LastAnswerColumn, QHeaderView::ResizeToContents);
+    // Room for four computers; more scroll.
+    computerTable->setMaximumHeight(computerTable->horizontalHeader()->sizeHint().height()
+                                    + 4 * computerTable->verticalHeader()->defaultSectionSize()
+                                    + 2 * computerTable->frameWidth());
     computersLabel->setBuddy(computerTable);
     //: Shown instead of the table while no computer has written to the folder.
     noComputersLabel = MakeLabel(this, "noComputersLabel", tr("No computer has written to the folder yet."));
@@ -190,8 +197,9 @@ void ShareDialog::fitHeight()
     layout()->activate();
     const int needed =
         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : layout()->totalSizeHint().height();
+    const int room = screen() ? screen()->availableGeometry().height() : needed;
     if (needed > height())
-        resize(width(), needed);
+        resize(width(), std::min(needed, room));
 }
 
 void ShareDialog::showComputers(const ShareStatus &status)
