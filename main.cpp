@@ -4,14 +4,16 @@
 // window. Otherwise becomes the one running copy (or hands its file to the
 // running copy and ends; where no lock can be had, runs without one and says
 // so on standard error and, once on screen, in a message), installs the
-// translations for the user's language, builds the history, the one quiz
-// state, the playback, the random generator and then the main window (which
-// refers to all of them, and so goes first at the end), runs the main window's
-// load (settings, sound entry, seeding), shows the window and hands over to
-// the event loop. The program folder is the executable's folder.
+// translations for the user's language, builds the history, the share with
+// the learner's other computers, the one quiz state, the playback, the random
+// generator and then the main window (which refers to all of them, and so
+// goes first at the end), runs the main window's load (settings, sound entry,
+// seeding), shows the window and hands over to the event loop; the share
+// starts after the first frame. The program folder is the executable's folder.
 #include "engine/lists/convert.h"
 #include "engine/platform/one_copy.h"
 #include "engine/files/save_file.h"
+#include "engine/journal/journal_share.h"
 #include "engine/quiz/start_up.h"
 #include "history/lazy_history.h"
 #include "sound/lazy_player.h"
@@ -213,11 +215,14 @@ int main(int argc, char *argv[])
     const QString programFolder = QCoreApplication::applicationDirPath();
     // Loaded when the first test ends, or the Progress window first opens.
     LazyHistory history(programFolder);
+    // Only keeps the history here: its configuration, the folder and the
+    // journals wait for start(), after the first frame.
+    JournalShare share(history);
     QuizState state;
     Random random;
     LazyPlayer player(programFolder);
     StandardProgramHost host;
-    MainWindow mainWindow(state, player, random, programFolder, host, &history);
+    MainWindow mainWindow(state, player, random, programFolder, host, &history, &share);
     mainWindow.quiz().keepsRecentLists = true;
     // Before anything below can run the event loop (a message box at start-up).
     if (copy)
@@ -227,9 +232,12 @@ int main(int argc, char *argv[])
     // application's) wait for the first frame: loading the player and
     // drawing the icon would hold the paint back.
     player.hold();
-    AfterFirstFrame([&player, &mainWindow, unguarded] {
+    AfterFirstFrame([&player, &mainWindow, &share, unguarded] {
         QApplication::setWindowIcon(ProgramIcon());
         player.release();
+        // Reading the journals loads the history's Qt SQL: after the icon
+        // and the tune, in an event of its own.
+        QMetaObject::invokeMethod(&share, &JournalShare::start, Qt::QueuedConnection);
         if (!unguarded.isEmpty())
             QMetaObject::invokeMethod(
                 &mainWindow, [&mainWindow, unguarded] { mainWindow.messageBox(UnguardedMessage(unguarded)); },

@@ -91,4 +91,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ShareDialog</name>
+    <message numerus="yes">
+        <source>%n record(s) in the folder could not be read and were skipped.</source>
+        <translation>
+            <numerusform>%n record in the folder could not be read and was skipped.</numerusform>
+            <numerusform>%n records in the folder could not be read and were skipped.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

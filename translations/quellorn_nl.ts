@@ -324,6 +324,11 @@ Deze QuellOrn werkt door, maar een bestand dat u vanuit bestandsbeheer of de opd
         <translation>&amp;Voortgang…</translation>
     </message>
     <message>
+        <source>&amp;Share Progress Between Computers…</source>
+        <extracomment>Opens the window that shares the progress with the learner&apos;s other computers through a synced folder.</extracomment>
+        <translation>Voortgang &amp;delen tussen computers…</translation>
+    </message>
+    <message>
         <source>Ask the &amp;Other Way Round</source>
         <translation>&amp;Andersom vragen</translation>
     </message>
@@ -1170,6 +1175,96 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <source>%1; from the list %2</source>
         <extracomment>Said by a screen reader after the row&apos;s verdict: %1 the row so far, %2 the title of the list the word came from.</extracomment>
         <translation>%1; uit de lijst %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDialog</name>
+    <message>
+        <source>Share Progress Between Computers</source>
+        <extracomment>Title of the window that shares progress through a synced folder.</extracomment>
+        <translation>Voortgang delen tussen computers</translation>
+    </message>
+    <message>
+        <source>Share your progress with your other computers through a folder that your sync tool (Syncthing, Nextcloud, a network drive) already keeps the same on each of them. Each computer writes only its own file there and reads the others&apos;; never put the history itself in that folder.</source>
+        <translation>Deel je voortgang met je andere computers via een map die je synchronisatieprogramma (Syncthing, Nextcloud, een netwerkschijf) al op elk van die computers gelijk houdt. Elke computer schrijft daar alleen zijn eigen bestand en leest die van de andere; zet de geschiedenis zelf nooit in die map.</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <extracomment>Label before the shared folder&apos;s path.</extracomment>
+        <translation>&amp;Map:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose Folder…</source>
+        <translation>Map &amp;kiezen…</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Sharing</source>
+        <extracomment>Button: stop writing to the shared folder; what was merged stays.</extracomment>
+        <translation>Delen s&amp;toppen</translation>
+    </message>
+    <message>
+        <source>Computers seen in the folder:</source>
+        <extracomment>Heading over the table of computers whose files are in the shared folder.</extracomment>
+        <translation>Computers in de map:</translation>
+    </message>
+    <message>
+        <source>Computers seen in the folder</source>
+        <translation>Computers in de map</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Column heading: a computer&apos;s name.</extracomment>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <extracomment>Column heading: how many tests and practice rounds the computer wrote.</extracomment>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Last answer</source>
+        <extracomment>Column heading: the day of the computer&apos;s latest answer.</extracomment>
+        <translation>Laatste antwoord</translation>
+    </message>
+    <message>
+        <source>No computer has written to the folder yet.</source>
+        <extracomment>Shown instead of the table while no computer has written to the folder.</extracomment>
+        <translation>Nog geen enkele computer heeft in de map geschreven.</translation>
+    </message>
+    <message>
+        <source>Choose the Shared Folder</source>
+        <extracomment>Title of the dialog that chooses the folder to share through.</extracomment>
+        <translation>Gedeelde map kiezen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <extracomment>Shown in the empty folder box while nothing is shared.</extracomment>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>Sharing: each test you finish is written to the folder, and the tests of your other computers are added here. Stop Sharing stops writing and keeps everything added so far.</source>
+        <translation>Gedeeld: elke toets die je afmaakt, wordt in de map geschreven, en de toetsen van je andere computers worden hier toegevoegd. Delen stoppen stopt het schrijven en houdt alles wat al is toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Not sharing: the tests you take stay on this computer. Tests added from other computers before stay in your history.</source>
+        <translation>Niet gedeeld: de toetsen die je maakt, blijven op deze computer. Toetsen die eerder van andere computers zijn toegevoegd, blijven in je geschiedenis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n record(s) in the folder could not be read and were skipped.</source>
+        <translation>
+            <numerusform>%n record in de map kon niet worden gelezen en is overgeslagen.</numerusform>
+            <numerusform>%n records in de map konden niet worden gelezen en zijn overgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (this computer)</source>
+        <extracomment>A computer&apos;s name in the table, marked as the one the program runs on.</extracomment>
+        <translation>%1 (deze computer)</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In the Last answer column: the computer wrote no test yet.</extracomment>
+        <translation>nog geen</translation>
     </message>
 </context>
 <context>

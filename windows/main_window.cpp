@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/main_window.h"
 
+#include "engine/journal/journal_share.h"
 #include "engine/memory/due_words.h"
 #include "engine/quiz/bank.h"
 #include "engine/quiz/due_practice.h"
@@ -20,6 +21,7 @@
 #include "windows/layout.h"
 #include "windows/menu_entry.h"
 #include "windows/recent_lists_menu.h"
+#include "windows/share_dialog.h"
 #include "windows/shown_text.h"
 #include "windows/side_windows.h"
 #include "windows/word_headings.h"
@@ -41,7 +43,7 @@ constexpr Qt::Alignment kCentred = Qt::AlignHCenter;
 } // namespace
 
 MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const QString &programFolder,
-                       ProgramHost &host, HistoryStore *history)
+                       ProgramHost &host, HistoryStore *history, JournalShare *share)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       quizContext{state, *this, player, random, programFolder},
@@ -51,6 +53,7 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
       handedFiles(new HandedFiles(*this, quizContext))
 {
     quizContext.history = history;
+    quizContext.share = share;
     setObjectName(QStringLiteral("mainWindow"));
     //: The main window's title: the program's name.
     setWindowTitle(tr("Quellorn"));
@@ -62,6 +65,7 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
     buildControls();
     buildMenus();
     connectMenus();
+    connectShare();
     // The welcome dialog comes up over a window that is on the screen. The
     // kept direction (a settings read) only ticks a menu entry and a test
     // can start no sooner than the welcome dialog's OK: it waits for the frame.
@@ -75,6 +79,7 @@ MainWindow::MainWindow(QuizState &state, Player &player, Random &random, const Q
 
 MainWindow::~MainWindow()
 {
+    shareDialog.reset();
     // Before the quiz they refer to.
     delete sideWindows;
     delete dialogs;
@@ -229,6 +234,8 @@ void MainWindow::buildPracticeMenu()
     connect(practiceMenu, &QMenu::aboutToShow, this, &MainWindow::countDueWords);
     //: Opens the window with the results over time.
     progressAction = AddMenuEntry(practiceMenu, "progressAction", tr("Pro&gress…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    //: Opens the window that shares the progress with the learner's other computers through a synced folder.
+    shareAction = AddMenuEntry(practiceMenu, "shareAction", tr("&Share Progress Between Computers…"));
     practiceMenu->addSeparator();
     otherWayRoundAction =
         AddMenuEntry(practiceMenu, "otherWayRoundAction", tr("Ask the &Other Way Round"), {}, EntryKind::Ticked);
@@ -271,6 +278,54 @@ void MainWindow::connectMenus()
     onTrigger(otherWayRoundAction, ToggleOtherWayRound);
     connect(newListAction, &QAction::triggered, sideWindows, &SideWindows::openNewList);
     connect(editListAction, &QAction::triggered, sideWindows, &SideWindows::editLoadedList);
+}
+
+// The share's problems are said in a message box, each once until sharing
+// works again; records merged from other computers change what the Progress
+// window shows.
+void MainWindow::connectShare()
+{
+    JournalShare *share = quizContext.share;
+    shareAction->setEnabled(share != nullptr);
+    if (!share)
+        return;
+    connect(shareAction, &QAction::triggered, this, &MainWindow::openShare);
+    connect(share, &JournalShare::problem, this, &MainWindow::sayShareProblem);
+    connect(share, &JournalShare::statusChanged, this, [this, share] {
+        if (share->status().problem.isEmpty())
+            shownShareProblem.clear();
+    });
+    connect(share, &JournalShare::merged, sideWindows, &SideWindows::refreshProgress);
+}
+
+void MainWindow::sayShareProblem(const QString &message)
+{
+    if (message.isEmpty() || message == shownShareProblem)
+        return;
+    shownShareProblem = message;
+    // The share may be in the middle of a test's recording or a merge: the
+    // box, which runs its own event loop, waits until that is done.
+    QMetaObject::invokeMethod(this, [this, message] { messageBox(message); }, Qt::QueuedConnection);
+}
+
+void MainWindow::openShare()
+{
+    if (!shareDialog) {
+        shareDialog = std::make_unique<ShareDialog>(*quizContext.share, host);
+        // Closed, it hands the keyboard back, as the Review window does.
+        connect(shareDialog.get(), &QDialog::finished, this, [this] {
+            if (isVisible())
+                activateWindow();
+        });
+        // Over the main window the first time; where the learner puts it after that.
+        shareDialog->adjustSize();
+        QRect place(QPoint(), shareDialog->size());
+        place.moveCenter(frameGeometry().center());
+        shareDialog->move(place.topLeft());
+    }
+    shareDialog->show();
+    shareDialog->raise();
+    shareDialog->activateWindow();
 }
 
 void MainWindow::onTrigger(QAction *entry, std::function<void(Quiz &)> work)

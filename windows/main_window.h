@@ -18,6 +18,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class FirstFrame;
 class QAction;
@@ -28,17 +29,21 @@ class QPushButton;
 class DialogFlow;
 class FitLabel;
 class HandedFiles;
+class JournalShare;
 class PictureBox;
+class ShareDialog;
 class SideWindows;
 
 class MainWindow : public QMainWindow, public WindowOps {
     Q_OBJECT
 
 public:
-    // The state, player, random generator, host and history must outlive
-    // the window. Without a history nothing is recorded.
+    // The state, player, random generator, host, history and share must
+    // outlive the window. Without a history nothing is recorded; without a
+    // share nothing is shared, and Practice ▸ Share Progress Between
+    // Computers… is disabled.
     MainWindow(QuizState &state, Player &player, Random &random, const QString &programFolder,
-               ProgramHost &host, HistoryStore *history = nullptr);
+               ProgramHost &host, HistoryStore *history = nullptr, JournalShare *share = nullptr);
     ~MainWindow() override;
 
     Quiz &quiz() { return quizContext; }
@@ -77,6 +82,9 @@ private:
     void buildPracticeMenu();
     void connectMenus();
     void onTrigger(QAction *entry, std::function<void(Quiz &)> work);
+    void connectShare();
+    void openShare();
+    void sayShareProblem(const QString &message);
     void exitAtOnce();
     // The due words of the loaded list, and of every list, are counted into
     // the two Practise Due Words captions after the first frame (the count
@@ -107,7 +115,7 @@ private:
     QAction *loadAction, *startTestAction, *restartTestAction, *endTestAction, *resetScoresAction, *exitAction;
     QAction *soundAction, *tenQuestionsAction, *twentyQuestionsAction, *thirtyQuestionsAction;
     QAction *reviewAction, *practiseMistakesAction, *practiseDueAction, *practiseAllDueAction, *progressAction,
-        *otherWayRoundAction;
+        *shareAction, *otherWayRoundAction;
     QAction *newListAction, *editListAction;
     QAction *aboutAction;
 
@@ -115,4 +123,8 @@ private:
     DialogFlow *dialogs;
     SideWindows *sideWindows;
     HandedFiles *handedFiles;
+    // Made when first opened; no parent, like the windows beside this one.
+    std::unique_ptr<ShareDialog> shareDialog;
+    // The share's problem last shown in a message box, until sharing works again.
+    QString shownShareProblem;
 };

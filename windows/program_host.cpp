@@ -33,6 +33,11 @@ QString StandardProgramHost::chooseFile(const QString &filter, const QString &st
     return dialog.selectedFiles().value(0);
 }
 
+QString StandardProgramHost::chooseFolder(QWidget *over, const QString &title, const QString &startFolder)
+{
+    return QFileDialog::getExistingDirectory(over, title, startFolder, QFileDialog::ShowDirsOnly);
+}
+
 void StandardProgramHost::endProgram()
 {
     QCoreApplication::exit(0);

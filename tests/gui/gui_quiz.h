@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A whole program for GUI tests: the real main window and dialogs over the
 // real engine, with a recording player, in a temporary program folder.
-// Message boxes, the open-file dialog and the program's end are recorded
-// instead of shown or done, so nothing blocks; `standard` keeps the real
-// ones for the tests that use them.
+// Message boxes, the open-file dialog, the folder chooser and the program's
+// end are recorded instead of shown or done, so nothing blocks; `standard`
+// keeps the real ones for the tests that use them.
 #pragma once
 
 #include "engine/quiz/start_up.h"
@@ -40,6 +40,8 @@ public:
     QStringList messages;         // every message box, in order
     QStringList fileAnswers;      // what the open-file dialog returns in turn; "" cancels
     QStringList fileStartFolders;
+    QStringList folderAnswers;    // what the folder chooser returns in turn; "" cancels
+    QStringList folderStartFolders;
     int programEnds = 0;
     bool realMessages = false;    // show message boxes after all
     bool realFileDialogs = false; // and the open-file dialog
@@ -57,6 +59,11 @@ public:
         if (realFileDialogs)
             return standard.chooseFile(filter, startFolder);
         return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+    }
+    QString chooseFolder(QWidget *, const QString &, const QString &startFolder) override
+    {
+        folderStartFolders << startFolder;
+        return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
     }
     void endProgram() override { ++programEnds; }
     // The preview as it was shown, with the learner's answer.
@@ -86,7 +93,7 @@ struct GuiQuiz {
     FakePlayer player;
     Random random;
     RecordingHost host;
-    MainWindow form{state, player, random, folder.path(), host};
+    MainWindow form;
     Quiz &quiz = form.quiz();
 
     QStringList &messages = host.messages;
@@ -94,7 +101,11 @@ struct GuiQuiz {
     QStringList &fileStartFolders = host.fileStartFolders;
     int &programEnds = host.programEnds;
 
-    GuiQuiz()
+    GuiQuiz() : GuiQuiz(nullptr, nullptr) {}
+    // With a history and a share, as main() makes the window; both must
+    // outlive the quiz.
+    GuiQuiz(HistoryStore *history, JournalShare *share)
+        : form(state, player, random, folder.path(), host, history, share)
     {
         // As main() does, once for the run.
         static const bool accessible = (InstallPictureAccessibility(), true);
