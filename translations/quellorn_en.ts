@@ -94,10 +94,10 @@
 <context>
     <name>ShareDialog</name>
     <message numerus="yes">
-        <source>%n record(s) in the folder could not be read and were skipped.</source>
+        <source>%n test(s) in the folder could not be read and were skipped.</source>
         <translation>
-            <numerusform>%n record in the folder could not be read and was skipped.</numerusform>
-            <numerusform>%n records in the folder could not be read and were skipped.</numerusform>
+            <numerusform>%n test in the folder could not be read and was skipped.</numerusform>
+            <numerusform>%n tests in the folder could not be read and were skipped.</numerusform>
         </translation>
     </message>
 </context>

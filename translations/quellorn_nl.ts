@@ -1250,10 +1250,10 @@ Said by a screen reader: the label with the numbers of due words.</extracomment>
         <translation>Niet gedeeld: de toetsen die je maakt, blijven op deze computer. Toetsen die eerder van andere computers zijn toegevoegd, blijven in je geschiedenis.</translation>
     </message>
     <message numerus="yes">
-        <source>%n record(s) in the folder could not be read and were skipped.</source>
+        <source>%n test(s) in the folder could not be read and were skipped.</source>
         <translation>
-            <numerusform>%n record in de map kon niet worden gelezen en is overgeslagen.</numerusform>
-            <numerusform>%n records in de map konden niet worden gelezen en zijn overgeslagen.</numerusform>
+            <numerusform>%n toets in de map kon niet worden gelezen en is overgeslagen.</numerusform>
+            <numerusform>%n toetsen in de map konden niet worden gelezen en zijn overgeslagen.</numerusform>
         </translation>
     </message>
     <message>

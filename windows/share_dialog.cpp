@@ -181,7 +181,7 @@ void ShareDialog::refresh()
                                      "other computers before stay in your history."));
     showComputers(status);
     skippedLabel->setText(
-        tr("%n record(s) in the folder could not be read and were skipped.", nullptr, status.skipped));
+        tr("%n test(s) in the folder could not be read and were skipped.", nullptr, status.skipped));
     skippedLabel->setVisible(status.skipped > 0);
     problemLabel->setText(status.problem);
     problemLabel->setVisible(!status.problem.isEmpty());

@@ -382,7 +382,7 @@ void ShareTest::twoComputers()
     file.close();
     s.share.mergeNow();
     QTRY_COMPARE(Shown(dialog, "skippedLabel"),
-                 QStringLiteral("1 record in the folder could not be read and was skipped."));
+                 QStringLiteral("1 test in the folder could not be read and was skipped."));
     QCOMPARE(Squeezed(dialog), QStringList());
 }
 
