@@ -1251,19 +1251,62 @@ HistoryOutcome SqliteHistory::record(const TestLog &log)
     return outcome;
 }
 
+namespace {
+
+// The name of a list's file, its folders aside, whichever separator they use.
+QString FileNameOf(const QString &path)
+{
+    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
+// The paths a list goes by: its own, and those other computers' tests give
+// a file of the same name (a list in the synced folder, or copied, sits in
+// another folder on each computer). Nothing when the query fails.
+std::optional<QStringList> SameListPaths(const QSqlDatabase &db, const QString &bankPath, QSqlError &error)
+{
+    QStringList paths = {bankPath};
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!Run(query, QStringLiteral("SELECT DISTINCT bank_path FROM tests WHERE NOT made_here"), error))
+        return std::nullopt;
+    const QString name = FileNameOf(bankPath);
+    while (query.next()) {
+        const QString path = query.value(0).toString();
+        if (path != bankPath && FileNameOf(path) == name)
+            paths.append(path);
+    }
+    return paths;
+}
+
+// " IN (?, ?, …)" for `paths`, bound in order.
+QString InList(qsizetype count)
+{
+    return QStringLiteral(" IN (?%1)").arg(QStringLiteral(", ?").repeated(count - 1));
+}
+
+} // namespace
+
 QList<HistoryEntry> SqliteHistory::tests(const QString &bankPath)
 {
     QList<HistoryEntry> entries;
     setAsideIfCheckFails(false);
     if (!open())
         return entries;
-    QSqlQuery query(QSqlDatabase::database(connection, false));
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlError error;
+    const std::optional<QStringList> paths =
+        bankPath.isEmpty() ? std::optional<QStringList>(QStringList()) : SameListPaths(db, bankPath, error);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT finished_ms, percent, practice, bank_title, bank_path, length, right_count"
-                                 " FROM tests%1 ORDER BY finished_ms, id")
-                      .arg(bankPath.isEmpty() ? QString() : QStringLiteral(" WHERE bank_path = ?")));
-    if (!bankPath.isEmpty())
-        query.addBindValue(bankPath);
+    if (!paths || !query.prepare(QStringLiteral("SELECT finished_ms, percent, practice, bank_title, bank_path, length,"
+                                                " right_count FROM tests%1 ORDER BY finished_ms, id")
+                                     .arg(bankPath.isEmpty() ? QString()
+                                                             : QStringLiteral(" WHERE bank_path") + InList(paths->size())))) {
+        lastProblem = failed(kCouldNotRead, paths ? query.lastError() : error);
+        return entries;
+    }
+    for (const QString &path : *paths)
+        query.addBindValue(path);
     if (!query.exec()) {
         lastProblem = failed(kCouldNotRead, query.lastError());
         return entries;
@@ -1288,13 +1331,25 @@ QList<HardWord> SqliteHistory::hardestWords(const QString &bankPath, int limit)
     setAsideIfCheckFails(false);
     if (!open())
         return words;
-    QSqlQuery query(QSqlDatabase::database(connection, false));
+    const QSqlDatabase db = QSqlDatabase::database(connection, false);
+    QSqlError error;
+    const std::optional<QStringList> paths = SameListPaths(db, bankPath, error);
+    if (!paths) {
+        lastProblem = failed(kCouldNotRead, error);
+        return words;
+    }
+    // A word of the list under several paths: its counts added up, and what
+    // was typed to it last of all (by the time its test finished).
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT question, right_answer, wrong, asked, last_typed FROM words"
-                                 " WHERE bank_path = ? AND wrong > 0"
-                                 " ORDER BY CAST(wrong AS REAL) / asked DESC, wrong DESC, question, right_answer"
-                                 " LIMIT ?"));
-    query.addBindValue(bankPath);
+    query.prepare(QStringLiteral("SELECT question, right_answer, SUM(wrong) AS w, SUM(asked) AS a, last_typed,"
+                                 " MAX((SELECT t.finished_ms FROM answers x JOIN tests t ON t.id = x.test_id"
+                                 " WHERE x.id = words.last_answer_id)) FROM words WHERE bank_path%1"
+                                 " GROUP BY question, right_answer HAVING w > 0"
+                                 " ORDER BY CAST(w AS REAL) / a DESC, w DESC, question, right_answer LIMIT ?")
+                      .arg(InList(paths->size())));
+    for (const QString &path : *paths)
+        query.addBindValue(path);
     query.addBindValue(limit);
     if (!query.exec()) {
         lastProblem = failed(kCouldNotRead, query.lastError());

@@ -42,14 +42,6 @@ QList<JournalRecord> Records(const QList<TestLog> &logs)
     return records;
 }
 
-QList<TestLog> Logs(const QList<JournalRecord> &records)
-{
-    QList<TestLog> logs;
-    for (const JournalRecord &record : records)
-        logs << LogOf(record);
-    return logs;
-}
-
 // Memories as text, every figure to the last bit, one card a line.
 QStringList Described(const QHash<CardKey, CardMemory> &memories)
 {
@@ -153,6 +145,44 @@ private slots:
         QCOMPARE(b.unjournaled().size(), 0);
         QCOMPARE(b.ownRecordIds(), QSet<QString>());
         QCOMPARE(a.ownRecordIds().size(), 4);
+    }
+
+    // A list kept in the synced folder, or copied, sits in another folder
+    // on each computer: a list is known across computers by its file's
+    // name, so its tests and hardest words there are those of every
+    // computer. This computer's own lists stay apart by their paths, and
+    // another computer's list of another name stays apart.
+    void sameListOnAnotherComputer()
+    {
+        QTemporaryDir folder;
+        LazyHistory a(kProgramFolder, folder.filePath("a.sqlite"));
+        LazyHistory b(kProgramFolder, folder.filePath("b.sqlite"));
+        const QString atHome = QStringLiteral("/home/anna/Sync/dieren.txt");
+        const QString atSchool = QStringLiteral("C:\\Users\\anna\\Sync\\dieren.txt");
+        const QString otherFolder = QStringLiteral("/home/anna/oud/dieren.txt");
+        QVERIFY(a.record(MakeLog("w", {false, true}, atHome, false, Utc(kDay, QTime(9, 0)))).recorded);
+        QVERIFY(a.record(MakeLog("w", {true, true}, QStringLiteral("/home/anna/vogels.txt"), false,
+                                 Utc(kDay, QTime(10, 0))))
+                    .recorded);
+        QVERIFY(b.record(MakeLog("w", {false, false}, atSchool, false, Utc(kDay, QTime(11, 0)))).recorded);
+        QVERIFY(b.record(MakeLog("w", {false, true}, otherFolder, false, Utc(kDay, QTime(12, 0)))).recorded);
+        QCOMPARE(b.merge(a.unjournaled()).added, 2);
+
+        QStringList paths;
+        for (const HistoryEntry &entry : b.tests(atSchool))
+            paths << entry.bankPath;
+        QCOMPARE(paths, QStringList({atHome, atSchool}));
+        paths.clear();
+        for (const HistoryEntry &entry : b.tests(otherFolder))
+            paths << entry.bankPath;
+        QCOMPARE(paths, QStringList({atHome, otherFolder}));
+        const QList<HardWord> hardest = b.hardestWords(atSchool, 10);
+        QCOMPARE(hardest.size(), 2);
+        QCOMPARE(hardest[0], (HardWord{"w q1", "w a1", 2, 2, "w x1"}));
+        QCOMPARE(hardest[1], (HardWord{"w q2", "w a2", 1, 2, "w x2"}));
+        // On the first computer, the second's tests are not merged: its own
+        // list stands alone.
+        QCOMPARE(a.tests(atHome).size(), 1);
     }
 
     // Three computers, each with its own clock and days, each merging the

@@ -94,7 +94,7 @@ found=$(grep -c '<source>' "$scratch/all.ts" || true)
 # two header lines are what the word-list editor writes into its files;
 # "Unknown Organization" is the folder Qt's settings used for earlier versions;
 # a journal's first line starts with "QuellOrn journal".
-export allowed='^("[^"]*\.(svg|wav|txt|cfg|sqlite)"|"[a-z][A-Za-z0-9_]*"|"[a-z]+/[A-Za-z]+"|"(\\[rnt"\\]|[^A-Za-z\\])*"|"[^ A-Z"][^ "]*"|"[A-Z][A-Z0-9_]+"|"[dMy ]+"|" ?(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|ORDER|GROUP|VALUES|ON|BEGIN) [^"]*"|"Action"|"Button"|"Arial"|"QuellOrn"|"END OF FILE"|":/pictures/"|"PictureBox"|"QuellOrn word list"|"Made with the QuellOrn word-list editor"|"QuellOrn journal "|"QuellOrn journal 1 "|"Unknown Organization")$'
+export allowed='^("[^"]*\.(svg|wav|txt|cfg|sqlite)"|"[a-z][A-Za-z0-9_]*"|"[a-z]+/[A-Za-z]+"|"(\\[rnt"\\]|[^A-Za-z\\])*"|"[^ A-Z"][^ "]*"|"[A-Z][A-Z0-9_]+"|"[dMy ]+"|" ?(SELECT|INSERT|UPDATE|DELETE|CREATE|PRAGMA|WHERE|FROM|ORDER|GROUP|VALUES|ON|BEGIN|IN) [^"]*"|"Action"|"Button"|"Arial"|"QuellOrn"|"END OF FILE"|":/pictures/"|"PictureBox"|"QuellOrn word list"|"Made with the QuellOrn word-list editor"|"QuellOrn journal "|"QuellOrn journal 1 "|"Unknown Organization")$'
 stray=$(grep -rnoE --include='*.cpp' --include='*.h' \
           '(QStringLiteral|QLatin1String|QLatin1StringView|QString::fromLatin1|QString::fromUtf8)\("([^"\\]|\\.)*"\)' \
           "${sources[@]}" \

@@ -18,6 +18,8 @@ struct AskedWord {
     // a round of every list's due words, practised again); empty otherwise.
     QString listTitle = {};
     QString listPath = {};
+
+    bool operator==(const AskedWord &) const = default;
 };
 
 struct LoggedAnswer {
