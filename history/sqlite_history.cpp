@@ -9,7 +9,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -205,24 +204,6 @@ bool RunAll(QSqlQuery &query, const auto &statements, QSqlError &error)
         if (!Run(query, QLatin1String(statement), error))
             return false;
     return true;
-}
-
-// The local calendar day a test finished on: its answers are reviews on
-// that day.
-qint64 DayOf(const QDateTime &finishedUtc)
-{
-    return finishedUtc.toLocalTime().date().toJulianDay();
-}
-
-// 128 random bits as 32 lowercase hex digits.
-QString NewRecordId()
-{
-    quint32 bits[4];
-    QRandomGenerator::system()->fillRange(bits);
-    QString id;
-    for (const quint32 part : bits)
-        id += QStringLiteral("%1").arg(part, 8, 16, QLatin1Char('0'));
-    return id;
 }
 
 // The list a word was asked from: the answer's own where it has one (a
@@ -537,7 +518,7 @@ private:
 };
 
 // The fourth version's columns of the tests already there: a new record
-// id each, the day DayOf gives (as earlier versions reviewed their cards
+// id each, the day LocalDayOf gives (as earlier versions reviewed their cards
 // on), whether the test ran to its end (one ended early has fewer answers
 // than questions), the digest; and each answer's card.
 bool FillRecords(QSqlQuery &query, QSqlError &error)
@@ -550,7 +531,7 @@ bool FillRecords(QSqlQuery &query, QSqlError &error)
     for (StoredLog &test : *stored) {
         TestLog &log = test.log;
         log.recordId = NewRecordId();
-        log.day = DayOf(log.finishedUtc);
+        log.day = LocalDayOf(log.finishedUtc);
         log.finished = log.answers.size() >= log.length;
         const QVariantList values = {log.recordId, log.day, int(log.finished), ContentDigest(log), test.testId};
         for (int i = 0; i < values.size(); ++i)
@@ -1222,7 +1203,7 @@ TestLog SqliteHistory::Stamped(const TestLog &log)
     if (stamped.recordId.isEmpty())
         stamped.recordId = NewRecordId();
     if (stamped.day == 0)
-        stamped.day = DayOf(stamped.finishedUtc);
+        stamped.day = LocalDayOf(stamped.finishedUtc);
     return stamped;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QtEndian>
 
 bool IsRecordId(const QString &id)
@@ -14,6 +15,21 @@ bool IsRecordId(const QString &id)
             return false;
     }
     return true;
+}
+
+QString NewRecordId()
+{
+    quint32 bits[4];
+    QRandomGenerator::system()->fillRange(bits);
+    QString id;
+    for (const quint32 part : bits)
+        id += QStringLiteral("%1").arg(part, 8, 16, QLatin1Char('0'));
+    return id;
+}
+
+qint64 LocalDayOf(const QDateTime &finishedUtc)
+{
+    return finishedUtc.toLocalTime().date().toJulianDay();
 }
 
 JournalRecord RecordOf(const TestLog &log, const QString &id, const QString &computerId, qint64 day)

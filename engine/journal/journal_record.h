@@ -7,6 +7,7 @@
 
 #include "engine/memory/test_log.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -45,6 +46,12 @@ struct JournalRecord {
 
 // Whether `id` has the shape of a record id: 32 lowercase hex digits.
 bool IsRecordId(const QString &id);
+// A new id of that shape: 128 random bits from the system's generator, so
+// no two computers make the same one. Computers take ids of the same shape.
+QString NewRecordId();
+// The calendar day, on this computer's clock, of a round finished at
+// `finishedUtc`: the day its answers are reviews on (a Julian day).
+qint64 LocalDayOf(const QDateTime &finishedUtc);
 
 // The record of `log`, finished on the local calendar day `day`.
 JournalRecord RecordOf(const TestLog &log, const QString &id, const QString &computerId, qint64 day);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QRandomGenerator>
 #include <QSet>
 #include <QSettings>
 #include <QSysInfo>
@@ -25,16 +24,6 @@ const QString kIdKey = QStringLiteral("share/computerId");
 const QString kNameKey = QStringLiteral("share/computerName");
 const QString kMachineKey = QStringLiteral("share/machine");
 constexpr int kMostFiles = 1000;
-
-QString NewComputerId()
-{
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    QString id;
-    for (const quint32 word : words)
-        id += QStringLiteral("%1").arg(word, 8, 16, QLatin1Char('0'));
-    return id;
-}
 
 QString ThisMachine()
 {
@@ -99,12 +88,6 @@ QString AppendWhole(QFile &file, qint64 oldSize, const QByteArray &bytes)
     if (!reason.isEmpty())
         file.resize(oldSize);
     return reason;
-}
-
-// The local calendar day a test finished on, as the history counts it.
-qint64 LocalDay(const QDateTime &finishedUtc)
-{
-    return finishedUtc.toLocalTime().date().toJulianDay();
 }
 
 // How far earlier passes read a journal: its whole lines up to `consumed`,
@@ -292,14 +275,14 @@ void JournalShare::readIdentity()
     // Never shared from here, or a home folder copied from another computer
     // with that computer's id and name: this one takes its own. Its records
     // then go into its own new journal, as the journal lacks them.
-    d->computerId = NewComputerId();
+    d->computerId = NewRecordId();
     d->computerName = IsRecordId(id) || name.isEmpty() ? QSysInfo::machineHostName() : name;
     keep({{kIdKey, d->computerId}, {kNameKey, d->computerName}, {kMachineKey, here}});
 }
 
 void JournalShare::takeNewId()
 {
-    d->computerId = NewComputerId();
+    d->computerId = NewRecordId();
     keep({{kIdKey, d->computerId}, {kMachineKey, ThisMachine()}});
 }
 
@@ -491,7 +474,7 @@ QString JournalShare::writeOwnJournal(QList<JournalRecord> *written)
             continue; // no record to share: the history made no id for it
         const QString computer = log.computerId.isEmpty() ? d->computerId : log.computerId;
         const JournalRecord record =
-            RecordOf(log, log.recordId, computer, log.day != 0 ? log.day : LocalDay(log.finishedUtc));
+            RecordOf(log, log.recordId, computer, log.day != 0 ? log.day : LocalDayOf(log.finishedUtc));
         bytes += RecordLine(record);
         ids.append(record.id);
         written->append(record);
