@@ -18,6 +18,8 @@ struct CardMemory {
     qint64 lastDay = 0;
     qint64 dueDay = 0;
     int reviews = 0; // 0: never asked
+
+    bool operator==(const CardMemory &) const = default;
 };
 
 // FSRS's four grades. The program grades a wrong answer Again and a right
